@@ -1,8 +1,10 @@
 // Writes the texts that the program shows but no window's source names as a
 // translatable literal, as C++ that lupdate reads: every text of the string
 // table (context "StringTable", its identifier as the disambiguation and its
-// name as the translator's note) and the desktop's standard button texts that
-// the dialogs show. tools/update_translation_template.sh runs it.
+// name as the translator's note, which also says whether the text is a
+// printf format or a label holding a percent sign) and the desktop's standard
+// button texts that the dialogs show. tools/update_translation_template.sh
+// runs it.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,12 +15,15 @@ struct NAMED_TEXT {
     const char* name;
     unsigned id;
     const char* text;
+    bool format;
 };
 
-#define TEXT(name, identifier, text) {#name, identifier, text},
+#define TEXT(name, identifier, text) {#name, identifier, text, false},
+#define FORMAT(name, identifier, text) {#name, identifier, text, true},
 constexpr NAMED_TEXT TEXTS[] = {
 #include "every_string.inc"
 };
+#undef FORMAT
 #undef TEXT
 
 // What Qt's standard buttons are called; Qt looks them up in the installed
@@ -27,6 +32,19 @@ constexpr const char* STANDARD_BUTTONS[] = {
     "OK",    "Save",  "Save All", "Open",    "&Yes",  "Yes to &All", "&No",   "N&o to All",      "Abort",
     "Retry", "Ignore", "Close",   "Cancel", "Discard", "Help",       "Apply", "Reset", "Restore Defaults",
 };
+
+// What a translator must know of a text's percent signs: a format's
+// translation that changes its conversions is refused; a label is shown as
+// written.
+const char* percentNote(const NAMED_TEXT& entry)
+{
+    if (entry.format)
+        return " (a printf format: keep each %-conversion as written and in its order; write a percent sign "
+               "as %%)";
+    if (std::string_view(entry.text).find('%') != std::string_view::npos)
+        return " (not a format: a percent sign is written %)";
+    return "";
+}
 
 std::string literal(std::string_view text)
 {
@@ -52,8 +70,8 @@ int main()
     for (const NAMED_TEXT& entry : TEXTS) {
         if (*entry.text == '\0')
             continue;
-        std::printf("//: %s\nQT_TRANSLATE_NOOP3(\"StringTable\", %s, \"%u\");\n", entry.name,
-                    literal(entry.text).c_str(), entry.id);
+        std::printf("//: %s%s\nQT_TRANSLATE_NOOP3(\"StringTable\", %s, \"%u\");\n", entry.name,
+                    percentNote(entry), literal(entry.text).c_str(), entry.id);
     }
     for (const char* button : STANDARD_BUTTONS)
         std::printf("QT_TRANSLATE_NOOP(\"QPlatformTheme\", %s);\n", literal(button).c_str());

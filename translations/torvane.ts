@@ -2560,7 +2560,7 @@ r/min</source>
     <message>
         <source>The document &quot;%s&quot; cannot be opened.</source>
         <comment>63391</comment>
-        <extracomment>IDS_CANNOT_OPEN_DOCUMENT</extracomment>
+        <extracomment>IDS_CANNOT_OPEN_DOCUMENT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3221,7 +3221,7 @@ Context Sensitive Help</source>
     <message>
         <source>Configuration %d</source>
         <comment>1651</comment>
-        <extracomment>IDS_CONFIGURATION_N</extracomment>
+        <extracomment>IDS_CONFIGURATION_N (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3290,97 +3290,97 @@ Do you wish to proceed?</source>
     <message>
         <source>%s line %d</source>
         <comment>62900</comment>
-        <extracomment>IDS_LINE_CONTEXT</extracomment>
+        <extracomment>IDS_LINE_CONTEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s record %d</source>
         <comment>62901</comment>
-        <extracomment>IDS_RECORD_CONTEXT</extracomment>
+        <extracomment>IDS_RECORD_CONTEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: %s</source>
         <comment>62902</comment>
-        <extracomment>IDS_PROBLEM</extracomment>
+        <extracomment>IDS_PROBLEM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the line is longer than %d characters (found at least %d)</source>
         <comment>62903</comment>
-        <extracomment>IDS_LINE_TOO_LONG</extracomment>
+        <extracomment>IDS_LINE_TOO_LONG (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s is &quot;%s&quot;, expected a whole number</source>
         <comment>62904</comment>
-        <extracomment>IDS_NOT_A_WHOLE_NUMBER</extracomment>
+        <extracomment>IDS_NOT_A_WHOLE_NUMBER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s is %d, expected %lld to %lld</source>
         <comment>62905</comment>
-        <extracomment>IDS_ID_OUT_OF_RANGE</extracomment>
+        <extracomment>IDS_ID_OUT_OF_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s has %zu bytes, expected at most %d</source>
         <comment>62906</comment>
-        <extracomment>IDS_TEXT_TOO_LONG</extracomment>
+        <extracomment>IDS_TEXT_TOO_LONG (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s fills its %d bytes without a terminating NUL, expected a text of at most %d bytes</source>
         <comment>62907</comment>
-        <extracomment>IDS_UNTERMINATED_TEXT</extracomment>
+        <extracomment>IDS_UNTERMINATED_TEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: the header names &quot;%s&quot; with %d-byte records, expected &quot;%s&quot; with %d-byte records</source>
         <comment>62908</comment>
-        <extracomment>IDS_HEADER_MISMATCH</extracomment>
+        <extracomment>IDS_HEADER_MISMATCH (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: the header is cut short, expected %d bytes</source>
         <comment>62909</comment>
-        <extracomment>IDS_HEADER_SHORT</extracomment>
+        <extracomment>IDS_HEADER_SHORT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: %lld bytes after the last whole record, expected records of %d bytes</source>
         <comment>62910</comment>
-        <extracomment>IDS_TRAILING_BYTES</extracomment>
+        <extracomment>IDS_TRAILING_BYTES (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: cannot be read</source>
         <comment>62911</comment>
-        <extracomment>IDS_READ_FAILED</extracomment>
+        <extracomment>IDS_READ_FAILED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: cannot be written (%s)</source>
         <comment>62912</comment>
-        <extracomment>IDS_WRITE_FAILED</extracomment>
+        <extracomment>IDS_WRITE_FAILED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: cannot be written (%s); the records read from %s are kept in memory</source>
         <comment>62913</comment>
-        <extracomment>IDS_CACHE_NOT_WRITTEN</extracomment>
+        <extracomment>IDS_CACHE_NOT_WRITTEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: cannot be read back after writing; the records read from %s are kept in memory</source>
         <comment>62914</comment>
-        <extracomment>IDS_CACHE_NOT_READ_BACK</extracomment>
+        <extracomment>IDS_CACHE_NOT_READ_BACK (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: the line for record %d is longer than %d characters, expected to fit</source>
         <comment>62915</comment>
-        <extracomment>IDS_LINE_DOES_NOT_FIT</extracomment>
+        <extracomment>IDS_LINE_DOES_NOT_FIT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3398,55 +3398,55 @@ Do you wish to proceed?</source>
     <message>
         <source>%s is &quot;%s&quot;, expected a finite number</source>
         <comment>62940</comment>
-        <extracomment>IDS_NOT_FINITE</extracomment>
+        <extracomment>IDS_NOT_FINITE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s holds %s, expected a finite number</source>
         <comment>62941</comment>
-        <extracomment>IDS_CACHE_NOT_FINITE</extracomment>
+        <extracomment>IDS_CACHE_NOT_FINITE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s is %s, expected a number from %s to %s</source>
         <comment>62942</comment>
-        <extracomment>IDS_NUMBER_OUT_OF_RANGE</extracomment>
+        <extracomment>IDS_NUMBER_OUT_OF_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the first line is &quot;%s&quot;, expected the header &quot;%s&quot;</source>
         <comment>62943</comment>
-        <extracomment>IDS_HEADER_LINE_MISMATCH</extracomment>
+        <extracomment>IDS_HEADER_LINE_MISMATCH (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file ends inside this line, after %d fields: expected %d fields and a line end</source>
         <comment>62944</comment>
-        <extracomment>IDS_LINE_CUT_SHORT</extracomment>
+        <extracomment>IDS_LINE_CUT_SHORT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: the header counts %d records, found %lld: the file is cut short</source>
         <comment>62945</comment>
-        <extracomment>IDS_CACHE_CUT_SHORT</extracomment>
+        <extracomment>IDS_CACHE_CUT_SHORT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the line reads back as &quot;%s&quot;, expected a line as the program writes it</source>
         <comment>62946</comment>
-        <extracomment>IDS_LINE_NOT_AS_WRITTEN</extracomment>
+        <extracomment>IDS_LINE_NOT_AS_WRITTEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The list of shipped records that you changed or deleted, %s, is damaged. It was kept as %s, and the list was written again with every change that could still be read from it. A shipped record whose line was lost shows as shipped again.</source>
         <comment>62947</comment>
-        <extracomment>IDS_DELETED_FILE_SET_ASIDE</extracomment>
+        <extracomment>IDS_DELETED_FILE_SET_ASIDE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The list of shipped records that you changed or deleted, %s, is damaged and could not be kept aside (%s). Until it is repaired or removed, changes to this table cannot be saved.</source>
         <comment>62948</comment>
-        <extracomment>IDS_DELETED_FILE_HELD</extracomment>
+        <extracomment>IDS_DELETED_FILE_HELD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3458,31 +3458,31 @@ Do you wish to proceed?</source>
     <message>
         <source>The file of your own records, %s, is damaged. It was kept as %s, and the file was written again with every record that could still be read from it or from the program&apos;s copy of it. A damaged line, and a line that repeats the key of a line before it, are only in the kept file.</source>
         <comment>62950</comment>
-        <extracomment>IDS_USER_FILE_SET_ASIDE</extracomment>
+        <extracomment>IDS_USER_FILE_SET_ASIDE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file of your own records, %s, is damaged and could not be kept aside (%s). Until it is repaired or removed, changes to this table cannot be saved.</source>
         <comment>62951</comment>
-        <extracomment>IDS_USER_FILE_HELD</extracomment>
+        <extracomment>IDS_USER_FILE_HELD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Some of your own records, in %s, have the key of a shipped record that the list of shipped records that you changed or deleted, %s, did not name. Each of them now takes the place of the shipped record with its key.</source>
         <comment>62952</comment>
-        <extracomment>IDS_USER_RECORDS_OVER_SHIPPED</extracomment>
+        <extracomment>IDS_USER_RECORDS_OVER_SHIPPED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: %d records repeat the key of a record before them, expected each key once</source>
         <comment>62953</comment>
-        <extracomment>IDS_REPEATED_KEYS</extracomment>
+        <extracomment>IDS_REPEATED_KEYS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: %d records have the key of a shipped record that %s does not name, expected it named there</source>
         <comment>62954</comment>
-        <extracomment>IDS_UNLISTED_SHIPPED_KEYS</extracomment>
+        <extracomment>IDS_UNLISTED_SHIPPED_KEYS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3506,25 +3506,25 @@ Do you wish to proceed?</source>
     <message>
         <source>%s to %s%s</source>
         <comment>62990</comment>
-        <extracomment>IDS_TRIP_FROM_TO</extracomment>
+        <extracomment>IDS_TRIP_FROM_TO (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> (%s)</source>
         <comment>62991</comment>
-        <extracomment>IDS_TRIP_DESCRIPTION</extracomment>
+        <extracomment>IDS_TRIP_DESCRIPTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Leg %d</source>
         <comment>62992</comment>
-        <extracomment>IDS_LEG_CONTEXT</extracomment>
+        <extracomment>IDS_LEG_CONTEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>leg file name &quot;%s&quot; is refused: %s; expected the name of a file in &quot;Route Files&quot;</source>
         <comment>62993</comment>
-        <extracomment>IDS_LEG_FILE_NAME_REFUSED</extracomment>
+        <extracomment>IDS_LEG_FILE_NAME_REFUSED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3536,13 +3536,13 @@ Do you wish to proceed?</source>
     <message>
         <source>it has %zu bytes, expected at most %d</source>
         <comment>62995</comment>
-        <extracomment>IDS_LEG_FILE_NAME_TOO_LONG</extracomment>
+        <extracomment>IDS_LEG_FILE_NAME_TOO_LONG (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it holds the path separator &apos;%c&apos;</source>
         <comment>62996</comment>
-        <extracomment>IDS_LEG_FILE_NAME_SEPARATOR</extracomment>
+        <extracomment>IDS_LEG_FILE_NAME_SEPARATOR (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3554,55 +3554,55 @@ Do you wish to proceed?</source>
     <message>
         <source>it holds the wildcard &apos;%c&apos;</source>
         <comment>62998</comment>
-        <extracomment>IDS_LEG_FILE_NAME_WILDCARD</extracomment>
+        <extracomment>IDS_LEG_FILE_NAME_WILDCARD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it holds the control character 0x%02X</source>
         <comment>62999</comment>
-        <extracomment>IDS_LEG_FILE_NAME_CONTROL</extracomment>
+        <extracomment>IDS_LEG_FILE_NAME_CONTROL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>leg &quot;%s&quot; row %d</source>
         <comment>62970</comment>
-        <extracomment>IDS_LEG_ROW_CONTEXT</extracomment>
+        <extracomment>IDS_LEG_ROW_CONTEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s is %s, expected a finite number</source>
         <comment>62971</comment>
-        <extracomment>IDS_SEGMENT_NOT_FINITE</extracomment>
+        <extracomment>IDS_SEGMENT_NOT_FINITE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s is %.7g %s, expected %g to %g %s</source>
         <comment>62972</comment>
-        <extracomment>IDS_SEGMENT_OUT_OF_RANGE</extracomment>
+        <extracomment>IDS_SEGMENT_OUT_OF_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance is %.7g mile, expected at least the %.7g mile of the row before</source>
         <comment>62973</comment>
-        <extracomment>IDS_DISTANCE_GOES_BACK</extracomment>
+        <extracomment>IDS_DISTANCE_GOES_BACK (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Altitude makes a grade of %.2f %% from the row before, expected at most %g %% up or down</source>
         <comment>62974</comment>
-        <extracomment>IDS_GRADE_TOO_STEEP</extracomment>
+        <extracomment>IDS_GRADE_TOO_STEEP (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SpeedLimit is %.7g mile/h, expected 0 (a stop) or %g to %g mile/h</source>
         <comment>62975</comment>
-        <extracomment>IDS_SPEED_LIMIT_OUT_OF_RANGE</extracomment>
+        <extracomment>IDS_SPEED_LIMIT_OUT_OF_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>leg &quot;%s&quot; line %d</source>
         <comment>62986</comment>
-        <extracomment>IDS_LEG_LINE_CONTEXT</extracomment>
+        <extracomment>IDS_LEG_LINE_CONTEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3614,49 +3614,49 @@ Do you wish to proceed?</source>
     <message>
         <source>A customer named &quot;%s&quot; already exists.</source>
         <comment>62960</comment>
-        <extracomment>IDS_CUSTOMER_EXISTS</extracomment>
+        <extracomment>IDS_CUSTOMER_EXISTS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no customer named &quot;%s&quot;.</source>
         <comment>62961</comment>
-        <extracomment>IDS_NO_SUCH_CUSTOMER</extracomment>
+        <extracomment>IDS_NO_SUCH_CUSTOMER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A user named &quot;%s&quot; already exists.</source>
         <comment>62962</comment>
-        <extracomment>IDS_USER_EXISTS</extracomment>
+        <extracomment>IDS_USER_EXISTS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There is no user named &quot;%s&quot;.</source>
         <comment>62963</comment>
-        <extracomment>IDS_NO_SUCH_USER</extracomment>
+        <extracomment>IDS_NO_SUCH_USER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%s&quot; cannot be stored: %s.</source>
         <comment>62964</comment>
-        <extracomment>IDS_OWNER_DOES_NOT_FIT</extracomment>
+        <extracomment>IDS_OWNER_DOES_NOT_FIT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The address of &quot;%s&quot; cannot be stored: %s.</source>
         <comment>62965</comment>
-        <extracomment>IDS_OWNER_ADDRESS_DOES_NOT_FIT</extracomment>
+        <extracomment>IDS_OWNER_ADDRESS_DOES_NOT_FIT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%s&quot; and the address were not added: %s</source>
         <comment>62966</comment>
-        <extracomment>IDS_OWNER_NOT_ADDED</extracomment>
+        <extracomment>IDS_OWNER_NOT_ADDED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%s&quot; and the address were not removed: %s</source>
         <comment>62967</comment>
-        <extracomment>IDS_OWNER_NOT_REMOVED</extracomment>
+        <extracomment>IDS_OWNER_NOT_REMOVED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3668,33 +3668,33 @@ Do you wish to proceed?</source>
     <message>
         <source>&quot;%s&quot; and the address were not changed: %s</source>
         <comment>62969</comment>
-        <extracomment>IDS_OWNER_NOT_CHANGED</extracomment>
+        <extracomment>IDS_OWNER_NOT_CHANGED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The address of &quot;%s&quot; is missing, so it cannot be changed.</source>
         <comment>63310</comment>
-        <extracomment>IDS_OWNER_ADDRESS_MISSING</extracomment>
+        <extracomment>IDS_OWNER_ADDRESS_MISSING (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error 0x%08x (failed to load data files.)  Application will shut down now.</source>
         <comment>62802</comment>
-        <extracomment>IDS_DATA_FILES_FAILED</extracomment>
+        <extracomment>IDS_DATA_FILES_FAILED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data verification failed!<byte value="xd"/>
 Can not open %s for writing results.</source>
         <comment>62810</comment>
-        <extracomment>IDS_VERIFICATION_FAILED</extracomment>
+        <extracomment>IDS_VERIFICATION_FAILED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Data verification completed with %d errors found<byte value="xd"/>
 Results stored in the file %s.</source>
         <comment>62811</comment>
-        <extracomment>IDS_VERIFICATION_COMPLETED</extracomment>
+        <extracomment>IDS_VERIFICATION_COMPLETED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3706,13 +3706,13 @@ Results stored in the file %s.</source>
     <message>
         <source>Please enter a number between %s and %s.</source>
         <comment>63931</comment>
-        <extracomment>IDS_FIELD_NUMBER_RANGE</extracomment>
+        <extracomment>IDS_FIELD_NUMBER_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter no more than %d characters.</source>
         <comment>63932</comment>
-        <extracomment>IDS_FIELD_TEXT_TOO_LONG</extracomment>
+        <extracomment>IDS_FIELD_TEXT_TOO_LONG (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3724,13 +3724,13 @@ Results stored in the file %s.</source>
     <message>
         <source>Drag Coefficient must fall between %0.2f and %0.2f.</source>
         <comment>63933</comment>
-        <extracomment>IDS_DRAG_COEFFICIENT_RANGE</extracomment>
+        <extracomment>IDS_DRAG_COEFFICIENT_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trailer Gap must fall between %0.1f and %0.1f inches.</source>
         <comment>63934</comment>
-        <extracomment>IDS_TRAILER_GAP_RANGE</extracomment>
+        <extracomment>IDS_TRAILER_GAP_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3754,13 +3754,13 @@ Results stored in the file %s.</source>
     <message>
         <source>%2d	%d	%7.3f</source>
         <comment>2047</comment>
-        <extracomment>IDS_GEAR_ROW</extracomment>
+        <extracomment>IDS_GEAR_ROW (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete the transmission %s (%s, %d gears)?</source>
         <comment>63977</comment>
-        <extracomment>IDS_DELETE_TRANSMISSION_QUESTION</extracomment>
+        <extracomment>IDS_DELETE_TRANSMISSION_QUESTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3832,52 +3832,52 @@ Results stored in the file %s.</source>
     <message>
         <source>RPM Value must be in range %.1f to %.1f</source>
         <comment>2439</comment>
-        <extracomment>IDS_SHIFT_RPM_RANGE</extracomment>
+        <extracomment>IDS_SHIFT_RPM_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gear %s Up Shift Speed of %.1f %s (%.1f %s) must be less than
 </source>
         <comment>2440</comment>
-        <extracomment>IDS_SHIFT_UP_SPEED_ORDER</extracomment>
+        <extracomment>IDS_SHIFT_UP_SPEED_ORDER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gear %s Up Shift Speed of %.1f %s (%.1f %s) </source>
         <comment>2441</comment>
-        <extracomment>IDS_SHIFT_UP_SPEED_NEXT</extracomment>
+        <extracomment>IDS_SHIFT_UP_SPEED_NEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gear %s Down Shift Speed of %.1f %s (%.1f %s) must be less than
 </source>
         <comment>2442</comment>
-        <extracomment>IDS_SHIFT_DOWN_SPEED_ORDER</extracomment>
+        <extracomment>IDS_SHIFT_DOWN_SPEED_ORDER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gear %s Down Shift Speed of %.1f %s (%.1f %s)</source>
         <comment>2445</comment>
-        <extracomment>IDS_SHIFT_DOWN_SPEED_NEXT</extracomment>
+        <extracomment>IDS_SHIFT_DOWN_SPEED_NEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gear %s Up Shift RPM of %.1f %s must exceed
 </source>
         <comment>2446</comment>
-        <extracomment>IDS_SHIFT_UP_RPM_ORDER</extracomment>
+        <extracomment>IDS_SHIFT_UP_RPM_ORDER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gear %s Down Shift RPM %.1f %s</source>
         <comment>2447</comment>
-        <extracomment>IDS_SHIFT_DOWN_RPM</extracomment>
+        <extracomment>IDS_SHIFT_DOWN_RPM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value must be in range %.1f to %.1f</source>
         <comment>1727</comment>
-        <extracomment>IDS_VALUE_RANGE</extracomment>
+        <extracomment>IDS_VALUE_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3890,13 +3890,13 @@ Delete the cruise rating first.</source>
     <message>
         <source>An engine with VELTA Id %d already exists.</source>
         <comment>64020</comment>
-        <extracomment>IDS_ENGINE_ID_EXISTS</extracomment>
+        <extracomment>IDS_ENGINE_ID_EXISTS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A cruise power rating already uses VELTA Id %d.</source>
         <comment>64027</comment>
-        <extracomment>IDS_ENGINE_ID_OF_PAIR</extracomment>
+        <extracomment>IDS_ENGINE_ID_OF_PAIR (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3962,7 +3962,7 @@ Delete the cruise rating first.</source>
     <message>
         <source>order; ratio number %d is the first incorrect ratio</source>
         <comment>2777</comment>
-        <extracomment>IDS_RATIO_FIRST_INCORRECT</extracomment>
+        <extracomment>IDS_RATIO_FIRST_INCORRECT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4022,13 +4022,13 @@ Delete the cruise rating first.</source>
     <message>
         <source>Delete the %s axle ratio %s of %s?</source>
         <comment>64058</comment>
-        <extracomment>IDS_DELETE_AXLE_QUESTION</extracomment>
+        <extracomment>IDS_DELETE_AXLE_QUESTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete the tire %s (%s)?</source>
         <comment>64059</comment>
-        <extracomment>IDS_DELETE_TIRE_QUESTION</extracomment>
+        <extracomment>IDS_DELETE_TIRE_QUESTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4046,19 +4046,19 @@ Delete the cruise rating first.</source>
     <message>
         <source>A tire named &apos;%s&apos; is already in the list.</source>
         <comment>64073</comment>
-        <extracomment>IDS_TIRE_EXISTS</extracomment>
+        <extracomment>IDS_TIRE_EXISTS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The %s axle ratio %s of &apos;%s&apos; is already in the list.</source>
         <comment>64074</comment>
-        <extracomment>IDS_AXLE_EXISTS</extracomment>
+        <extracomment>IDS_AXLE_EXISTS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The transmission &apos;%s %s&apos; with %d forward gears is already in the list.</source>
         <comment>64075</comment>
-        <extracomment>IDS_TRANSMISSION_EXISTS</extracomment>
+        <extracomment>IDS_TRANSMISSION_EXISTS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4173,7 +4173,7 @@ configuration before adding it into the table</source>
     <message>
         <source>Config %d</source>
         <comment>1646</comment>
-        <extracomment>IDS_CONFIG_N</extracomment>
+        <extracomment>IDS_CONFIG_N (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4291,14 +4291,6 @@ Run it again with the trip settings of the table, or open a new table.</source>
         <source>No ID specified for Results to delete</source>
         <comment>2627</comment>
         <extracomment>IDS_NO_RESULTS_ID_TO_DELETE</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%s
-
-File: %s</source>
-        <comment>64223</comment>
-        <extracomment>IDS_COMPARISON_FILE_ERROR</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4564,7 +4556,7 @@ File: %s</source>
 Please contact Varnholt Derovu help desk.
 (Error Code = %08lX)</source>
         <comment>61244</comment>
-        <extracomment>IDS_CALCULATION_ERROR</extracomment>
+        <extracomment>IDS_CALCULATION_ERROR (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4685,6 +4677,14 @@ Please contact Varnholt Derovu help desk.
         <source>The file is read-only and was not replaced. Use Save As to save under another name.</source>
         <comment>63305</comment>
         <extracomment>IDS_FILE_READ_ONLY</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s
+
+File: %s</source>
+        <comment>64223</comment>
+        <extracomment>IDS_SAVE_FAILED_FILE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5227,19 +5227,19 @@ Or make FuelDataCodeModule writeable,
     <message>
         <source>Nearly Flat (0% - 1.5%)</source>
         <comment>57411</comment>
-        <extracomment>IDS_TERRAIN_NEARLY_FLAT</extracomment>
+        <extracomment>IDS_TERRAIN_NEARLY_FLAT (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rolling (1.5% - 3%)</source>
         <comment>57412</comment>
-        <extracomment>IDS_TERRAIN_ROLLING</extracomment>
+        <extracomment>IDS_TERRAIN_ROLLING (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mountainous (3% - 6%)</source>
         <comment>57537</comment>
-        <extracomment>IDS_TERRAIN_MOUNTAINOUS</extracomment>
+        <extracomment>IDS_TERRAIN_MOUNTAINOUS (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5563,7 +5563,7 @@ Or make FuelDataCodeModule writeable,
     <message>
         <source>%.1f %s at %s</source>
         <comment>1572</comment>
-        <extracomment>IDS_USER_LOSS_AT_SPEED</extracomment>
+        <extracomment>IDS_USER_LOSS_AT_SPEED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5587,7 +5587,7 @@ Or make FuelDataCodeModule writeable,
     <message>
         <source>Fuel map %s asks for %d engine speeds of %d points each; a fuel map holds at most 10 of 10.</source>
         <comment>62700</comment>
-        <extracomment>IDS_FUEL_MAP_TOO_LARGE</extracomment>
+        <extracomment>IDS_FUEL_MAP_TOO_LARGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5635,13 +5635,13 @@ Or make FuelDataCodeModule writeable,
     <message>
         <source>%uL</source>
         <comment>2727</comment>
-        <extracomment>IDS_LOCKUP_STEP_LABEL</extracomment>
+        <extracomment>IDS_LOCKUP_STEP_LABEL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%uC</source>
         <comment>2728</comment>
-        <extracomment>IDS_CONVERTER_STEP_LABEL</extracomment>
+        <extracomment>IDS_CONVERTER_STEP_LABEL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5733,13 +5733,13 @@ transmission and a two speed drive axle.</source>
     <message>
         <source>a %.0f/%.0f %s %s engine</source>
         <comment>1671</comment>
-        <extracomment>IDS_CRUISE_PAIRING_ENGINE</extracomment>
+        <extracomment>IDS_CRUISE_PAIRING_ENGINE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a %.0f %s %s engine</source>
         <comment>1672</comment>
-        <extracomment>IDS_RATED_ENGINE</extracomment>
+        <extracomment>IDS_RATED_ENGINE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5751,31 +5751,31 @@ transmission and a two speed drive axle.</source>
     <message>
         <source>The maximum sustained engine speed should not exceed %d rpm.</source>
         <comment>42</comment>
-        <extracomment>IDS_MAXIMUM_SUSTAINED_RPM</extracomment>
+        <extracomment>IDS_MAXIMUM_SUSTAINED_RPM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The minimum top gear RPM should not be below %d rpm.</source>
         <comment>43</comment>
-        <extracomment>IDS_MINIMUM_TOP_GEAR_RPM</extracomment>
+        <extracomment>IDS_MINIMUM_TOP_GEAR_RPM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Engine RPM should not be able to fall below peak torque RPM above %.1f %s.</source>
         <comment>61253</comment>
-        <extracomment>IDS_BELOW_PEAK_TORQUE</extracomment>
+        <extracomment>IDS_BELOW_PEAK_TORQUE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s exceeds the geared speed of the vehicle.</source>
         <comment>61252</comment>
-        <extracomment>IDS_ABOVE_GEARED_SPEED</extracomment>
+        <extracomment>IDS_ABOVE_GEARED_SPEED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s has been reached in a gear other than top gear.</source>
         <comment>61254</comment>
-        <extracomment>IDS_NOT_IN_TOP_GEAR</extracomment>
+        <extracomment>IDS_NOT_IN_TOP_GEAR (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5799,67 +5799,67 @@ transmission and a two speed drive axle.</source>
     <message>
         <source>QVR recommends that the transmission step between first and second gear be less than 50% with %s engines.</source>
         <comment>61257</comment>
-        <extracomment>IDS_GEAR_SPLIT</extracomment>
+        <extracomment>IDS_GEAR_SPLIT (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insufficient engine power to attain Vehicle Speed limit in top gear on a 0% grade.</source>
         <comment>61259</comment>
-        <extracomment>IDS_NO_POWER_AT_SPEED_LIMIT</extracomment>
+        <extracomment>IDS_NO_POWER_AT_SPEED_LIMIT (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Varnholt recommends that the startability index be greater than %d for first gear in this application with selected GCW.</source>
         <comment>61260</comment>
-        <extracomment>IDS_STARTABILITY_BELOW_MINIMUM</extracomment>
+        <extracomment>IDS_STARTABILITY_BELOW_MINIMUM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There should be at least a %.1f %s difference between cruise speed and the first possible downshift speed to encourage the driver to stay in top gear.</source>
         <comment>61263</comment>
-        <extracomment>IDS_CRUISE_DOWNSHIFT_SPREAD</extracomment>
+        <extracomment>IDS_CRUISE_DOWNSHIFT_SPREAD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There should be at least %.1f %s between the vehicle speed limit and the first possible downshift speed to encourage the driver to stay in top gear.</source>
         <comment>61264</comment>
-        <extracomment>IDS_SPEED_LIMIT_DOWNSHIFT_SPREAD</extracomment>
+        <extracomment>IDS_SPEED_LIMIT_DOWNSHIFT_SPREAD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There should be at least %.1f%% gradeability in top gear if the GCW is below %.0f %s.</source>
         <comment>151</comment>
-        <extracomment>IDS_TOP_GRADE_BELOW</extracomment>
+        <extracomment>IDS_TOP_GRADE_BELOW (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There should be at least %.1f%% gradeability in top gear if the GCW is %.0f to %.0f %s.</source>
         <comment>152</comment>
-        <extracomment>IDS_TOP_GRADE_BETWEEN</extracomment>
+        <extracomment>IDS_TOP_GRADE_BETWEEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There should be at least %.1f%% gradeability in top gear if the GCW is at or above %.0f %s.</source>
         <comment>153</comment>
-        <extracomment>IDS_TOP_GRADE_ABOVE</extracomment>
+        <extracomment>IDS_TOP_GRADE_ABOVE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There should be at least %.1f%% gradeability at %s in top gear if the GCW is below %.0f %s.</source>
         <comment>61265</comment>
-        <extracomment>IDS_SPEED_GRADE_BELOW</extracomment>
+        <extracomment>IDS_SPEED_GRADE_BELOW (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There should be at least %.1f%% gradeability at %s in top gear if the GCW is %.0f to %.0f %s.</source>
         <comment>39</comment>
-        <extracomment>IDS_SPEED_GRADE_BETWEEN</extracomment>
+        <extracomment>IDS_SPEED_GRADE_BETWEEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>There should be at least %.1f%% gradeability at %s in top gear if the GCW is at or above %.0f %s.</source>
         <comment>61266</comment>
-        <extracomment>IDS_SPEED_GRADE_ABOVE</extracomment>
+        <extracomment>IDS_SPEED_GRADE_ABOVE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5919,7 +5919,7 @@ transmission and a two speed drive axle.</source>
     <message>
         <source>Select a different transmission with a gear split between first and second gears of less than 50%.</source>
         <comment>61272</comment>
-        <extracomment>IDS_GEAR_SPLIT_HINT</extracomment>
+        <extracomment>IDS_GEAR_SPLIT_HINT (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6003,7 +6003,7 @@ transmission and a two speed drive axle.</source>
     <message>
         <source>Do you really want to delete %s?</source>
         <comment>57540</comment>
-        <extracomment>IDS_REALLY_DELETE</extracomment>
+        <extracomment>IDS_REALLY_DELETE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6029,67 +6029,67 @@ The owner of the installation (root, for an installed program) removes that file
 
     torvane --set-access-codes</source>
         <comment>63312</comment>
-        <extracomment>IDS_ACCESS_CODES_UNUSABLE</extracomment>
+        <extracomment>IDS_ACCESS_CODES_UNUSABLE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>in the key file %s, %s</source>
         <comment>63313</comment>
-        <extracomment>IDS_KEY_FILE_PROBLEM</extracomment>
+        <extracomment>IDS_KEY_FILE_PROBLEM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the key file %s cannot be read or is damaged</source>
         <comment>63314</comment>
-        <extracomment>IDS_KEY_FILE_UNREADABLE</extracomment>
+        <extracomment>IDS_KEY_FILE_UNREADABLE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the key file %s could not be read and is kept as %s</source>
         <comment>63315</comment>
-        <extracomment>IDS_KEY_FILE_SET_ASIDE</extracomment>
+        <extracomment>IDS_KEY_FILE_SET_ASIDE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the %s key is missing</source>
         <comment>63316</comment>
-        <extracomment>IDS_KEY_MISSING</extracomment>
+        <extracomment>IDS_KEY_MISSING (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the %s key has no %s value</source>
         <comment>63317</comment>
-        <extracomment>IDS_KEY_VALUE_MISSING</extracomment>
+        <extracomment>IDS_KEY_VALUE_MISSING (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the %s key&apos;s %s value is not a whole number from 1 to %d</source>
         <comment>63318</comment>
-        <extracomment>IDS_KEY_VALUE_NOT_COUNT</extracomment>
+        <extracomment>IDS_KEY_VALUE_NOT_COUNT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the %s key&apos;s %s value is not hexadecimal</source>
         <comment>63319</comment>
-        <extracomment>IDS_KEY_VALUE_NOT_HEX</extracomment>
+        <extracomment>IDS_KEY_VALUE_NOT_HEX (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the %s key names an algorithm this program does not know</source>
         <comment>63320</comment>
-        <extracomment>IDS_KEY_UNKNOWN_ALGORITHM</extracomment>
+        <extracomment>IDS_KEY_UNKNOWN_ALGORITHM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the %s key&apos;s work factor is outside the range this program takes (passes %d, memory %d KiB, lanes %d; taken: passes %d to %d, memory %d to %d KiB, lanes 1 to %d)</source>
         <comment>63321</comment>
-        <extracomment>IDS_KEY_ARGON2_OUT_OF_RANGE</extracomment>
+        <extracomment>IDS_KEY_ARGON2_OUT_OF_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the %s key&apos;s work factor is outside the range this program takes (PBKDF2 rounds %d; taken: %d to %d)</source>
         <comment>63322</comment>
-        <extracomment>IDS_KEY_PBKDF2_OUT_OF_RANGE</extracomment>
+        <extracomment>IDS_KEY_PBKDF2_OUT_OF_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6389,49 +6389,49 @@ The owner of the installation (root, for an installed program) removes that file
     <message>
         <source>  Vehicle Speed Limit (%.1f %s, %.0f %s) is not attainable in top gear</source>
         <comment>2036</comment>
-        <extracomment>IDS_LIMIT_NOT_ATTAINABLE</extracomment>
+        <extracomment>IDS_LIMIT_NOT_ATTAINABLE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Fuel Economy at Vehicle Speed Limit (%.1f %s, %.0f %s) in top gear: %s %s</source>
         <comment>2038</comment>
-        <extracomment>IDS_ECONOMY_AT_LIMIT</extracomment>
+        <extracomment>IDS_ECONOMY_AT_LIMIT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Cruise Speed (%.1f %s, %.0f %s) is not attainable in top gear</source>
         <comment>2039</comment>
-        <extracomment>IDS_CRUISE_NOT_ATTAINABLE</extracomment>
+        <extracomment>IDS_CRUISE_NOT_ATTAINABLE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Fuel Economy at Maximum Speed (%.1f %s, %.0f %s) in top gear: %.2f %s</source>
         <comment>2042</comment>
-        <extracomment>IDS_ECONOMY_AT_MAXIMUM</extracomment>
+        <extracomment>IDS_ECONOMY_AT_MAXIMUM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Maximum Speed (%.1f %s, %.0f %s) is not attainable in top gear</source>
         <comment>2043</comment>
-        <extracomment>IDS_MAXIMUM_NOT_ATTAINABLE</extracomment>
+        <extracomment>IDS_MAXIMUM_NOT_ATTAINABLE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Gradeability at Vehicle Speed Limit (%.1f %s, %.0f %s) in top gear: %.1f%%</source>
         <comment>2168</comment>
-        <extracomment>IDS_GRADE_AT_LIMIT</extracomment>
+        <extracomment>IDS_GRADE_AT_LIMIT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Gradeability at Cruise Speed (%.1f %s, %.0f %s) in top gear: %.1f%%</source>
         <comment>2170</comment>
-        <extracomment>IDS_GRADE_AT_CRUISE</extracomment>
+        <extracomment>IDS_GRADE_AT_CRUISE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Gradeability at Maximum Speed (%.1f %s, %.0f %s) in top gear: 0.0%%</source>
         <comment>2171</comment>
-        <extracomment>IDS_GRADE_AT_MAXIMUM</extracomment>
+        <extracomment>IDS_GRADE_AT_MAXIMUM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6443,19 +6443,19 @@ The owner of the installation (root, for an installed program) removes that file
     <message>
         <source>Vehicle Speed Limit (%.1f %s) RPM in top gear is %.0f %s</source>
         <comment>2529</comment>
-        <extracomment>IDS_SPEED_LIMIT_RPM_NOTE</extracomment>
+        <extracomment>IDS_SPEED_LIMIT_RPM_NOTE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1st reverse ratio (%.2f) clutch engagement (%d %s) velocity: %.2f %s</source>
         <comment>2531</comment>
-        <extracomment>IDS_REVERSE_ENGAGEMENT</extracomment>
+        <extracomment>IDS_REVERSE_ENGAGEMENT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1st forward ratio (%.2f) clutch engagement (%d %s) velocity: %.2f %s</source>
         <comment>2532</comment>
-        <extracomment>IDS_FORWARD_ENGAGEMENT</extracomment>
+        <extracomment>IDS_FORWARD_ENGAGEMENT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6485,19 +6485,19 @@ The owner of the installation (root, for an installed program) removes that file
     <message>
         <source>%s %d, Ratio %.3f - Aux %d, Ratio %.3f; </source>
         <comment>2785</comment>
-        <extracomment>IDS_AUXILIARY_GEAR_LABEL</extracomment>
+        <extracomment>IDS_AUXILIARY_GEAR_LABEL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s %d, Ratio %.3f - Diff %c, Ratio %.3f; </source>
         <comment>2786</comment>
-        <extracomment>IDS_TWO_SPEED_AXLE_GEAR_LABEL</extracomment>
+        <extracomment>IDS_TWO_SPEED_AXLE_GEAR_LABEL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s %d, Ratio %.3f; </source>
         <comment>2787</comment>
-        <extracomment>IDS_PLAIN_GEAR_LABEL</extracomment>
+        <extracomment>IDS_PLAIN_GEAR_LABEL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6653,13 +6653,13 @@ The owner of the installation (root, for an installed program) removes that file
     <message>
         <source>Please enter an integer between %s and %s.</source>
         <comment>63561</comment>
-        <extracomment>IDS_CALC_INTEGER_RANGE</extracomment>
+        <extracomment>IDS_CALC_INTEGER_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a number between %s and %s.</source>
         <comment>63562</comment>
-        <extracomment>IDS_CALC_NUMBER_RANGE</extracomment>
+        <extracomment>IDS_CALC_NUMBER_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6893,7 +6893,7 @@ The owner of the installation (root, for an installed program) removes that file
     <message>
         <source>Time, %</source>
         <comment>61395</comment>
-        <extracomment>IDS_TIME_PERCENT_TITLE</extracomment>
+        <extracomment>IDS_TIME_PERCENT_TITLE (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6906,42 +6906,42 @@ The owner of the installation (root, for an installed program) removes that file
         <source>Fuel Used:	%.1f%%
 </source>
         <comment>2591</comment>
-        <extracomment>IDS_HIST_TIP_FUEL</extracomment>
+        <extracomment>IDS_HIST_TIP_FUEL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RPM:		%.1f	to	%.1f
 </source>
         <comment>2592</comment>
-        <extracomment>IDS_HIST_TIP_RPM</extracomment>
+        <extracomment>IDS_HIST_TIP_RPM (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load:		%.1f%%	to	%.1f%%
 </source>
         <comment>2593</comment>
-        <extracomment>IDS_HIST_TIP_LOAD</extracomment>
+        <extracomment>IDS_HIST_TIP_LOAD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Time:		%.1f%%
 </source>
         <comment>2096</comment>
-        <extracomment>IDS_HIST_TIP_TIME</extracomment>
+        <extracomment>IDS_HIST_TIP_TIME (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Speed:		%.1f	to	%.1f %s
 </source>
         <comment>63400</comment>
-        <extracomment>IDS_HIST_TIP_SPEED</extracomment>
+        <extracomment>IDS_HIST_TIP_SPEED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Speed:		%.1f %s and above
 </source>
         <comment>63401</comment>
-        <extracomment>IDS_HIST_TIP_SPEED_OPEN</extracomment>
+        <extracomment>IDS_HIST_TIP_SPEED_OPEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6954,28 +6954,28 @@ The owner of the installation (root, for an installed program) removes that file
         <source>%s gear %u:
 </source>
         <comment>2101</comment>
-        <extracomment>IDS_GEAR_TIP_DIRECTION</extracomment>
+        <extracomment>IDS_GEAR_TIP_DIRECTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s
 </source>
         <comment>2095</comment>
-        <extracomment>IDS_GEAR_TIP_REMARK</extracomment>
+        <extracomment>IDS_GEAR_TIP_REMARK (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  (Aux. Ratio Number = %u)
 </source>
         <comment>2097</comment>
-        <extracomment>IDS_GEAR_TIP_AUX_RATIO</extracomment>
+        <extracomment>IDS_GEAR_TIP_AUX_RATIO (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  (Axle Speed = %s)
 </source>
         <comment>2098</comment>
-        <extracomment>IDS_GEAR_TIP_AXLE_SPEED</extracomment>
+        <extracomment>IDS_GEAR_TIP_AXLE_SPEED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7015,21 +7015,21 @@ The owner of the installation (root, for an installed program) removes that file
         <source>%s Gradeability:	%.02f
 </source>
         <comment>2183</comment>
-        <extracomment>IDS_GRADE_TIP_VALUE</extracomment>
+        <extracomment>IDS_GRADE_TIP_VALUE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cruise Power Gradeability:	%.02f
 </source>
         <comment>2184</comment>
-        <extracomment>IDS_GRADE_TIP_CRUISE</extracomment>
+        <extracomment>IDS_GRADE_TIP_CRUISE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total Reduction:		%.03f
 </source>
         <comment>2185</comment>
-        <extracomment>IDS_GRADE_TIP_REDUCTION</extracomment>
+        <extracomment>IDS_GRADE_TIP_REDUCTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7042,28 +7042,28 @@ The owner of the installation (root, for an installed program) removes that file
         <source>Forward gear %u:
 </source>
         <comment>2313</comment>
-        <extracomment>IDS_RANGE_TIP_GEAR</extracomment>
+        <extracomment>IDS_RANGE_TIP_GEAR (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vehicle Speed at Shift RPM:		%4.02f %s
 </source>
         <comment>2315</comment>
-        <extracomment>IDS_RANGE_TIP_SHIFT_SPEED</extracomment>
+        <extracomment>IDS_RANGE_TIP_SHIFT_SPEED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vehicle Speed at %s:	%4.02f %s
 </source>
         <comment>2316</comment>
-        <extracomment>IDS_RANGE_TIP_LOW_SPEED</extracomment>
+        <extracomment>IDS_RANGE_TIP_LOW_SPEED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total Reduction:			%.03f
 </source>
         <comment>2317</comment>
-        <extracomment>IDS_RANGE_TIP_REDUCTION</extracomment>
+        <extracomment>IDS_RANGE_TIP_REDUCTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7099,28 +7099,28 @@ The owner of the installation (root, for an installed program) removes that file
     <message>
         <source>Grade, %</source>
         <comment>63371</comment>
-        <extracomment>IDS_GRADE_TITLE</extracomment>
+        <extracomment>IDS_GRADE_TITLE (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s:		%.2f
 </source>
         <comment>63441</comment>
-        <extracomment>IDS_START_TIP_VALUE</extracomment>
+        <extracomment>IDS_START_TIP_VALUE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Power Launch Index:		%.2f
 </source>
         <comment>63442</comment>
-        <extracomment>IDS_START_TIP_LAUNCH</extracomment>
+        <extracomment>IDS_START_TIP_LAUNCH (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Total Reduction:		%.2f
 </source>
         <comment>63443</comment>
-        <extracomment>IDS_START_TIP_REDUCTION</extracomment>
+        <extracomment>IDS_START_TIP_REDUCTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7138,7 +7138,7 @@ The owner of the installation (root, for an installed program) removes that file
     <message>
         <source>½%%</source>
         <comment>2789</comment>
-        <extracomment>IDS_HALF_PERCENT_LABEL</extracomment>
+        <extracomment>IDS_HALF_PERCENT_LABEL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7158,14 +7158,14 @@ The owner of the installation (root, for an installed program) removes that file
         <source>Time:	%.1f%%
 </source>
         <comment>2103</comment>
-        <extracomment>IDS_GEAR_TIP_TIME</extracomment>
+        <extracomment>IDS_GEAR_TIP_TIME (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Distance:	%.1f%%
 </source>
         <comment>2107</comment>
-        <extracomment>IDS_GEAR_TIP_DISTANCE</extracomment>
+        <extracomment>IDS_GEAR_TIP_DISTANCE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7247,13 +7247,13 @@ Invalid Y Axis</source>
     <message>
         <source>Top Gear Grd&apos;blty %</source>
         <comment>2535</comment>
-        <extracomment>IDS_COMPARISON_TOP_GEAR_GRADEABILITY</extracomment>
+        <extracomment>IDS_COMPARISON_TOP_GEAR_GRADEABILITY (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VSL Gradeability, %</source>
         <comment>2537</comment>
-        <extracomment>IDS_COMPARISON_VSL_GRADEABILITY</extracomment>
+        <extracomment>IDS_COMPARISON_VSL_GRADEABILITY (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7829,7 +7829,7 @@ Invalid Y Axis</source>
     <message>
         <source>Page %d of %d</source>
         <comment>1611</comment>
-        <extracomment>IDS_PAGE_OF_PAGES</extracomment>
+        <extracomment>IDS_PAGE_OF_PAGES (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8003,7 +8003,7 @@ Invalid Y Axis</source>
     <message>
         <source>% Time Top Gear</source>
         <comment>2392</comment>
-        <extracomment>IDS_RESULTS_TOP_GEAR_PERCENT</extracomment>
+        <extracomment>IDS_RESULTS_TOP_GEAR_PERCENT (not a format: a percent sign is written %)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8459,25 +8459,25 @@ Invalid Y Axis</source>
     <message>
         <source>Engine Speed in Top Gear at Cruising Speed (%.0f %s)</source>
         <comment>2412</comment>
-        <extracomment>IDS_ROUTE_RPM_AT_CRUISE</extracomment>
+        <extracomment>IDS_ROUTE_RPM_AT_CRUISE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gradeability in Top Gear at Cruising Speed (%.0f %s)</source>
         <comment>2414</comment>
-        <extracomment>IDS_ROUTE_GRADEABILITY_AT_CRUISE</extracomment>
+        <extracomment>IDS_ROUTE_GRADEABILITY_AT_CRUISE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Engine Speed in Top Gear at Vehicle Speed Limit (%.0f %s)</source>
         <comment>2415</comment>
-        <extracomment>IDS_ROUTE_RPM_AT_VSL</extracomment>
+        <extracomment>IDS_ROUTE_RPM_AT_VSL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gradeability in Top Gear at Vehicle Speed Limit (%.0f, %s)</source>
         <comment>2417</comment>
-        <extracomment>IDS_ROUTE_GRADEABILITY_AT_VSL</extracomment>
+        <extracomment>IDS_ROUTE_GRADEABILITY_AT_VSL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8495,7 +8495,7 @@ Invalid Y Axis</source>
     <message>
         <source>Constant Speed Fuel Economy (%.0f %s)</source>
         <comment>2420</comment>
-        <extracomment>IDS_ROUTE_CONSTANT_SPEED_ECONOMY</extracomment>
+        <extracomment>IDS_ROUTE_CONSTANT_SPEED_ECONOMY (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9317,19 +9317,19 @@ Invalid Y Axis</source>
     <message>
         <source>Round Trip - Outbound weight %.0f %s, Return weight %.0f %s</source>
         <comment>2394</comment>
-        <extracomment>IDS_ROUND_TRIP_WEIGHTS</extracomment>
+        <extracomment>IDS_ROUND_TRIP_WEIGHTS (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One Way Trip - Outbound weight %.0f %s</source>
         <comment>2395</comment>
-        <extracomment>IDS_ONE_WAY_TRIP_WEIGHT</extracomment>
+        <extracomment>IDS_ONE_WAY_TRIP_WEIGHT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s: %s in this run, %s in the table</source>
         <comment>64210</comment>
-        <extracomment>IDS_TRIP_DIFFERENCE_LINE</extracomment>
+        <extracomment>IDS_TRIP_DIFFERENCE_LINE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9395,13 +9395,13 @@ Invalid Y Axis</source>
     <message>
         <source>Error encountered while loading route!  Leg ID %d not found.</source>
         <comment>63010</comment>
-        <extracomment>IDS_LEG_ID_NOT_FOUND</extracomment>
+        <extracomment>IDS_LEG_ID_NOT_FOUND (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Error encountered while loading route!  Leg file %s not found.</source>
         <comment>63011</comment>
-        <extracomment>IDS_LEG_FILE_NOT_FOUND</extracomment>
+        <extracomment>IDS_LEG_FILE_NOT_FOUND (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9413,13 +9413,13 @@ Invalid Y Axis</source>
     <message>
         <source>Error encountered while loading route!  Leg file %s is refused: %s.</source>
         <comment>63013</comment>
-        <extracomment>IDS_LEG_FILE_REFUSED</extracomment>
+        <extracomment>IDS_LEG_FILE_REFUSED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Route Simulation (%.0f%% Complete)</source>
         <comment>2348</comment>
-        <extracomment>IDS_PERCENT_COMPLETE</extracomment>
+        <extracomment>IDS_PERCENT_COMPLETE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9510,7 +9510,7 @@ Invalid Y Axis</source>
     <message>
         <source>Fuel Consumption (%s)</source>
         <comment>1972</comment>
-        <extracomment>IDS_FUEL_CONSUMPTION</extracomment>
+        <extracomment>IDS_FUEL_CONSUMPTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9588,7 +9588,7 @@ Invalid Y Axis</source>
     <message>
         <source>Error: Bad Load Profile Entry. Time value for entry #%d is invalid.</source>
         <comment>63256</comment>
-        <extracomment>IDS_DYNO_TIME_INVALID</extracomment>
+        <extracomment>IDS_DYNO_TIME_INVALID (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9644,7 +9644,7 @@ Invalid Y Axis</source>
 
 &apos;%s&apos;</source>
         <comment>63030</comment>
-        <extracomment>IDS_ROUTE_BUILT_IN</extracomment>
+        <extracomment>IDS_ROUTE_BUILT_IN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9652,7 +9652,7 @@ Invalid Y Axis</source>
 
 &apos;%s&apos;</source>
         <comment>63031</comment>
-        <extracomment>IDS_ROUTE_DELETE_QUESTION</extracomment>
+        <extracomment>IDS_ROUTE_DELETE_QUESTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9664,13 +9664,13 @@ Invalid Y Axis</source>
     <message>
         <source>The route &apos;%s&apos; was not deleted: %s</source>
         <comment>63033</comment>
-        <extracomment>IDS_ROUTE_NOT_DELETED</extracomment>
+        <extracomment>IDS_ROUTE_NOT_DELETED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The route &apos;%s&apos; was not saved: %s</source>
         <comment>63034</comment>
-        <extracomment>IDS_ROUTE_NOT_SAVED</extracomment>
+        <extracomment>IDS_ROUTE_NOT_SAVED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9682,13 +9682,13 @@ Invalid Y Axis</source>
     <message>
         <source>The test script %s could not be opened.</source>
         <comment>63040</comment>
-        <extracomment>IDS_TEST_SCRIPT_NOT_OPENED</extracomment>
+        <extracomment>IDS_TEST_SCRIPT_NOT_OPENED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The results file %s could not be written.</source>
         <comment>63041</comment>
-        <extracomment>IDS_TEST_RESULTS_NOT_WRITTEN</extracomment>
+        <extracomment>IDS_TEST_RESULTS_NOT_WRITTEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9706,13 +9706,13 @@ Invalid Y Axis</source>
     <message>
         <source>Please enter an integer between %s and %s.</source>
         <comment>63044</comment>
-        <extracomment>IDS_TRIP_INTEGER_RANGE</extracomment>
+        <extracomment>IDS_TRIP_INTEGER_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please enter a number between %s and %s.</source>
         <comment>63045</comment>
-        <extracomment>IDS_TRIP_NUMBER_RANGE</extracomment>
+        <extracomment>IDS_TRIP_NUMBER_RANGE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9754,7 +9754,7 @@ Invalid Y Axis</source>
     <message>
         <source>Save changes to %s?</source>
         <comment>61699</comment>
-        <extracomment>IDS_ASK_TO_SAVE</extracomment>
+        <extracomment>IDS_ASK_TO_SAVE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

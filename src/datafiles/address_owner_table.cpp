@@ -3,7 +3,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 
-void ShowAddressOwnerMessage(unsigned id, const std::string& name, const std::string& detail)
+void ShowAddressOwnerMessage(FormatId id, const std::string& name, const std::string& detail)
 {
     // The detail goes in even when empty: a text that names it then reads an
     // empty string, and one that does not ignores it.

@@ -24,13 +24,13 @@
 
 // The texts of the failures that name the kind of record.
 struct ADDRESS_OWNER_TEXTS {
-    unsigned exists;   // "A customer named \"%s\" already exists."
-    unsigned notFound; // "There is no customer named \"%s\"."
+    FormatId exists;   // "A customer named \"%s\" already exists."
+    FormatId notFound; // "There is no customer named \"%s\"."
 };
 
 // Shows text id, formatted with the record's name and a detail (a problem
 // text), through the message sink as a warning.
-void ShowAddressOwnerMessage(unsigned id, const std::string& name, const std::string& detail = std::string());
+void ShowAddressOwnerMessage(FormatId id, const std::string& name, const std::string& detail = std::string());
 // What a failed write of the table said: the last problem it reported.
 std::string LastProblemOf(const CDataFile& table);
 // The detail of a change that failed for want of memory.

@@ -2,6 +2,10 @@
 // The identifiers of the texts of the component data files by name, one IDS_
 // constant each, made from strings.inc, where each text and its name are
 // written once.
+#include "foundation/format_id.h"
+
 #define TEXT(name, identifier, text) inline constexpr unsigned name = identifier;
+#define FORMAT(name, identifier, text) inline constexpr FormatId name{identifier};
 #include "datafiles/strings.inc"
+#undef FORMAT
 #undef TEXT

@@ -27,6 +27,10 @@
 
 using namespace verification;
 
+// The fail lines' formats are this file's own literals, handed down to the
+// passes that fill them in.
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
 namespace {
 
 // One pass of a reference check, its own block: each child's line, "pass,

@@ -90,8 +90,8 @@ bool IsStandardFieldPrompt(const std::string& prompt)
         if (prompt == LoadStringOrEmpty(whole))
             return true;
     // The formatted ones by the text before their first value.
-    for (const unsigned formatted : {IDS_FIELD_NUMBER_RANGE, IDS_FIELD_TEXT_TOO_LONG}) {
-        const std::string format = LoadStringOrEmpty(formatted);
+    for (const FormatId formatted : {IDS_FIELD_NUMBER_RANGE, IDS_FIELD_TEXT_TOO_LONG}) {
+        const std::string format = LoadStringOrEmpty(formatted.id);
         const std::string lead = format.substr(0, format.find('%'));
         if (!lead.empty() && prompt.compare(0, lead.size(), lead) == 0)
             return true;

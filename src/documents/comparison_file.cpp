@@ -1,14 +1,11 @@
 #include "documents/comparison_file.h"
 
-#include "documents/string_ids.h"
-#include "uikit/wait_cursor.h"
-#include "foundation/message_sink.h"
 #include "foundation/messages.h"
-#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
-#include "foundation/string_table.h"
 #include "foundation/summary.h"
+#include "uikit/wait_cursor.h"
+#include "uikit/window_helpers.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -50,8 +47,7 @@ void CAdditionSaves::Report(const std::string& path, HRESULT result)
         return;
     m_Told = result;
     m_ToldPath = path;
-    const std::string error = LoadStringOrThrow(FileErrorStringId(result));
-    ShowMessage(FormatText(IDS_COMPARISON_FILE_ERROR, error.c_str(), path.c_str()), MB_OK | MB_ICONWARNING);
+    ShowSaveError(result, path);
 }
 
 bool OpenComparisonFile(const std::string& path, int kind, std::int16_t oldest, CSummary& summary,

@@ -221,7 +221,7 @@ bool CConfigCompDoc::OnSaveDocument(const std::string& path)
 {
     const HRESULT hr = writeFile(path);
     if (Failed(hr)) {
-        ShowFileError(hr);
+        ShowSaveError(hr, path);
         return false;
     }
     m_AdditionSaves.Report(path, hr);

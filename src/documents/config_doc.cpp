@@ -163,7 +163,7 @@ bool CConfigDoc::OnSaveDocument(const std::string& path)
         hr = WriteConfigDocument(path, *m_pConfig, current ? *current : CCurrentCustomer(), summary);
     }
     if (Failed(hr)) {
-        ShowFileError(hr);
+        ShowSaveError(hr, path);
         return false;
     }
     static_cast<CSummary&>(*this) = summary;

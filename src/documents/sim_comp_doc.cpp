@@ -222,7 +222,7 @@ bool CSimCompDoc::OnSaveDocument(const std::string& path)
         return false;
     const HRESULT hr = writeFile(path);
     if (Failed(hr)) {
-        ShowFileError(hr);
+        ShowSaveError(hr, path);
         return false;
     }
     m_AdditionSaves.Report(path, hr);

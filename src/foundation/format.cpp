@@ -1,5 +1,6 @@
 #include "foundation/format.h"
 
+#include "foundation/format_conversion.h"
 #include "foundation/numeric.h"
 #include "foundation/units.h"
 
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -63,7 +66,10 @@ bool isSignedZero(const std::string& text)
 }
 
 // printf of format, one conversion at a time, so that a floating value that
-// rounds to zero prints as zero without a sign, in its field's width.
+// rounds to zero prints as zero without a sign, in its field's width. A '%'
+// that begins no conversion the string table's checks take (see
+// format_conversion.h) reads no argument: it and the rest of the format are
+// kept as written.
 std::string vformat(const char* format, va_list args)
 {
     CLocaleScope scope;
@@ -81,35 +87,19 @@ std::string vformat(const char* format, va_list args)
             p = percent + 2;
             continue;
         }
-        const char* q = percent + 1;
-        int stars[2] = {0, 0};
-        int starCount = 0;
-        while (*q && std::strchr("-+ #0'", *q))
-            ++q;
-        for (bool precision = false;; precision = true) {
-            if (*q == '*') {
-                stars[starCount++] = va_arg(args, int);
-                ++q;
-            } else {
-                while (*q >= '0' && *q <= '9')
-                    ++q;
-            }
-            if (precision || *q != '.')
-                break;
-            ++q;
-        }
-        std::string length;
-        while (*q && std::strchr("hlLjzt", *q))
-            length += *q++;
-        const char conversion = *q;
-        if (conversion == '\0') {
-            out.append(percent);
+        const std::string_view rest(percent);
+        const std::optional<FORMAT_CONVERSION> conversion = ReadFormatConversion(rest, 0);
+        if (!conversion) {
+            out.append(rest);
             break;
         }
-        const std::string spec(percent, q + 1);
-        p = q + 1;
+        int stars[2] = {0, 0};
+        for (int i = 0; i < conversion->stars; ++i)
+            stars[i] = va_arg(args, int);
+        const std::string spec(rest.substr(0, conversion->end));
+        p = percent + conversion->end;
         const auto one = [&](auto value) {
-            switch (starCount) {
+            switch (conversion->stars) {
             case 0:
                 return formatOne(spec, value);
             case 1:
@@ -118,72 +108,42 @@ std::string vformat(const char* format, va_list args)
                 return formatOne(spec, stars[0], stars[1], value);
             }
         };
-        switch (conversion) {
-        case 'f':
-        case 'F':
-        case 'e':
-        case 'E':
-        case 'g':
-        case 'G':
-        case 'a':
-        case 'A': {
-            if (length == "L") {
-                const long double value = va_arg(args, long double);
-                std::string text = one(value);
-                out += std::signbit(value) && isSignedZero(text) ? one(0.0L) : text;
-            } else {
-                const double value = va_arg(args, double);
-                std::string text = one(value);
-                out += std::signbit(value) && isSignedZero(text) ? one(0.0) : text;
-            }
+        const bool isUnsigned = std::strchr("ouxX", spec.back()) != nullptr;
+        switch (conversion->argument) {
+        case FormatArgument::LongDouble: {
+            const long double value = va_arg(args, long double);
+            std::string text = one(value);
+            out += std::signbit(value) && isSignedZero(text) ? one(0.0L) : text;
             break;
         }
-        case 's':
+        case FormatArgument::Double: {
+            const double value = va_arg(args, double);
+            std::string text = one(value);
+            out += std::signbit(value) && isSignedZero(text) ? one(0.0) : text;
+            break;
+        }
+        case FormatArgument::Text:
             out += one(va_arg(args, const char*));
             break;
-        case 'p':
+        case FormatArgument::Pointer:
             out += one(va_arg(args, void*));
             break;
-        case 'n':
-            (void)va_arg(args, void*); // counts nothing here
+        case FormatArgument::WideInt:
+            out += isUnsigned ? one(va_arg(args, unsigned long long)) : one(va_arg(args, long long));
             break;
-        case 'c':
-            out += one(va_arg(args, int));
+        case FormatArgument::Int:
+            out += isUnsigned ? one(va_arg(args, unsigned)) : one(va_arg(args, int));
             break;
-        default: {
-            const bool isUnsigned = std::strchr("ouxX", conversion) != nullptr;
-            if (length == "ll" || length == "j" || length == "l" || length == "z" || length == "t") {
-                if (isUnsigned)
-                    out += one(va_arg(args, unsigned long long));
-                else
-                    out += one(va_arg(args, long long));
-            } else if (isUnsigned) {
-                out += one(va_arg(args, unsigned));
-            } else {
-                out += one(va_arg(args, int));
-            }
-            break;
-        }
         }
     }
     return out;
 }
 
-// True when the first conversion of format has an 'l' length modifier.
-bool usesLongArgument(const char* format)
+// True when the first conversion of format reads an integer wider than int.
+bool readsWideInteger(const char* format)
 {
-    for (const char* p = format; *p; ++p) {
-        if (*p != '%')
-            continue;
-        if (p[1] == '%') {
-            ++p;
-            continue;
-        }
-        for (++p; *p && std::strchr("-+ #0123456789.*", *p); ++p) {
-        }
-        return *p == 'l';
-    }
-    return false;
+    const auto conversions = ReadFormatConversions(format);
+    return conversions && !conversions->empty() && conversions->front().argument == FormatArgument::WideInt;
 }
 
 } // namespace
@@ -205,7 +165,7 @@ std::string FormatDouble(double value, const char* format) { return FormatC(form
 // a long on this platform is wider, so the value is widened to match the format.
 std::string FormatInt(int value, const char* format)
 {
-    if (usesLongArgument(format))
+    if (readsWideInteger(format))
         return FormatC(format, static_cast<long>(value));
     return FormatC(format, value);
 }

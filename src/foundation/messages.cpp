@@ -1,6 +1,5 @@
 #include "foundation/messages.h"
 
-#include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_table.h"
@@ -83,19 +82,16 @@ void ShowFileError(HRESULT code)
     ShowMessage(text, MB_OK | MB_ICONWARNING);
 }
 
+void ShowSaveError(HRESULT code, const std::string& path)
+{
+    const std::string cause = LoadStringOrThrow(FileErrorStringId(code));
+    ShowMessage(FormatText(IDS_SAVE_FAILED_FILE, cause.c_str(), path.c_str()), MB_OK | MB_ICONWARNING);
+}
+
 std::string CalculationErrorText(unsigned long code)
 {
-    std::string text;
-    LoadStringOrThrow(text, IDS_CALCULATION_ERROR);
-    // The code goes in by substitution, not through printf: the text may come
-    // from a translation file and must not act as a format of its own.
-    static constexpr std::string_view placeholder = "%08lX";
-    const auto at = text.find(placeholder);
-    if (at != std::string::npos) {
-        // The code is shown as the 32-bit value the message was designed for.
-        text.replace(at, placeholder.size(), FormatC("%08lX", code & 0xFFFFFFFFul));
-    }
-    return text;
+    // The code is shown as the 32-bit value the message was designed for.
+    return FormatText(IDS_CALCULATION_ERROR, code & 0xFFFFFFFFul);
 }
 
 void ShowCalculationError(unsigned long code) { ShowMessage(CalculationErrorText(code), MB_OK); }

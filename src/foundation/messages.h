@@ -11,6 +11,11 @@ int ShowMessageBox(unsigned id);
 // the known table show "Unknown file error".
 void ShowFileError(HRESULT code);
 
+// Shows, with a warning icon, what a save of the file at path that failed
+// with code says: ShowFileError's message, then the file's path, so that the
+// user knows which file was not saved, whether they chose it or not.
+void ShowSaveError(HRESULT code, const std::string& path);
+
 // The code to report for a document whose read failed with code: a cause
 // the file system or the version check names stays; any other failure (a
 // stream or storage missing or cut short, a figure no save writes, E_FAIL)

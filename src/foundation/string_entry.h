@@ -8,6 +8,7 @@
 struct StringEntry {
     unsigned id;
     const char* text; // UTF-8
+    bool format;      // declared FORMAT: the program fills it in as a printf format
 };
 
 // In the order of the files; an identifier may appear twice (a fault that

@@ -2,6 +2,8 @@
 // The program's texts, addressed by number. Each subsystem lists its own texts
 // in its strings*.inc; the build gathers them and this table looks them up.
 #include "foundation/format.h"
+#include "foundation/format_conversion.h"
+#include "foundation/format_id.h"
 
 #include <functional>
 #include <initializer_list>
@@ -16,12 +18,7 @@ int LoadStringOrThrow(std::string& text, unsigned id);
 // The same, returning the text.
 std::string LoadStringOrThrow(unsigned id);
 
-// The kinds of argument that a printf conversion reads, after the default
-// promotions: an integer of int's size or smaller, a wider one (long long, and
-// long and size_t where they are wider than int), double, a C string, any
-// other pointer.
-enum class FormatArgument { Int, WideInt, Double, Text, Pointer };
-
+// The kind of argument printf reads for a value of type T.
 template <class T> constexpr FormatArgument FormatArgumentOf()
 {
     using U = std::decay_t<T>;
@@ -41,22 +38,23 @@ template <class T> constexpr FormatArgument FormatArgumentOf()
 
 // True when the conversions of format read arguments of exactly these kinds,
 // in this order (a '*' width or precision reads an int); arguments after the
-// last conversion are allowed, as printf ignores them. Positional arguments,
-// "%n" and incomplete or unknown conversions never match.
+// last conversion are allowed, as printf ignores them. A '%' that begins no
+// conversion FormatC reads (format_conversion.h) never matches.
 bool FormatTakes(const std::string& format, std::initializer_list<FormatArgument> arguments);
 
 // The text with that identifier for formatting with arguments of these kinds:
 // a translated text that does not take them gives way to the built-in one. A
-// missing identifier throws as LoadStringOrThrow does; a built-in text that
-// does not take them throws std::runtime_error "String with resource ID <id>
-// does not take its arguments".
-std::string LoadFormatOrThrow(unsigned id, std::initializer_list<FormatArgument> arguments);
+// missing identifier throws as LoadStringOrThrow does; a text not declared a
+// format throws std::runtime_error "String with resource ID <id> is not a
+// format", and a built-in text that does not take the arguments "String with
+// resource ID <id> does not take its arguments".
+std::string LoadFormatOrThrow(FormatId id, std::initializer_list<FormatArgument> arguments);
 
 // The text with that identifier used as a printf format with args, under the C
 // locale. The text is checked against the arguments before it is used, so a
 // text of the wrong shape, from a translation or not, is never undefined
 // behaviour (see LoadFormatOrThrow).
-template <class... Args> std::string FormatText(unsigned id, Args... args)
+template <class... Args> std::string FormatText(FormatId id, Args... args)
 {
     const std::string format = LoadFormatOrThrow(id, {FormatArgumentOf<Args>()...});
     // The compiler cannot check a format that is not a literal; LoadFormatOrThrow has.
@@ -67,6 +65,9 @@ template <class... Args> std::string FormatText(unsigned id, Args... args)
 #pragma GCC diagnostic pop
 }
 
+// True when the built-in text with that identifier is declared a format.
+bool IsFormatText(unsigned id);
+
 // The text with that identifier, or an empty string when there is none.
 std::string LoadStringOrEmpty(unsigned id);
 
@@ -76,13 +77,13 @@ bool HasString(unsigned id);
 // A translation replaces texts by identifier; texts it lacks come from the
 // built-in table. Null removes it. The map is not owned and must not change
 // while installed.
-// A built-in text with a '%' serves as a printf format, so a translation of it
-// must have the same conversions in the same order (each compared whole, from
-// '%' to its letter; "%%" is none), or a call would read its arguments wrongly:
-// such a translation is refused and the built-in text stays. A text whose
-// built-in has no '%' is not checked, so it is never used as a format, nor
-// joined to one to make a format: it goes in as an argument, or beside what
-// FormatText made. Returns the refused identifiers in ascending order.
+// A text declared a format (FormatId) must keep the built-in text's
+// conversions, each written the same, in the same order ("%%" is none), or a
+// call would read its arguments wrongly: such a translation is refused and
+// the built-in text stays. Any other text is a label, which nothing formats:
+// it is taken as written, whatever '%' it holds, and goes into a format only
+// as an argument, or beside what FormatText made. Returns the refused
+// identifiers in ascending order.
 std::vector<unsigned> SetStringTranslation(const std::unordered_map<unsigned, std::string>* translation);
 
 // Calls visit with each built-in text and its identifier, in ascending order

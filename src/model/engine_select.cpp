@@ -31,7 +31,11 @@ const char* fuelMarker(const CEngineRating& rating) { return rating.FuelType == 
 template <class... Args> std::string formatLine(const char* format, Args... args)
 {
     char line[100];
+    // The formats are this file's literals.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     const int written = std::snprintf(line, sizeof line, format, args...);
+#pragma GCC diagnostic pop
     return written < 0 ? std::string() : std::string(line);
 }
 

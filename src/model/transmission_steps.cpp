@@ -421,7 +421,7 @@ std::string CTransmission::GetGearLabel(Direction direction, std::uint8_t step, 
     const unsigned gear = entry.GearIndex + 1u;
     std::string label;
     if (IsAutomatic()) {
-        const unsigned format =
+        const FormatId format =
             (entry.Flags & GEAR_LOCKUP) ? IDS_LOCKUP_STEP_LABEL : IDS_CONVERTER_STEP_LABEL;
         label = FormatText(format, gear);
     } else if (axleSpeeds < 2) {

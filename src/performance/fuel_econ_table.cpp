@@ -1,6 +1,7 @@
 #include "performance/fuel_econ_table.h"
 
 #include "foundation/format.h"
+#include "foundation/format_conversion.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/physics.h"
@@ -10,9 +11,9 @@
 #include "performance/string_ids.h"
 #include "performance/top_speed_search.h"
 
+#include <cassert>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -48,44 +49,28 @@ double EconomyAt(const CConfig& config, double rpm, double speed, double density
 
 bool HasEconomy(const CConfig& config) { return !config.GetEngine().IsBaseMapOnly(); }
 
-// Where the conversion of format with that index (0 the first) begins, "%%"
-// being none; npos when there are fewer.
-std::size_t conversionAt(const std::string& format, int index)
-{
-    for (std::size_t at = format.find('%'); at != std::string::npos; at = format.find('%', at + 1)) {
-        if (at + 1 < format.size() && format[at + 1] == '%') {
-            ++at;
-            continue;
-        }
-        if (index-- == 0)
-            return at;
-    }
-    return std::string::npos;
-}
-
 // The top-gear economy at the highest speed, whose format takes a number: the
-// "***" of an engine without an economy goes in as text in its place. The
-// number's own conversion is the one replaced, not the first "%.2f" in the
-// text: a translation may write one after a "%%". Should the result not take
-// the arguments after all, the note is left out rather than misread them.
-std::string FormatMaximumNote(const std::string& format, double speed, const std::string& speedLabel, double rpm,
+// "***" of an engine without an economy goes in as text in place of the
+// number's own conversion, the fifth, wherever a translation puts it.
+std::string FormatMaximumNote(double speed, const std::string& speedLabel, double rpm,
                               const std::string& rpmLabel, const std::string* economyText, double economy,
                               const std::string& economyLabel)
 {
     if (!economyText)
-        return FormatC(format.c_str(), speed, speedLabel.c_str(), rpm, rpmLabel.c_str(), economy,
-                       economyLabel.c_str());
-    static constexpr std::string_view number = "%.2f";
-    std::string asText = format;
-    const std::size_t at = conversionAt(asText, 4);
-    if (at == std::string::npos || asText.compare(at, number.size(), number) != 0)
-        return {};
-    asText.replace(at, number.size(), "%s");
+        return FormatText(IDS_ECONOMY_AT_MAXIMUM, speed, speedLabel.c_str(), rpm, rpmLabel.c_str(), economy,
+                          economyLabel.c_str());
     using K = FormatArgument;
-    if (!FormatTakes(asText, {K::Double, K::Text, K::Double, K::Text, K::Text, K::Text}))
-        return {};
-    return FormatC(asText.c_str(), speed, speedLabel.c_str(), rpm, rpmLabel.c_str(), economyText->c_str(),
+    std::string format = LoadFormatOrThrow(IDS_ECONOMY_AT_MAXIMUM,
+                                           {K::Double, K::Text, K::Double, K::Text, K::Double, K::Text});
+    const FORMAT_CONVERSION number = ReadFormatConversions(format)->at(4);
+    format.replace(number.begin, number.end - number.begin, "%s");
+    assert(FormatTakes(format, {K::Double, K::Text, K::Double, K::Text, K::Text, K::Text}));
+    // A format of the table, checked against its arguments above, whose number became a text.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    return FormatC(format.c_str(), speed, speedLabel.c_str(), rpm, rpmLabel.c_str(), economyText->c_str(),
                    economyLabel.c_str());
+#pragma GCC diagnostic pop
 }
 
 } // namespace
@@ -188,9 +173,8 @@ void CFuelEconTable::AddNotes(const CConfig& config)
                     if (economy.size() > kEconomyTextBytes)
                         economy = kNoFigure;
                 }
-                addNote(FormatC(TextOrEmpty(IDS_ECONOMY_AT_LIMIT).c_str(), units.SpeedToDisplay(speedLimit),
-                                speedLabel.c_str(), rpm, rpmLabel.c_str(), economy.c_str(),
-                                economyLabel.c_str()));
+                addNote(FormatText(IDS_ECONOMY_AT_LIMIT, units.SpeedToDisplay(speedLimit), speedLabel.c_str(),
+                                   rpm, rpmLabel.c_str(), economy.c_str(), economyLabel.c_str()));
             }
         } else {
             addNote(TextOrEmpty(IDS_CRUISE_POWER));
@@ -204,9 +188,8 @@ void CFuelEconTable::AddNotes(const CConfig& config)
                 hasEconomy
                     ? units.EconomyToDisplay(EconomyAt(config, maximum.rpm, maxSpeed, density, top, cruise))
                     : 0.0;
-            addNote(FormatMaximumNote(TextOrEmpty(IDS_ECONOMY_AT_MAXIMUM), units.SpeedToDisplay(maxSpeed),
-                                      speedLabel, maximum.rpm, rpmLabel, hasEconomy ? nullptr : &noFigure,
-                                      economy, economyLabel));
+            addNote(FormatMaximumNote(units.SpeedToDisplay(maxSpeed), speedLabel, maximum.rpm, rpmLabel,
+                                      hasEconomy ? nullptr : &noFigure, economy, economyLabel));
         } else {
             const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(maxSpeed, Direction::Forward,
                                                                        static_cast<std::uint8_t>(top));

@@ -147,10 +147,10 @@ void CGradeTable::AddNotes(const CConfig& config)
             addNote(UnattainableSpeedNote(
                 pass == 0 ? UnattainableSpeed::SpeedLimit : UnattainableSpeed::Cruise, units, speed, rpm));
         } else {
-            addNote(FormatC(TextOrEmpty(pass == 0 ? IDS_GRADE_AT_LIMIT : IDS_GRADE_AT_CRUISE).c_str(),
-                            units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str(),
-                            CGradeability(config.GetPhysics())
-                                .GetGradeability(speed, rpm, Direction::Forward, topStep, pass)));
+            addNote(FormatText(pass == 0 ? IDS_GRADE_AT_LIMIT : IDS_GRADE_AT_CRUISE,
+                               units.SpeedToDisplay(speed), speedLabel.c_str(), rpm, rpmLabel.c_str(),
+                               CGradeability(config.GetPhysics())
+                                   .GetGradeability(speed, rpm, Direction::Forward, topStep, pass)));
         }
 
         const MaximumSpeed maximum = FindMaximumSpeed(config, pass == 1);
@@ -162,8 +162,8 @@ void CGradeTable::AddNotes(const CConfig& config)
                 config.GetPhysics().GetEngineRpmAtSpeed(maximum.speed, Direction::Forward, topStep)));
             continue;
         }
-        addNote(FormatC(TextOrEmpty(IDS_GRADE_AT_MAXIMUM).c_str(), units.SpeedToDisplay(maximum.speed),
-                        speedLabel.c_str(), maximum.rpm, rpmLabel.c_str()));
+        addNote(FormatText(IDS_GRADE_AT_MAXIMUM, units.SpeedToDisplay(maximum.speed), speedLabel.c_str(),
+                           maximum.rpm, rpmLabel.c_str()));
         // Each pass marks its own row: the top forward step, or its cruise row.
         const int row = pass == 0 ? reverse + forward : reverse + forward + 3;
         if (pass == 1 && !HasCruiseRows(config))

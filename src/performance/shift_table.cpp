@@ -152,7 +152,7 @@ void CShiftTable::AddSpeedNotes(const CConfig& config)
                        rpmLabel.c_str()));
     if (transmission.IsAutomatic())
         return;
-    auto engagement = [&](unsigned id, Direction direction) {
+    auto engagement = [&](FormatId id, Direction direction) {
         addNote(FormatText(
             id, transmission.GetTransRatio(direction, 0), static_cast<int>(CLUTCH_ENGAGE_RPM),
             rpmLabel.c_str(),

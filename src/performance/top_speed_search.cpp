@@ -1,7 +1,7 @@
 #include "performance/top_speed_search.h"
 
 #include "foundation/engine_constants.h"
-#include "foundation/format.h"
+#include "foundation/string_table.h"
 #include "model/config.h"
 #include "model/string_ids.h"
 #include "performance/result_frame.h"
@@ -62,11 +62,11 @@ MaximumSpeed FindMaximumSpeed(const CConfig& config, bool cruise)
 std::string UnattainableSpeedNote(UnattainableSpeed which, const CUnitSettings& units, double speed,
                                   double rpm)
 {
-    unsigned id = IDS_LIMIT_NOT_ATTAINABLE;
+    FormatId id = IDS_LIMIT_NOT_ATTAINABLE;
     if (which == UnattainableSpeed::Cruise)
         id = IDS_CRUISE_NOT_ATTAINABLE;
     else if (which == UnattainableSpeed::Maximum)
         id = IDS_MAXIMUM_NOT_ATTAINABLE;
-    return FormatC(TextOrEmpty(id).c_str(), units.SpeedToDisplay(speed), units.GetSpeedLabel().c_str(), rpm,
-                   TextOrEmpty(IDS_RPM_LABEL).c_str());
+    return FormatText(id, units.SpeedToDisplay(speed), units.GetSpeedLabel().c_str(), rpm,
+                      TextOrEmpty(IDS_RPM_LABEL).c_str());
 }

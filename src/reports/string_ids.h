@@ -2,7 +2,10 @@
 // The identifiers of the views' and report pages' texts by name, one IDS_
 // constant each, made from the strings*.inc files of this folder, where each
 // text and its name are written once.
+#include "foundation/format_id.h"
+
 #define TEXT(name, identifier, text) inline constexpr unsigned name = identifier;
+#define FORMAT(name, identifier, text) inline constexpr FormatId name{identifier};
 #include "reports/strings.inc"
 #include "reports/strings_summary.inc"
 #include "reports/strings_tables.inc"
@@ -14,4 +17,5 @@
 #include "reports/strings_letter.inc"
 #include "reports/strings_results.inc"
 #include "reports/strings_converter.inc"
+#undef FORMAT
 #undef TEXT

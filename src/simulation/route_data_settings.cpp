@@ -130,17 +130,10 @@ std::string CRouteDataSettings::GetTripText(const CUnitSettings& units) const
 {
     const double factor = units.GetWeightFactor();
     const std::string label = units.GetWeightLabel();
-    if (m_RoundTrip) {
-        const std::string format = LoadStringOrEmpty(IDS_ROUND_TRIP_WEIGHTS);
-        if (format.empty())
-            return {};
-        return FormatC(format.c_str(), m_OutboundWeight * factor, label.c_str(), m_ReturnWeight * factor,
-                       label.c_str());
-    }
-    const std::string format = LoadStringOrEmpty(IDS_ONE_WAY_TRIP_WEIGHT);
-    if (format.empty())
-        return {};
-    return FormatC(format.c_str(), m_OutboundWeight * factor, label.c_str());
+    if (m_RoundTrip)
+        return FormatText(IDS_ROUND_TRIP_WEIGHTS, m_OutboundWeight * factor, label.c_str(),
+                          m_ReturnWeight * factor, label.c_str());
+    return FormatText(IDS_ONE_WAY_TRIP_WEIGHT, m_OutboundWeight * factor, label.c_str());
 }
 
 HRESULT CRouteDataSettings::Write(CStorageHelper& storage) const

@@ -1,6 +1,10 @@
 #pragma once
 // The identifiers of the window kit's texts by name, one IDS_ constant each,
 // made from strings.inc, where each text and its name are written once.
+#include "foundation/format_id.h"
+
 #define TEXT(name, identifier, text) inline constexpr unsigned name = identifier;
+#define FORMAT(name, identifier, text) inline constexpr FormatId name{identifier};
 #include "uikit/strings.inc"
+#undef FORMAT
 #undef TEXT

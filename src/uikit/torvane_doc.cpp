@@ -114,8 +114,8 @@ bool CTorvaneDoc::PromptToSave(bool saveAs)
         name = m_strTitle;
     if (name.empty())
         name = LoadStringOrThrow(IDS_UNTITLED);
-    const int answer = ShowMessage(FormatText(IDS_ASK_TO_SAVE, name.c_str()), MB_YESNOCANCEL | MB_ICONQUESTION,
-                                   IDS_ASK_TO_SAVE);
+    const int answer = ShowMessage(FormatText(IDS_ASK_TO_SAVE, name.c_str()),
+                                   MB_YESNOCANCEL | MB_ICONQUESTION, IDS_ASK_TO_SAVE.id);
     if (answer == IDCANCEL)
         return false;
     if (answer == IDYES)

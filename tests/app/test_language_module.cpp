@@ -2,9 +2,10 @@
 // it, in the current folder, replaces the texts of every kind the program
 // shows (a menu, a dialog's caption, label and button, a message, a chart's
 // heading, a printed page's heading), as lrelease writes it plain or
-// compressed; what it lacks stays English, a text whose printf conversions it
-// changes is refused, a file that is no translation changes nothing, and no
-// damage to a module leads Qt's translator outside it.
+// compressed; what it lacks stays English, a format whose printf conversions
+// it changes is refused while a label with a percent sign is taken as
+// written, a file that is no translation changes nothing, and no damage to a
+// module leads Qt's translator outside it.
 #include "app/main_frame.h"
 #include "dialogs/environment_dialog.h"
 #include "foundation/current_user.h"
@@ -230,8 +231,14 @@ void TestLanguageModule::theModuleInTheCurrentFolderTranslatesEveryKindOfText()
     QVERIFY(!holds(page, "Worksheet"));
 
     // The translation of "%s line %d" reads its arguments the other way round.
+    // The labels with a percent sign are taken as written.
     QCOMPARE(program.Language().RefusedTexts(), std::vector<unsigned>{62900});
-    QCOMPARE(FormatText(62900, "Axle.csv", 12), std::string("Axle.csv line 12"));
+    QCOMPARE(FormatText(FormatId(62900), "Axle.csv", 12), std::string("Axle.csv line 12"));
+    QCOMPARE(
+        LoadStringOrThrow(61259),
+        std::string(
+            "Potencia insuficiente para alcanzar el límite de velocidad en directa con 0 % de pendiente."));
+    QCOMPARE(LoadStringOrThrow(2392), std::string("% %%s Tiempo en directa"));
 }
 
 void TestLanguageModule::aFileThatIsNoTranslationChangesNothing()

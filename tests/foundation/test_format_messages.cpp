@@ -2,6 +2,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "scoped_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,12 @@ TEST(StringTable, TranslationOverridesOnlyItsTexts)
 
 TEST(StringTable, TranslatedFormatsKeepTheirConversions)
 {
-    // 62900 is "%s line %d", 61244 ends in "(Error Code = %08lX)", 61308 has no '%'.
+    // 62900 is "%s line %d", 61244 ends in "(Error Code = %08lX)", 151 is
+    // "There should be at least %.1f%% gradeability ... below %.0f %s.": formats.
+    // The others are labels that nothing formats: 61308 "Unknown file error",
+    // 61259 "...on a 0% grade.", 57411 "Nearly Flat (0% - 1.5%)", 2392
+    // "% Time Top Gear", 61257 "...less than 50% with %s engines." (its %s is
+    // filled in by hand).
     struct Case {
         unsigned id;
         const char* translated;
@@ -53,17 +59,31 @@ TEST(StringTable, TranslatedFormatsKeepTheirConversions)
     };
     const Case cases[] = {
         {62900, "%s, en la l\u00ednea %d", true},
-        {62900, "l\u00ednea %d de %s", false},         // the arguments come in the other order
-        {62900, "%s l\u00ednea %s", false},             // %d read as a text
-        {62900, "%s l\u00ednea %d de %d", false},       // one more than is passed
-        {62900, "%s l\u00ednea", false},                // one fewer
-        {62900, "%s l\u00ednea %d%", false},            // a '%' that begins nothing
-        {62900, "%s l\u00ednea %ld", false},            // the same letter, another size
+        {62900, "l\u00ednea %d de %s", false},    // the arguments come in the other order
+        {62900, "%s l\u00ednea %s", false},       // %d read as a text
+        {62900, "%s l\u00ednea %d de %d", false}, // one more than is passed
+        {62900, "%s l\u00ednea", false},          // one fewer
+        {62900, "%s l\u00ednea %d%", false},      // a '%' that begins nothing
+        {62900, "%s l\u00ednea %ld", false},      // the same letter, another size
+        {62900, "%s l\u00ednea %qd", false},      // a length FormatC does not know
         {61244, "Error de c\u00e1lculo (c\u00f3digo %08lX)", true},
         {61244, "Error de c\u00e1lculo (c\u00f3digo %8lX)", false},
         {61244, "100%% seguro: c\u00f3digo %08lX", true},
         {61244, "100% de los casos: c\u00f3digo %08lX", false}, // "% d" is a conversion
-        {61308, "Error %s de archivo", true},                  // not a format: not checked
+        {151,
+         "Debe haber al menos un %.1f %% de pendiente superable en directa con un PBV inferior a %.0f %s.",
+         true},
+        {151,
+         "Debe haber al menos un %.1f % de pendiente superable en directa con un PBV inferior a %.0f %s.",
+         false}, // "% d" again
+        {61308, "Error %s de archivo", true},
+        {61259,
+         "Potencia insuficiente para alcanzar el l\u00edmite de velocidad en directa con 0 % de pendiente.",
+         true},
+        {57411, "Casi llano (0 % - 1,5 %)", true},
+        {2392, "% %%s Tiempo en directa", true},
+        {61257, "QVR recomienda un escal\u00f3n de menos del 50 % entre primera y segunda con motores %s.",
+         true},
     };
     for (const Case& c : cases) {
         const std::unordered_map<unsigned, std::string> translation{{c.id, c.translated}, {61300, "Sin memoria."}};
@@ -81,27 +101,68 @@ TEST(StringTable, TranslatedFormatsKeepTheirConversions)
 TEST(StringTable, FormatTextFillsATextWithItsArguments)
 {
     // 62900 is "%s line %d", 2348 "Route Simulation (%.0f%% Complete)".
-    EXPECT_EQ(FormatText(62900, "Axle.csv", 12), "Axle.csv line 12");
-    EXPECT_EQ(FormatText(2348, 49.6), "Route Simulation (50% Complete)");
-    EXPECT_THROW(FormatText(65535, 12), std::runtime_error);
+    EXPECT_EQ(FormatText(FormatId(62900), "Axle.csv", 12), "Axle.csv line 12");
+    EXPECT_EQ(FormatText(FormatId(2348), 49.6), "Route Simulation (50% Complete)");
+    EXPECT_THROW(FormatText(FormatId(65535), 12), std::runtime_error);
     try {
-        FormatText(62900, 12, "Axle.csv");
+        FormatText(FormatId(62900), 12, "Axle.csv");
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "String with resource ID 62900 does not take its arguments");
     }
+    const std::unordered_map<unsigned, std::string> translation{{62900, "%s, l\u00ednea %d"}};
+    const CScopedTranslation installed(translation);
+    EXPECT_EQ(FormatText(FormatId(62900), "Axle.csv", 12), "Axle.csv, l\u00ednea 12");
 }
 
-TEST(StringTable, FormatTextFallsBackFromATranslationThatDoesNotTakeItsArguments)
+namespace {
+
+template <class Id>
+concept FormatsWith = requires(Id id)
 {
-    // 61308 has no '%', so its translations are not checked when installed:
-    // formatted, one that reads an argument gives way to the built-in text.
-    const std::unordered_map<unsigned, std::string> translation{{61308, "Error %s de archivo"},
-                                                                {62900, "%s, l\u00ednea %d"}};
-    EXPECT_EQ(SetStringTranslation(&translation), std::vector<unsigned>{});
-    EXPECT_EQ(FormatText(61308), "Unknown file error");
-    EXPECT_EQ(FormatText(62900, "Axle.csv", 12), "Axle.csv, l\u00ednea 12");
-    SetStringTranslation(nullptr);
+    FormatText(id, "x");
+};
+
+} // namespace
+
+// A label, whatever '%' it holds, is shown as written and never formatted:
+// FormatText takes the identifier of a format only, and one made up from a
+// label's number is refused before its text is read.
+TEST(StringTable, ALabelIsNeverFormatted)
+{
+    static_assert(FormatsWith<FormatId>);
+    static_assert(!FormatsWith<unsigned>);
+
+    // The labels that hold a '%' (2392 is "% Time Top Gear").
+    for (const unsigned label :
+         {2392u, 2535u, 2537u, 61395u, 63371u, 57411u, 57412u, 57537u, 61272u, 61257u, 61259u})
+        EXPECT_FALSE(IsFormatText(label)) << label;
+    EXPECT_TRUE(IsFormatText(62900));
+
+    const std::unordered_map<unsigned, std::string> translation{{2392, "% %%s Tiempo en directa"}};
+    const CScopedTranslation installed(translation);
+    EXPECT_EQ(installed.Refused(), std::vector<unsigned>{});
+    EXPECT_EQ(LoadStringOrThrow(2392), "% %%s Tiempo en directa");
+    try {
+        FormatText(FormatId(2392), "x");
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "String with resource ID 2392 is not a format");
+    }
+}
+
+// What FormatText is given, and what a translation of it is checked against,
+// must be a whole format itself.
+TEST(StringTable, EveryFormatIsWhole)
+{
+    int formats = 0;
+    ForEachBuiltInString([&](unsigned id, const std::string& text) {
+        if (!IsFormatText(id))
+            return;
+        ++formats;
+        EXPECT_TRUE(ReadFormatConversions(text).has_value()) << id << " " << text;
+    });
+    EXPECT_GT(formats, 100);
 }
 
 TEST(StringTable, FormatTakesMatchesConversionsWithArgumentKinds)
@@ -133,6 +194,38 @@ TEST(StringTable, FormatTakesMatchesConversionsWithArgumentKinds)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatTakes(c.format, c.arguments), c.takes) << c.format;
+}
+
+// FormatC and the check read a conversion with one parser: what FormatTakes
+// refuses, FormatC keeps as written and reads no argument for (the arguments
+// given are what the format seems to want, and wrong for what printf would
+// read: "%qd" as an int, "% %" as an int and then "%s").
+TEST(StringTable, FormatTakesAndFormatCReadTheSameConversions)
+{
+    using K = FormatArgument;
+    struct Case {
+        const char* format;
+        K argument;
+        bool takes;
+        const char* formatted;
+    };
+    const Case cases[] = {
+        {"%lld|", K::WideInt, true, "-5|"},   {"%zd|", K::WideInt, true, "-5|"},
+        {"%qd|", K::WideInt, false, "%qd|"},  {"%Zd|", K::WideInt, false, "%Zd|"},
+        {"%s|", K::Text, true, "x|"},         {"% %%s Tiempo", K::Text, false, "% %%s Tiempo"},
+        {"a %1$s", K::Text, false, "a %1$s"}, {"a %", K::Text, false, "a %"},
+    };
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatTakes(c.format, {c.argument}), c.takes) << c.format;
+        const std::string format = c.format;
+        EXPECT_EQ(c.argument == K::Text ? FormatC(format.c_str(), "x") : FormatC(format.c_str(), -5LL),
+                  c.formatted)
+            << c.format;
+    }
+#pragma GCC diagnostic pop
 }
 
 TEST(Messages, ShowMessageBoxUsesIdAsHelpContext)

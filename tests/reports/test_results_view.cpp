@@ -26,6 +26,7 @@
 #include "reports/tables/trip_activity_table.h"
 #include "reports/views/results_view.h"
 #include "reports_test_host.h"
+#include "scoped_translation.h"
 #include "shots.h"
 #include "simulation/sim_data.h"
 #include "test_classes.h"
@@ -41,6 +42,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -102,6 +105,7 @@ private Q_SLOTS:
     void fuelEconomyIsADashWithoutFuelFigures();
     void aRunWithoutTimeOnTheAdvancedMap();
     void aRunWithoutResultsShowsEmptyValues();
+    void aTranslatedLabelWithPercentSignsIsDrawnAsWritten();
     void theRouteNameAndTripComeBeforeTheRouteFigures();
     void aRouteWithoutDistanceOrZonesShowsEmptyValues();
     void copyGivesOneRowPerLineAndOnlyOnce();
@@ -285,6 +289,17 @@ void TestResultsView::aRunWithoutResultsShowsEmptyValues()
                               "Advanced Map Percent", "% Time Top Gear", "Total Idle Time Spent at Stops"})
         QCOMPARE(textsOf(lines, label), QStringList{label});
     QCOMPARE(textsOf(lines, "Fuel Economy"), QStringList{"Fuel Economy"});
+}
+
+// "% Time Top Gear" is a label: its translation is drawn as written, with
+// what would read arguments in a format.
+void TestResultsView::aTranslatedLabelWithPercentSignsIsDrawnAsWritten()
+{
+    const std::unordered_map<unsigned, std::string> spanish{{2392, "% %%s Tiempo en directa"}};
+    const CScopedTranslation installed(spanish);
+    QCOMPARE(installed.Refused(), std::vector<unsigned>{});
+    const QStringList texts = textsOf(drawnLines(view()), "% %%s Tiempo en directa");
+    QCOMPARE(texts.size(), 2);
 }
 
 void TestResultsView::theRouteNameAndTripComeBeforeTheRouteFigures()

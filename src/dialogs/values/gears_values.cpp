@@ -1,7 +1,6 @@
 #include "dialogs/values/gears_values.h"
 
 #include "dialogs/string_ids.h"
-#include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/transmission.h"
 
@@ -45,5 +44,5 @@ std::string CGearsValues::Check() const
 std::string CGearsValues::RowText(int row) const
 {
     const GEAR_ROW& gear = rows.at(static_cast<std::size_t>(row));
-    return FormatC(LoadStringOrThrow(IDS_GEAR_ROW).c_str(), gear.gear + 1, gear.aux + 1, gear.ratio);
+    return FormatText(IDS_GEAR_ROW, gear.gear + 1, gear.aux + 1, gear.ratio);
 }

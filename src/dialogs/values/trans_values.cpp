@@ -358,8 +358,8 @@ bool CTransValues::CanDelete(const TRANS_ROW& row, int accessLevel)
 
 std::string CTransValues::DeleteQuestion(const TRANS_ROW& row)
 {
-    return FormatC(LoadStringOrThrow(IDS_DELETE_TRANSMISSION_QUESTION).c_str(), row.model.c_str(),
-                   row.manufacturer.c_str(), row.gears);
+    return FormatText(IDS_DELETE_TRANSMISSION_QUESTION, row.model.c_str(), row.manufacturer.c_str(),
+                      row.gears);
 }
 
 std::string CTransValues::Delete(CTransmissionDataFile& table, const TRANS_ROW& row)

@@ -34,7 +34,7 @@ int loginFeature(int level)
     if (!codes.AreSet()) {
         if (const std::string problem = codes.KeyFileProblem(); !problem.empty())
             ShowMessage(FormatText(IDS_ACCESS_CODES_UNUSABLE, problem.c_str()), MB_OK | MB_ICONWARNING,
-                        IDS_ACCESS_CODES_UNUSABLE);
+                        IDS_ACCESS_CODES_UNUSABLE.id);
         else
             ShowMessage(LoadStringOrThrow(IDS_NO_ACCESS_CODES), MB_OK | MB_ICONWARNING, IDS_NO_ACCESS_CODES);
         return std::nullopt;

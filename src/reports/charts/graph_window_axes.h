@@ -29,7 +29,7 @@ struct EXTENT {
 inline constexpr int MAX_TICK_INTERVALS = 40;
 
 // The labels show as many decimals as the step between them needs.
-inline QString labelFormat(double min, double max, int intervals)
+inline int labelDecimals(double min, double max, int intervals)
 {
     const double step = (max - min) / std::max(1, intervals);
     // As many decimals as the step needs, but no more than show it to three
@@ -43,7 +43,12 @@ inline QString labelFormat(double min, double max, int intervals)
             break;
         ++decimals;
     }
-    return QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f");
+    return decimals;
+}
+
+inline QString labelFormat(double min, double max, int intervals)
+{
+    return QStringLiteral("%.") + QString::number(labelDecimals(min, max, intervals)) + QStringLiteral("f");
 }
 
 inline void setLabelFormat(QValueAxis& axis)

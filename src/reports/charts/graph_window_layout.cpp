@@ -129,11 +129,11 @@ bool CGraphWindow::fitTicks()
     // The widest label of intervals over min to max, a pixel more for the
     // rounding of Qt's own measure.
     const auto widest = [&metrics](double min, double max, int intervals) {
-        const QString format = labelFormat(min, max, intervals);
+        const int decimals = labelDecimals(min, max, intervals);
         double width = 0.0;
         for (int k = 0; k <= intervals; ++k) {
             const double value = min + (max - min) * k / intervals;
-            width = std::max(width, metrics.horizontalAdvance(QString::asprintf(qPrintable(format), value)));
+            width = std::max(width, metrics.horizontalAdvance(QString::asprintf("%.*f", decimals, value)));
         }
         return width + 1.0;
     };

@@ -40,9 +40,13 @@ bool isSet(const CConfig& config, int component)
     return config.GetStatus(component) == STATUS_SET;
 }
 
+// format takes the value alone: a literal of this file.
 std::string withUnit(const char* format, double value, const std::string& unit)
 {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     return FormatC(format, value) + " " + unit;
+#pragma GCC diagnostic pop
 }
 
 // The values of the VEHICLE CONFIGURATION rows, empty where their component

@@ -34,9 +34,13 @@ constexpr int AUTOMATIC_GEAR_TABLE_PARTS = 4;
 
 bool isSet(const CConfig& config, int component) { return config.GetStatus(component) == STATUS_SET; }
 
+// format takes the value alone: a literal of this file.
 std::string withUnit(const char* format, double value, const std::string& unit)
 {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     return FormatC(format, value) + " " + unit;
+#pragma GCC diagnostic pop
 }
 
 // A label that may be missing from the string table: ":" alone then.

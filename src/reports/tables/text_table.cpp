@@ -18,13 +18,14 @@ constexpr int TEXT_FORMAT = 6;
 
 std::string Load(TextLoader load, unsigned id) { return load ? load(id) : LoadStringOrThrow(id); }
 
-std::string FormatSpeedLabel(TextLoader load, unsigned id, double speed, const std::string& unit)
+std::string FormatSpeedLabel(TextLoader load, FormatId id, double speed, const std::string& unit)
 {
     const std::initializer_list<FormatArgument> arguments = {FormatArgument::Double, FormatArgument::Text};
     // The string table's own check lets a translation give way to the built-in text.
-    const std::string format = load ? load(id) : LoadFormatOrThrow(id, arguments);
+    const std::string format = load ? load(id.id) : LoadFormatOrThrow(id, arguments);
     if (!FormatTakes(format, arguments))
-        throw std::runtime_error("String with resource ID " + std::to_string(id) + " does not take its arguments");
+        throw std::runtime_error("String with resource ID " + std::to_string(id.id) +
+                                 " does not take its arguments");
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"

@@ -3,6 +3,7 @@
 // number, labels filled with a speed, values that never read "inf" or "nan",
 // and the three text columns under no heading lines.
 #include "foundation/data_table.h"
+#include "foundation/format_id.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ std::string Load(TextLoader load, unsigned id);
 // The text of id filled with a speed and its unit label. A text whose
 // conversions do not take a double and a text, in that order, throws
 // std::runtime_error and is never used as a format.
-std::string FormatSpeedLabel(TextLoader load, unsigned id, double speed, const std::string& unit);
+std::string FormatSpeedLabel(TextLoader load, FormatId id, double speed, const std::string& unit);
 
 // value through a printf format that takes one double; NO_VALUE when the value
 // is not a finite number.

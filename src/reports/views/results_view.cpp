@@ -27,9 +27,13 @@
 
 namespace {
 
+// format takes the value alone: a literal of this file.
 std::string withUnit(const char* format, double value, const std::string& unit)
 {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     return FormatC(format, value) + " " + unit;
+#pragma GCC diagnostic pop
 }
 
 } // namespace

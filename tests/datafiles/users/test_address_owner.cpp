@@ -425,7 +425,7 @@ TEST(AddressOwnerMessage, NamesTheOwnerAndAnyDetail)
     // a recorded reason leaves the reason empty rather than reading past the
     // arguments.
     struct Case {
-        unsigned id;
+        FormatId id;
         const char* detail;
         const char* shown;
     };

@@ -530,7 +530,7 @@ TEST_F(DataEditorValues, TheRatioPromptShowsATranslatedLeadInAsWritten)
     const std::unordered_map<unsigned, std::string> spanish{
         {IDS_FORWARD_NOT_DESCENDING, "Relaciones %s%s%s%s%s%s%s%s%s%s "},
         {IDS_REVERSE_NOT_DESCENDING, "Reversa %n%p%08lX "},
-        {IDS_RATIO_FIRST_INCORRECT, "en orden; la relaci\u00f3n %d es la primera incorrecta"}};
+        {IDS_RATIO_FIRST_INCORRECT.id, "en orden; la relaci\u00f3n %d es la primera incorrecta"}};
     const CScopedTranslation installed(spanish);
     EXPECT_EQ(installed.Refused(), std::vector<unsigned>{});
 

@@ -5,9 +5,13 @@
 #include "foundation/format.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "scoped_translation.h"
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -341,6 +345,36 @@ const RuleCase kRuleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, AdvisoryNoteRules, ::testing::ValuesIn(kRuleCases));
+
+// Two notes whose English holds a percentage: labels, which a translation
+// may write as its language does ("0 %", "50 %"), and which are shown as
+// written; the gear split's engine still goes in for its %s.
+TEST(AdvisoryNotes, TranslatedNotesKeepTheirPercentages)
+{
+    const std::unordered_map<unsigned, std::string> spanish{
+        {61259,
+         "Potencia insuficiente para alcanzar el l\u00edmite de velocidad en directa con 0 % de pendiente."},
+        {61257, "QVR recomienda un escal\u00f3n de menos del 50 % entre primera y segunda con motores %s."}};
+    const CScopedTranslation installed(spanish);
+    EXPECT_EQ(installed.Refused(), std::vector<unsigned>{});
+    ConfigTables tables;
+    auto config = QuietConfig(tables);
+    PowerlessAtTheLimit(*config, 80);
+    EditRating(config->GetEngine(), [&](CEngineRating& r) { r.Model = "KELMAR 50"; });
+    config->GetTransmission().SetGearDataRatio(Direction::Forward, 0, 10.0);
+    config->GetTransmission().SetGearDataRatio(Direction::Forward, 1, 4.999);
+    const std::vector<Note> notes = NotesOf(*config);
+    EXPECT_TRUE(
+        Has(notes, {"Potencia insuficiente para alcanzar el l\u00edmite de velocidad en directa con 0 % de "
+                    "pendiente.",
+                    kNoPowerAtLimit.hint}))
+        << Texts(notes);
+    EXPECT_TRUE(
+        Has(notes, {"QVR recomienda un escal\u00f3n de menos del 50 % entre primera y segunda con motores "
+                    "KELMAR 50.",
+                    kGearSplit.hint}))
+        << Texts(notes);
+}
 
 struct TopGearRpmCase {
     double gcw;

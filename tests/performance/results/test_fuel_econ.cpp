@@ -142,7 +142,7 @@ TEST_F(FuelEconomy, AnEngineWithoutAnAdvancedMapShowsNoEconomy)
 TEST_F(FuelEconomy, NoEconomyFillsTheFigureOfATranslatedNote)
 {
     const std::unordered_map<unsigned, std::string> translation{
-        {IDS_ECONOMY_AT_MAXIMUM, "  100%%.2f: (%.1f %s, %.0f %s) %.2f %s"}};
+        {IDS_ECONOMY_AT_MAXIMUM.id, "  100%%.2f: (%.1f %s, %.0f %s) %.2f %s"}};
     const CScopedTranslation installed(translation);
     ASSERT_EQ(installed.Refused(), std::vector<unsigned>{});
     const auto config = Manual();

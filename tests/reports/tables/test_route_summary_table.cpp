@@ -172,7 +172,7 @@ std::string summaryMissingText(unsigned id)
 // A label text whose conversions do not take the speed and its unit.
 std::string summaryMisshapenLabel(unsigned id)
 {
-    if (id == IDS_ROUTE_GRADEABILITY_AT_CRUISE || id == IDS_ROUTE_GRADEABILITY_AT_VSL)
+    if (id == IDS_ROUTE_GRADEABILITY_AT_CRUISE.id || id == IDS_ROUTE_GRADEABILITY_AT_VSL.id)
         return "Gradeability at %s (%d)";
     return LoadStringOrThrow(id);
 }
