@@ -244,8 +244,12 @@ int comparisonLines(bool progressive, bool simulation, bool returnWeight)
 }
 
 // The closest line step a printed comparison may take to stay clear of the
-// footer.
-constexpr int MIN_PRINT_LINE_STEP = 14;
+// footer: 11 pt lines just clear of one another, for a table whose texts
+// broke onto many second lines.
+constexpr int MIN_PRINT_LINE_STEP = 13;
+// Between the columns of a printed comparison: the screen's 0.4 inch would
+// leave four entries so little room on paper that most of their texts broke.
+constexpr int PRINT_COLUMN_GAP = 20;
 
 } // namespace
 
@@ -261,11 +265,13 @@ void CComparisonDrawer::DrawPerfComparison(CCanvas& dc, const CConfigStore* stor
     drawPerf(dc, store, false);
 }
 
-void CComparisonDrawer::drawPerf(CCanvas& dc, const CConfigStore* store, bool fitToPage)
+void CComparisonDrawer::drawPerf(CCanvas& dc, const CConfigStore* store, bool printed)
 {
     const std::vector<const CConfigTable*> rows =
         store ? firstRows(store->m_Rows) : std::vector<const CConfigTable*>();
     const bool progressive = HasProgressiveShift(rows);
+    if (printed)
+        m_Lines.m_nColumnGap = PRINT_COLUMN_GAP;
     // The first row with a configuration is the baseline; a row without one
     // leaves its column blank and cannot be compared against.
     BASELINE base;
@@ -285,7 +291,7 @@ void CComparisonDrawer::drawPerf(CCanvas& dc, const CConfigStore* store, bool fi
                                column == base.column);
     }
     layOut(dc, entries, progressive, false, false, false);
-    if (fitToPage)
+    if (printed)
         fitComparisonToPage(dc, comparisonLines(progressive, false, false) + extraLines());
 
     const CanvasPoint start = dc.GetCurrentPosition();
@@ -316,7 +322,7 @@ void CComparisonDrawer::DrawSimComparisonPage(CCanvas& dc, const CSimStore* stor
     drawSim(dc, store, false);
 }
 
-void CComparisonDrawer::drawSim(CCanvas& dc, const CSimStore* store, bool fitToPage)
+void CComparisonDrawer::drawSim(CCanvas& dc, const CSimStore* store, bool printed)
 {
     m_Lines.m_nCopyRow = 0;
     if (!store)
@@ -324,6 +330,8 @@ void CComparisonDrawer::drawSim(CCanvas& dc, const CSimStore* store, bool fitToP
     const std::vector<const CSimTable*> rows = firstRows(store->m_Rows);
     const bool progressive = HasProgressiveShift(asConfigRows(rows));
     const bool percentMode = store->m_Automatic != 0;
+    if (printed)
+        m_Lines.m_nColumnGap = PRINT_COLUMN_GAP;
     BASELINE base;
     std::vector<ENTRY> entries;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -345,7 +353,7 @@ void CComparisonDrawer::drawSim(CCanvas& dc, const CSimStore* store, bool fitToP
     }
     layOut(dc, entries, progressive, true, percentMode, true);
     const bool routeLine = store->GetRouteCount() > 0;
-    if (fitToPage)
+    if (printed)
         fitComparisonToPage(dc,
                             (routeLine ? 2 : 0) + comparisonLines(progressive, true, true) + extraLines());
 

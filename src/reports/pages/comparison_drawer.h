@@ -69,8 +69,10 @@ private:
     struct ENTRY;
     struct BASELINE;
 
-    void drawPerf(CCanvas& dc, const CConfigStore* store, bool fitToPage);
-    void drawSim(CCanvas& dc, const CSimStore* store, bool fitToPage);
+    // printed: the page's own column gap, and a line step that keeps the
+    // table clear of the footer.
+    void drawPerf(CCanvas& dc, const CConfigStore* store, bool printed);
+    void drawSim(CCanvas& dc, const CSimStore* store, bool printed);
     // The columns for the labels and the entries' texts in the text area,
     // and the lines each row takes: the most that one of its texts needs.
     void layOut(CCanvas& dc, const std::vector<ENTRY>& entries, bool progressive, bool simulation,
