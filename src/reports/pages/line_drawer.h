@@ -95,6 +95,9 @@ public:
     // Returns 0.
     int EndCopy();
     bool IsCopyMode() const { return m_bCopyMode; }
+    // In copy mode text goes into cell column of the copy row, which stays
+    // where it is: for a text drawn by other means than the operations above.
+    void CopyCell(int column, const std::string& text) { copyCell(column, text); }
     void SetClipboardText(CClipboardText* text) { m_pClipboardText = text; }
 
     // --- Section kinds ----------------------------------------------------------------
