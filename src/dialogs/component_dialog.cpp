@@ -6,9 +6,16 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <exception>
+
+void ShowUnlistedNote(QLabel& label, const std::string& note)
+{
+    label.setText(QString::fromStdString(note));
+    label.setVisible(!note.empty());
+}
 
 CUnitSettings CurrentDialogUnits()
 {

@@ -46,6 +46,7 @@ protected:
     void applyTo(CConfigDoc& document) override;
 
 private:
+    void showUnlistedNote();
 
     std::unique_ptr<Ui::EngineDialog> m_Ui;
     CEngineValues m_Values;

@@ -50,8 +50,10 @@ public:
     void GetManufacturerList(std::vector<std::string>& makers) const;
     // The three refills, each ending with the next; reset gives up a
     // user-entered schedule (and says so) when the selection changes it.
+    // A refill keeps the filters chosen while they are still listed;
+    // filterChanged: the user chose another filter.
     void FillSelectionLists(bool reset);
-    void FillTransmissionList(bool reset);
+    void FillTransmissionList(bool reset, bool filterChanged = false);
     void ReadModelSelection(bool reset);
 
     // The selected row; null for none.

@@ -1,7 +1,8 @@
 #include "dialogs/values/engine_values.h"
 
-#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
+#include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/engine.h"
 #include "model/engine_select.h"
@@ -25,6 +26,9 @@ CEngineValues::CEngineValues(const CUnitSettings& units) : units(units) {}
 void CEngineValues::Set(const CEngine& engine)
 {
     speedLimit = engine.GetSpeedLimit(units.GetDistanceFactor());
+    const CEngineRating& rated = engine.GetRating();
+    heldName = FormatC("%s %d %.0f@%d", rated.Model.c_str(), static_cast<int>(rated.ModelYear),
+                       rated.RatedHP * units.GetPowerFactor(), static_cast<int>(rated.RatedRPM));
     if (!engine.GetTorqueLimited()) {
         torqueLimit = 0;
         exemptGears = 0;
