@@ -564,8 +564,9 @@ TEST_F(EngineTables, AfterAnAddAndADeleteTheListsShowTheTablesInTheOpeningOrder)
         return ids;
     };
     const std::vector<std::string> openingTypes{"VK11", "VK14"};
-    // The most powerful first; the pair is rated as its engine 1001.
-    const std::vector<int> openingRatings{1002, 1001, 10001, 1003};
+    // The most powerful first; the pair is rated as its engine 1001 (1002
+    // is of another rating type).
+    const std::vector<int> openingRatings{1001, 10001, 1003};
     ASSERT_EQ(texts(editing.EngineTypes()), openingTypes);
     ASSERT_EQ(ratingIds(), openingRatings);
 

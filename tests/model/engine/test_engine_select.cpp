@@ -170,11 +170,12 @@ TEST_F(EngineSelectTables, AKeptRatingTheListsLeaveOutStaysUntilOneIsChosen)
         std::uint16_t currentAfter;
         bool unlisted;
     } cases[] = {
-        {"listed", 3, 1, true, 1, 3, false},
+        // The most powerful first: 3, then 1.
+        {"listed", 1, 1, true, 1, 1, false},
         {"another vehicle type's, kept", 2, 1, true, -1, 2, true},
         {"gone from the tables, kept", 77, 1, true, -1, 77, true},
-        {"another vehicle type's, not kept", 2, 1, false, 0, 1, false},
-        {"none", NO_ENGINE_RATING, 1, true, 0, 1, false},
+        {"another vehicle type's, not kept", 2, 1, false, 0, 3, false},
+        {"none", NO_ENGINE_RATING, 1, true, 0, 3, false},
     };
     for (const auto& c : cases) {
         CEngineSelect select(engines, pairs, c.current);
@@ -186,7 +187,7 @@ TEST_F(EngineSelectTables, AKeptRatingTheListsLeaveOutStaysUntilOneIsChosen)
     // A rating chosen replaces the kept one.
     CEngineSelect select(engines, pairs, 2);
     select.InitControls(1, true);
-    select.OnSelChangeRating(0);
+    select.OnSelChangeRating(1);
     EXPECT_FALSE(select.IsUnlisted());
     EXPECT_EQ(select.Current().ratingId, 1);
 }
