@@ -59,7 +59,10 @@ void CEngineDialog::SetEngine(CConfigDoc& document, const CEngine& engine)
     m_Values.Set(engine);
 }
 
-void CEngineDialog::GetEngine(CEngine& engine) const { m_Values.Get(engine, m_Select->Current()); }
+void CEngineDialog::GetEngine(CEngine& engine) const
+{
+    m_Values.Get(engine, KeepsEngine() ? nullptr : &m_Select->Current());
+}
 
 void CEngineDialog::initialise()
 {

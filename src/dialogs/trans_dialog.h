@@ -44,6 +44,7 @@ public:
     void SetTransmission(CConfigDoc& document, const CTransmission& transmission) override;
     void GetTransmission(CTransmission& transmission) const override;
     bool IsUserShiftSchedule() const override;
+    bool KeepsTransmission() const override { return m_Values.unlisted; }
     bool Run() override { return runModal(); }
 
     // The makers listed, without "All".

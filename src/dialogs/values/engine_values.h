@@ -20,7 +20,9 @@ public:
     void Set(const CEngine& engine);
     // Into the configuration's engine: the chosen rating's cruise flag,
     // model, id and rating type, no governor droop, and the speed limit.
-    void Get(CEngine& engine, const ENGINE_RATING_ENTRY& selection) const;
+    // Without a selection (the configuration's rating kept) the speed limit
+    // alone.
+    void Get(CEngine& engine, const ENGINE_RATING_ENTRY* selection) const;
 
     // The accepted speed limits in display units, both ends taken.
     double SpeedLimitLow() const;
