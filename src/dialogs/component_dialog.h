@@ -27,7 +27,7 @@ template <class TRecord, class TFile> std::vector<TRecord> TableRecords(const TF
 }
 
 // The line naming the component kept out of the lists (UnlistedNote),
-// shown while there is one, hidden otherwise.
+// shown while there is one, hidden (its room kept) otherwise.
 void ShowUnlistedNote(QLabel& label, const std::string& note);
 
 // Runs apply; an error is told in a message box and the dialog stays open.

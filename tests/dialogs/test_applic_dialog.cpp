@@ -447,6 +447,7 @@ void TestApplicDialog::anApplicationTheListLeavesOutIsKept()
         QVERIFY(ui.applications->selectedItems().isEmpty());
         QVERIFY(ui.unlisted->isVisible());
         QCOMPARE(ui.unlisted->text(), QStringLiteral("Current: School Bus (not in this list)"));
+        SaveShot(dialog, QStringLiteral("applic_dialog_kept"));
         looked = true;
         ui.buttons->button(QDialogButtonBox::Ok)->click();
     });

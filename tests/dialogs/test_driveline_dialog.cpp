@@ -176,6 +176,7 @@ void TestDrivelineDialog::theMakerItOpensOn()
     QVERIFY(dialog->Controls().models->selectedItems().isEmpty());
     QCOMPARE(dialog->GetDriveline().m_Model, std::string("G1"));
     QCOMPARE(dialog->Controls().unlisted->text(), QString("Current: Gone G1 (not in this list)"));
+    SaveShot(dialog.get(), QStringLiteral("driveline_kept"));
 }
 
 // With nothing to choose, OK says what is missing and keeps the dialog open.

@@ -359,6 +359,7 @@ void TestEngineDialog::aRatingGoneFromTheTablesIsKept()
         QVERIFY(ui.rating->selectedItems().isEmpty());
         QVERIFY(ui.unlisted->isVisible());
         QCOMPARE(ui.unlisted->text(), note);
+        SaveShot(dialog, QStringLiteral("engine_dialog_kept"));
         ui.speedLimit->setText(QStringLiteral("70"));
         clickButton(*dialog, QDialogButtonBox::Apply);
         unchanged();

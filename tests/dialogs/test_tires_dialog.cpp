@@ -209,6 +209,7 @@ void TestTiresDialog::modelsAndTypesWithoutRecords()
         QCOMPARE(dialog->Controls().model->currentText(), QString());
         QCOMPARE(dialog->Controls().size->text(), QString("530"));
         QCOMPARE(dialog->Controls().unlisted->text(), QString("Current: Old Tire (not in this list)"));
+        SaveShot(dialog.get(), QStringLiteral("tires_kept"));
     }
     {
         const auto dialog = open(tiresOf("Old Tire", 2, 530, 19.0, true));

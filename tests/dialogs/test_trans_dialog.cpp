@@ -753,6 +753,7 @@ void TestTransDialog::aTransmissionGoneFromTheTableIsKept()
         QVERIFY(ui.models->selectedItems().isEmpty());
         QVERIFY(ui.unlisted->isVisible());
         QCOMPARE(ui.unlisted->text(), QStringLiteral("Current: M10 (not in this list)"));
+        SaveShot(dialog, QStringLiteral("trans_dialog_kept"));
         ui.buttons->button(QDialogButtonBox::Apply)->click();
         unchanged();
         looked = true;
