@@ -3824,6 +3824,12 @@ Results stored in the file %s.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current: %s (not in this list)</source>
+        <comment>64461</comment>
+        <extracomment>IDS_CURRENT_NOT_LISTED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Hint</source>
         <comment>2829</comment>
         <extracomment>IDS_HINT_CAPTION</extracomment>

@@ -112,13 +112,23 @@ void CApplicDialog::initialise()
     m_Ui->weightUnit->setText(QString::fromStdString(units.GetWeightLabel()));
     m_Ui->widthUnit->setText(QString::fromStdString(units.GetInchMeterLabel()));
     fillList(m_Values.vehicleKind, false);
+    bool listed = false;
     for (int row = 0; row < m_Ui->applications->count(); ++row)
         if (m_Ui->applications->item(row)->data(Qt::UserRole).toInt() == m_Values.code) {
             const QSignalBlocker block(m_Ui->applications);
             m_Ui->applications->setCurrentRow(row);
+            listed = true;
         }
-    onSelection();
-    if (m_Values.userDrag)
+    // An application the list leaves out stays the configuration's.
+    if (!listed && m_Values.code >= 0) {
+        m_Values.KeepUnlisted();
+        m_Ui->options->setEnabled(m_Values.OptionsEnabled() && m_Values.Entry());
+        showFields();
+        showPicture();
+    } else {
+        onSelection();
+    }
+    if (m_Values.userDrag || !m_Values.Entry())
         m_Ui->drag->setText(twoDecimals(m_Values.dragCoefficient));
     else
         m_Ui->drag->setText(QString::fromStdString(m_Values.EstimateDragCoefficient()));
@@ -152,6 +162,7 @@ void CApplicDialog::onKind(int kind)
 
 void CApplicDialog::onSelection()
 {
+    ShowUnlistedNote(*m_Ui->unlisted, {});
     const QList<QListWidgetItem*> selected = m_Ui->applications->selectedItems();
     const int code = selected.isEmpty() ? -1 : selected.front()->data(Qt::UserRole).toInt();
     const bool isNew = m_Values.Select(code);
@@ -170,6 +181,7 @@ void CApplicDialog::onSelection()
 void CApplicDialog::showFields()
 {
     const CApplicValues& values = m_Values;
+    ShowUnlistedNote(*m_Ui->unlisted, values.UnlistedNote());
     if (values.surface >= 0 && values.surface < m_Ui->surface->count())
         m_Ui->surface->setCurrentIndex(values.surface);
     m_Ui->truck->setChecked(values.vehicleKind == 0);
@@ -269,7 +281,8 @@ void CApplicDialog::accept()
 {
     if (!takeFields())
         return;
-    if (!m_Values.userDrag)
+    // Without a catalogue entry there is nothing to estimate from.
+    if (!m_Values.userDrag && m_Values.Entry())
         m_Values.EstimateDragCoefficient();
     QDialog::accept();
 }

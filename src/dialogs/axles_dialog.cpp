@@ -69,7 +69,7 @@ void CAxlesDialog::initialise()
     // A quad drive has no radio: none is checked and it stays until one is.
     if (QAbstractButton* drive = findChild<QButtonGroup*>(QStringLiteral("driveButtons"))->button(m_Values.driveType))
         drive->setChecked(true);
-    m_Values.SetDriveType(m_Values.driveType);
+    m_Values.SetDriveType(m_Values.driveType, true);
     showMakers();
     // The configuration's ratio, also when the table does not list it.
     m_Values.singleRatio = singleRatio;
@@ -116,6 +116,7 @@ void CAxlesDialog::onMaker()
 
 void CAxlesDialog::showMaker()
 {
+    ShowUnlistedNote(*m_Ui->unlisted, m_Values.UnlistedNote());
     const bool allowed = m_Values.AlmAllowed();
     m_Ui->alm->setEnabled(allowed);
     m_Ui->alm->setChecked(m_Values.alm != 0);

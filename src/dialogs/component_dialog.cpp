@@ -6,9 +6,23 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include <exception>
+
+void ShowUnlistedNote(QLabel& label, const std::string& note)
+{
+    // The line keeps its room when it goes (once the user picks a row), so
+    // that the dialog does not change size under the user's hand.
+    QSizePolicy policy = label.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label.setSizePolicy(policy);
+    if (!note.empty())
+        label.setText(QString::fromStdString(note));
+    label.setVisible(!note.empty());
+}
 
 CUnitSettings CurrentDialogUnits()
 {
@@ -48,6 +62,10 @@ void CComponentDialog::showEvent(QShowEvent* event)
     if (!m_Initialised) {
         m_Initialised = true;
         initialise();
+        // What the opening filled or showed is laid out before the first
+        // paint, not a moment later with the dialog growing in view.
+        if (QLayout* own = layout())
+            own->activate();
     }
     QDialog::showEvent(event);
 }

@@ -7,10 +7,12 @@
 #include <QDialog>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class CConfigDoc;
 class QDialogButtonBox;
+class QLabel;
 
 CUnitSettings CurrentDialogUnits();
 
@@ -23,6 +25,10 @@ template <class TRecord, class TFile> std::vector<TRecord> TableRecords(const TF
         records.push_back(record);
     return records;
 }
+
+// The line naming the component kept out of the lists (UnlistedNote),
+// shown while there is one, hidden (its room kept) otherwise.
+void ShowUnlistedNote(QLabel& label, const std::string& note);
 
 // Runs apply; an error is told in a message box and the dialog stays open.
 void RunDialogApply(const std::function<void()>& apply);

@@ -51,12 +51,12 @@ void CDrivelineDlg::initialise()
             m_Ui->maker->addItem(QString::fromStdString(maker));
         m_Ui->maker->setCurrentIndex(m_Values.OpeningMaker());
     }
-    connect(m_Ui->maker, &QComboBox::currentIndexChanged, this, &CDrivelineDlg::fillModels);
+    connect(m_Ui->maker, &QComboBox::currentIndexChanged, this, [this] { fillModels(false); });
     connect(m_Ui->models, &QTreeWidget::itemSelectionChanged, this, &CDrivelineDlg::onSelection);
-    fillModels();
+    fillModels(true);
 }
 
-void CDrivelineDlg::fillModels()
+void CDrivelineDlg::fillModels(bool opening)
 {
     const std::string maker = m_Ui->maker->currentIndex() < 0 ? std::string()
                                                               : m_Ui->maker->currentText().toStdString();
@@ -71,7 +71,10 @@ void CDrivelineDlg::fillModels()
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-    const int row = m_Values.FindRow(m_Rows);
+    // Another maker chosen by the user brings its own proposal.
+    m_Values.unlisted = false;
+    const int row = opening ? m_Values.OpeningRow(m_Rows) : m_Values.FindRow(m_Rows);
+    ShowUnlistedNote(*m_Ui->unlisted, m_Values.UnlistedNote());
     if (row >= 0)
         m_Ui->models->setCurrentItem(m_Ui->models->topLevelItem(row));
 }
@@ -82,8 +85,11 @@ void CDrivelineDlg::onSelection()
     if (selected.isEmpty())
         return;
     const int row = m_Ui->models->indexOfTopLevelItem(selected.front());
-    if (row >= 0 && row < static_cast<int>(m_Rows.size()))
+    if (row >= 0 && row < static_cast<int>(m_Rows.size())) {
         m_Values.driveline = m_Rows[static_cast<std::size_t>(row)].record;
+        m_Values.unlisted = false;
+        ShowUnlistedNote(*m_Ui->unlisted, {});
+    }
 }
 
 bool CDrivelineDlg::takeFields()

@@ -36,7 +36,8 @@ protected:
     void applyTo(CConfigDoc& document) override;
 
 private:
-    void fillModels();
+    // opening: the configuration's driveline is kept when the rows leave it out.
+    void fillModels(bool opening);
     void onSelection();
 
     std::unique_ptr<Ui::DrivelineDialog> m_Ui;

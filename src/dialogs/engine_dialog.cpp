@@ -1,9 +1,9 @@
 #include "dialogs/engine_dialog.h"
 
-#include "documents/config_doc.h"
-#include "uikit/engine_select_controls.h"
-#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
+#include "dialogs/values/field_checks.h"
+#include "dialogs/values/unlisted_note.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -11,6 +11,7 @@
 #include "model/config_tables.h"
 #include "model/engine.h"
 #include "ui_engine_dialog.h"
+#include "uikit/engine_select_controls.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -58,15 +59,32 @@ void CEngineDialog::SetEngine(CConfigDoc& document, const CEngine& engine)
     m_Values.Set(engine);
 }
 
-void CEngineDialog::GetEngine(CEngine& engine) const { m_Values.Get(engine, m_Select->Current()); }
+void CEngineDialog::GetEngine(CEngine& engine) const
+{
+    m_Values.Get(engine, KeepsEngine() ? nullptr : &m_Select->Current());
+}
 
 void CEngineDialog::initialise()
 {
     ShowFieldNumber(m_Ui->speedLimit, m_Values.speedLimit);
     m_Ui->speedUnit->setText(QString::fromStdString(m_Values.units.GetSpeedLabel()));
     const std::uint8_t vehicleType = m_Document ? m_Document->GetApplication().m_VehicleType : 0;
-    m_Controls->Init(GetApplicationClassBit(vehicleType));
+    // The configuration's engine stays until the user picks a rating, also
+    // when the lists leave it out.
+    m_Controls->Init(GetApplicationClassBit(vehicleType), true);
+    showUnlistedNote();
+    // After the chooser has taken each change.
+    connect(m_Ui->ratingType, &QComboBox::currentIndexChanged, this, &CEngineDialog::showUnlistedNote);
+    connect(m_Ui->year, &QComboBox::currentIndexChanged, this, &CEngineDialog::showUnlistedNote);
+    connect(m_Ui->engineType, &QListWidget::itemSelectionChanged, this, &CEngineDialog::showUnlistedNote);
+    connect(m_Ui->rating, &QListWidget::itemSelectionChanged, this, &CEngineDialog::showUnlistedNote);
     m_Ui->speedLimit->setMaxLength(m_Values.SpeedLimitLength());
+}
+
+void CEngineDialog::showUnlistedNote()
+{
+    ShowUnlistedNote(*m_Ui->unlisted,
+                     m_Select->IsUnlisted() ? UnlistedNote(m_Values.heldName) : std::string());
 }
 
 bool CEngineDialog::takeFields()

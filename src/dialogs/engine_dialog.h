@@ -34,6 +34,7 @@ public:
     std::string GetEngineModel() const override { return m_Select->Current().model; }
     std::uint16_t GetTorqueLimit() const override { return m_Values.torqueLimit; }
     std::uint16_t GetExemptGears() const override { return m_Values.exemptGears; }
+    bool KeepsEngine() const override { return m_Select->IsUnlisted(); }
     bool Run() override { return runModal(); }
 
     const CEngineValues& Values() const { return m_Values; }
@@ -46,6 +47,7 @@ protected:
     void applyTo(CConfigDoc& document) override;
 
 private:
+    void showUnlistedNote();
 
     std::unique_ptr<Ui::EngineDialog> m_Ui;
     CEngineValues m_Values;

@@ -69,7 +69,11 @@ void CTiresDialog::fillModels()
     m_Ui->model->setCurrentIndex(m_Values.ModelIndex());
 }
 
-void CTiresDialog::showSize() { m_Ui->size->setText(QString::number(m_Values.shownSize)); }
+void CTiresDialog::showSize()
+{
+    m_Ui->size->setText(QString::number(m_Values.shownSize));
+    ShowUnlistedNote(*m_Ui->unlisted, m_Values.UnlistedNote());
+}
 
 void CTiresDialog::onType()
 {

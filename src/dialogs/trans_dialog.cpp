@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -99,8 +100,10 @@ void CTransDialog::initialise()
     m_Ui->auxRatios->setEnabled(m_Values.auxCount > 0);
     m_Ui->converter->setEnabled(m_Values.automatic);
     FillSelectionLists(false);
-    connect(m_Ui->makers, &QListWidget::itemSelectionChanged, this, [this] { FillTransmissionList(true); });
-    connect(m_Ui->gearCounts, &QListWidget::itemSelectionChanged, this, [this] { FillTransmissionList(true); });
+    connect(m_Ui->makers, &QListWidget::itemSelectionChanged, this,
+            [this] { FillTransmissionList(true, true); });
+    connect(m_Ui->gearCounts, &QListWidget::itemSelectionChanged, this,
+            [this] { FillTransmissionList(true, true); });
     connect(m_Ui->models, &QListWidget::itemSelectionChanged, this, [this] { ReadModelSelection(true); });
 }
 
@@ -119,6 +122,14 @@ void CTransDialog::FillSelectionLists(bool reset)
     {
         const QSignalBlocker blockMakers(m_Ui->makers);
         const QSignalBlocker blockGears(m_Ui->gearCounts);
+        // After an edit the user's filters stay where the table still lists them.
+        const QList<QListWidgetItem*> makersBefore = m_Ui->makers->selectedItems();
+        const QList<QListWidgetItem*> countsBefore = m_Ui->gearCounts->selectedItems();
+        const std::optional<std::string> makerBefore =
+            makersBefore.isEmpty() ? std::nullopt : std::optional<std::string>(makerOf(makersBefore.front()));
+        const std::optional<int> countBefore =
+            countsBefore.isEmpty() ? std::nullopt
+                                   : std::optional<int>(countsBefore.front()->data(Qt::UserRole).toInt());
         m_Ui->makers->clear();
         m_Ui->gearCounts->clear();
         const CTransmissionDataFile* table = transmissionTable();
@@ -136,22 +147,35 @@ void CTransDialog::FillSelectionLists(bool reset)
         all->setData(Qt::UserRole, 0);
         const CTransValues::FILTERS filters =
             table ? m_Values.FiltersToSelect(*table) : CTransValues::FILTERS{ALL.toStdString(), 0};
-        const QString maker = QString::fromStdString(filters.maker);
-        for (int row = 0; row < m_Ui->makers->count(); ++row)
-            if (QString::fromStdString(makerOf(m_Ui->makers->item(row))).compare(maker, Qt::CaseInsensitive) == 0) {
-                m_Ui->makers->setCurrentRow(row);
-                break;
-            }
-        for (int row = 0; row < m_Ui->gearCounts->count(); ++row)
-            if (m_Ui->gearCounts->item(row)->data(Qt::UserRole).toInt() == filters.gears) {
-                m_Ui->gearCounts->setCurrentRow(row);
-                break;
-            }
+        const auto makerRow = [this](const std::string& wanted) {
+            const QString maker = QString::fromStdString(wanted);
+            for (int row = 0; row < m_Ui->makers->count(); ++row)
+                if (QString::fromStdString(makerOf(m_Ui->makers->item(row)))
+                        .compare(maker, Qt::CaseInsensitive) == 0)
+                    return row;
+            return -1;
+        };
+        const auto countRow = [this](int wanted) {
+            for (int row = 0; row < m_Ui->gearCounts->count(); ++row)
+                if (m_Ui->gearCounts->item(row)->data(Qt::UserRole).toInt() == wanted)
+                    return row;
+            return -1;
+        };
+        const int keptMaker = makerBefore ? makerRow(*makerBefore) : -1;
+        const int keptCount = countBefore ? countRow(*countBefore) : -1;
+        // Both or neither: a maker kept with the opening's gear count could list nothing.
+        const bool keep = keptMaker >= 0 && keptCount >= 0;
+        const int maker = keep ? keptMaker : makerRow(filters.maker);
+        const int count = keep ? keptCount : countRow(filters.gears);
+        if (maker >= 0)
+            m_Ui->makers->setCurrentRow(maker);
+        if (count >= 0)
+            m_Ui->gearCounts->setCurrentRow(count);
     }
     FillTransmissionList(reset);
 }
 
-void CTransDialog::FillTransmissionList(bool reset)
+void CTransDialog::FillTransmissionList(bool reset, bool filterChanged)
 {
     const QList<QListWidgetItem*> makers = m_Ui->makers->selectedItems();
     const QList<QListWidgetItem*> counts = m_Ui->gearCounts->selectedItems();
@@ -166,9 +190,9 @@ void CTransDialog::FillTransmissionList(bool reset)
             auto* item = new QListWidgetItem(QString::fromStdString(row.text), m_Ui->models);
             item->setData(Qt::UserRole, row.approved ? 1 : 0);
         }
+        const int selected = m_Values.SelectRow(m_Rows, filterChanged);
         m_Values.OfferVX9Schedule(m_Rows);
         showKinds();
-        const int selected = m_Values.RowToSelect(m_Rows);
         if (selected >= 0) {
             m_Ui->models->setCurrentRow(selected);
             m_Ui->models->scrollToItem(m_Ui->models->item(selected));
@@ -201,6 +225,7 @@ void CTransDialog::ReadModelSelection(bool reset)
     onAuxiliary();
     onKind(m_Ui->kinds->currentIndex());
     showButtons();
+    ShowUnlistedNote(*m_Ui->unlisted, m_Values.UnlistedNote());
     if (reset && m_Values.ResetUserSchedule()) {
         showKinds();
         ShowMessageBox(IDS_USER_SCHEDULE_INVALIDATED);
@@ -271,7 +296,8 @@ void CTransDialog::onEdit(CTransDataEditor::Mode mode)
         return;
     bool keyChanged = false;
     const bool accepted = editor->Edit(mode, *this, keyChanged);
-    if (accepted && (mode == CTransDataEditor::Mode::Add || (mode == CTransDataEditor::Mode::Modify && keyChanged)))
+    // A modify that keeps the key may still change the top ratio a row shows.
+    if (accepted && mode != CTransDataEditor::Mode::View)
         FillSelectionLists(true);
 }
 
@@ -298,6 +324,8 @@ void CTransDialog::onDelete()
             m_Ui->models->setCurrentRow(std::min(index, count - 1));
     }
     ReadModelSelection(true);
+    // A maker or gear count left without records goes from its list.
+    FillSelectionLists(false);
 }
 
 bool CTransDialog::takeFields()

@@ -44,14 +44,17 @@ public:
     void SetTransmission(CConfigDoc& document, const CTransmission& transmission) override;
     void GetTransmission(CTransmission& transmission) const override;
     bool IsUserShiftSchedule() const override;
+    bool KeepsTransmission() const override { return m_Values.unlisted; }
     bool Run() override { return runModal(); }
 
     // The makers listed, without "All".
     void GetManufacturerList(std::vector<std::string>& makers) const;
     // The three refills, each ending with the next; reset gives up a
     // user-entered schedule (and says so) when the selection changes it.
+    // A refill keeps the filters chosen while they are still listed;
+    // filterChanged: the user chose another filter.
     void FillSelectionLists(bool reset);
-    void FillTransmissionList(bool reset);
+    void FillTransmissionList(bool reset, bool filterChanged = false);
     void ReadModelSelection(bool reset);
 
     // The selected row; null for none.

@@ -128,30 +128,36 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
 {
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
-    m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
+    // A kept engine is the configuration's as it stands: reading its rating
+    // again would fail once the rating has gone from the tables.
+    const bool kept = dialog.KeepsEngine();
+    if (!kept)
+        m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
     CEngine& engine = config().GetEngine();
     dialog.GetEngine(engine);
     const std::uint16_t ratingId = dialog.GetRatingId();
-    try {
-        const CDataFileManager* data = GetDataFileManager();
-        const int loaded =
-            data ? engine.LoadFromDataFiles(ratingId, dialog.IsCruiseRating(), programEngineTables(*data))
-                 : -1;
-        if (loaded != 0 || !engine.SetupSplines())
+    if (!kept) {
+        try {
+            const CDataFileManager* data = GetDataFileManager();
+            const int loaded =
+                data ? engine.LoadFromDataFiles(ratingId, dialog.IsCruiseRating(), programEngineTables(*data))
+                     : -1;
+            if (loaded != 0 || !engine.SetupSplines())
+                m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
+        } catch (const std::exception& error) {
+            // The engine is not usable as it stands: flagged, so that nothing is
+            // computed from it until another rating is chosen.
             m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
-    } catch (const std::exception& error) {
-        // The engine is not usable as it stands: flagged, so that nothing is
-        // computed from it until another rating is chosen.
-        m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
-        throw std::runtime_error(
-            QCoreApplication::translate(
-                "CComponentEditing",
-                "The following error was encountered while retrieving the engine data for "
-                "'%1' id = %2 : %3")
-                .arg(QString::fromStdString(dialog.GetEngineModel()))
-                .arg(ratingId)
-                .arg(QString::fromUtf8(error.what()))
-                .toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate(
+                    "CComponentEditing",
+                    "The following error was encountered while retrieving the engine data for "
+                    "'%1' id = %2 : %3")
+                    .arg(QString::fromStdString(dialog.GetEngineModel()))
+                    .arg(ratingId)
+                    .arg(QString::fromUtf8(error.what()))
+                    .toStdString());
+        }
     }
     const CCurrentUser* user = GetCurrentUser();
     // False says only that the dialog asked for no limit; a curve that cannot
@@ -167,12 +173,23 @@ void CComponentEditing::ApplyTransmission(const CTransmissionEditor& dialog)
 {
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
-    m_Doc.SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_SET);
+    // A kept transmission is the configuration's as it stands: its record
+    // may have gone from the table.
+    const bool kept = dialog.KeepsTransmission();
+    if (!kept)
+        m_Doc.SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_SET);
     CTransmission& transmission = config().GetTransmission();
+    const std::uint16_t converterBefore = transmission.GetConverterNumber();
     dialog.GetTransmission(transmission);
     const CDataFileManager* data = GetDataFileManager();
-    if (!data || transmission.LoadFromDataFiles(programTransmissionTables(*data)) != 0)
+    if (kept) {
+        // Only a converter chosen anew is read.
+        if (transmission.IsAutomatic() && transmission.GetConverterNumber() != converterBefore &&
+            (!data || transmission.LoadConverter(programTransmissionTables(*data)) != 0))
+            m_Doc.SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
+    } else if (!data || transmission.LoadFromDataFiles(programTransmissionTables(*data)) != 0) {
         m_Doc.SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
+    }
     if (transmission.IsAutomatic())
         m_Doc.GetResults().CloseFuelEconomyChart();
     if (CComponentEditors* editors = GetComponentEditors())

@@ -49,6 +49,9 @@ public:
     // the transfer (not for the engine and the transmission, whose further
     // steps read the dialog). ApplyEngine throws std::runtime_error naming
     // the rating when its data cannot be read; the engine is then flagged.
+    // An engine or transmission the dialog kept (KeepsEngine,
+    // KeepsTransmission) is not read again from the tables and keeps its
+    // status.
     void ApplyApplication(const CApplicationEditor* dialog);
     void ApplyEngine(const CEngineEditor& dialog);
     void ApplyTransmission(const CTransmissionEditor& dialog);

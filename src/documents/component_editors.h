@@ -44,6 +44,10 @@ public:
     // In the user's torque unit; 0 for no limit.
     virtual std::uint16_t GetTorqueLimit() const = 0;
     virtual std::uint16_t GetExemptGears() const = 0;
+    // The configuration's own rating is kept: its lists leave it out and no
+    // rating has been picked. Its data then stays as the configuration has
+    // it, since the tables may no longer hold the rating.
+    virtual bool KeepsEngine() const { return false; }
 };
 
 class CTransmissionEditor : public CComponentEditor {
@@ -51,6 +55,10 @@ public:
     virtual void SetTransmission(CConfigDoc& document, const CTransmission& transmission) = 0;
     virtual void GetTransmission(CTransmission& transmission) const = 0;
     virtual bool IsUserShiftSchedule() const = 0;
+    // The configuration's own transmission is kept: the list leaves it out
+    // and no row has been picked. Its gears then stay as the configuration
+    // has them, since the table may no longer hold the record.
+    virtual bool KeepsTransmission() const { return false; }
 };
 
 class CDrivelineEditor : public CComponentEditor {

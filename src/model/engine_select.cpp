@@ -58,6 +58,8 @@ CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineData
     m_Current.ratingType = engine.GetRating().RatingType;
     m_Current.modelYear = engine.GetRating().ModelYear;
     m_Current.model = engine.GetRating().Model;
+    // Kept as it is when the tables no longer hold the rating.
+    m_Current.cruise = engine.GetCruiseRating().InUse == 1;
     UpdateRatings();
     SortRatings();
 }
@@ -298,9 +300,10 @@ void CEngineSelect::SelectRating(std::uint16_t ratingId)
     OnSelChangeRating(m_lbRating.selected);
 }
 
-void CEngineSelect::InitControls(std::uint16_t vehicleMask)
+void CEngineSelect::InitControls(std::uint16_t vehicleMask, bool keepUnlisted)
 {
     m_nVehicleMask = vehicleMask;
+    m_Unlisted = false;
     FillRatingTypes();
     SelectRatingType(m_Current.ratingType);
     FillYears();
@@ -308,6 +311,15 @@ void CEngineSelect::InitControls(std::uint16_t vehicleMask)
     FillEngineTypes();
     SelectModel();
     FillRatings();
+    const bool listed =
+        std::any_of(m_lbRating.items.begin(), m_lbRating.items.end(), [this](const auto& item) {
+            return static_cast<std::uint16_t>(item.data) == m_Current.ratingId;
+        });
+    if (keepUnlisted && !listed && m_Current.ratingId != NO_ENGINE_RATING) {
+        m_lbRating.selected = -1;
+        m_Unlisted = true;
+        return;
+    }
     SelectRating(m_Current.ratingId);
 }
 
@@ -337,6 +349,7 @@ void CEngineSelect::OnSelChangeEngineType(int index)
 
 void CEngineSelect::OnSelChangeRating(int index)
 {
+    m_Unlisted = false;
     m_lbRating.selected = index;
     const ENGINE_SELECT_ITEM* item = m_lbRating.Selected();
     if (!item) {

@@ -79,8 +79,12 @@ public:
     // Newest year first, then model (byte-wise), then the most powerful first.
     static bool CompareRatings(const ENGINE_RATING_ENTRY& a, const ENGINE_RATING_ENTRY& b);
 
-    // Fills and selects the whole cascade from the current selection.
-    void InitControls(std::uint16_t vehicleMask);
+    // Fills and selects the whole cascade from the current selection. With
+    // keepUnlisted, a current rating that the lists leave out (another
+    // vehicle type, or gone from the tables) stays the selection with no
+    // rating chosen, until a rating is: a configuration's engine is not
+    // replaced by merely looking at the lists.
+    void InitControls(std::uint16_t vehicleMask, bool keepUnlisted = false);
     void FillRatingTypes();
     void FillYears();
     void FillEngineTypes();
@@ -108,6 +112,11 @@ public:
     const ENGINE_SELECT_LIST& EngineTypes() const { return m_lbEngineType; }
     const ENGINE_SELECT_LIST& Ratings() const { return m_lbRating; }
     const ENGINE_RATING_ENTRY& Current() const { return m_Current; }
+    // No rating current any more (its record was deleted); the rating type,
+    // year and model stay for the next fill.
+    void ForgetRating() { m_Current.ratingId = NO_ENGINE_RATING; }
+    // The current rating is kept although no rating of the list is chosen.
+    bool IsUnlisted() const { return m_Unlisted; }
     const std::vector<std::unique_ptr<ENGINE_RATING_ENTRY>>& Entries() const { return m_Ratings; }
     std::uint16_t VehicleMask() const { return m_nVehicleMask; }
 
@@ -123,6 +132,7 @@ private:
     ENGINE_SELECT_LIST m_cbYear;
     std::uint16_t m_nVehicleMask = 15;
     ENGINE_RATING_ENTRY m_Current;
+    bool m_Unlisted = false;
     std::vector<std::unique_ptr<ENGINE_RATING_ENTRY>> m_Ratings;
 
     const CEngineDataFile& m_Engines;

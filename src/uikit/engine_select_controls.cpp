@@ -122,9 +122,9 @@ CEngineSelectControls::CEngineSelectControls(CEngineSelect& select, QComboBox* r
             [this] { m_Select.OnSelChangeRating(selectedRow(m_Rating)); });
 }
 
-void CEngineSelectControls::Init(std::uint16_t vehicleMask)
+void CEngineSelectControls::Init(std::uint16_t vehicleMask, bool keepUnlisted)
 {
-    m_Select.InitControls(vehicleMask);
+    m_Select.InitControls(vehicleMask, keepUnlisted);
     Show();
 }
 

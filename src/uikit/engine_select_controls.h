@@ -37,7 +37,7 @@ public:
                           QListWidget* rating, QObject* parent = nullptr);
 
     // The chooser's InitControls with the mask, then every list shown.
-    void Init(std::uint16_t vehicleMask);
+    void Init(std::uint16_t vehicleMask, bool keepUnlisted = false);
     // Every list shown as the chooser holds it, without notifications.
     void Show();
 

@@ -1,9 +1,10 @@
 // The vehicle application dialog over a new configuration: the truck and bus
 // lists, the defaults an application brings, the height, width and weight
 // limits in both unit systems, the tractor radios, the drag coefficient typed
-// or estimated, no application chosen, the axles while they are not set,
-// Apply then Cancel, and the picture. The checks shared by every component
-// dialog are tested here too, without a window.
+// or estimated, no application chosen, an application its list leaves out
+// kept, the axles while they are not set, Apply then Cancel, and the picture.
+// The checks shared by every component dialog are tested here too, without a
+// window.
 #include "component_dialog_fixture.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
@@ -100,6 +101,7 @@ private slots:
     void theTractorRadiosFollowTheVehicleType();
     void aTypedDragCoefficient();
     void noApplicationSelected();
+    void anApplicationTheListLeavesOutIsKept();
     void theAxlesWhileTheyAreNotSet();
     void applyThenCancelRestoresTheConfiguration();
     void thePictureOfTheVehicle();
@@ -424,6 +426,48 @@ void TestApplicDialog::noApplicationSelected()
     ui.other->click();
     QCOMPARE(ui.applications->count(), 0);
     QCOMPARE(dialog->Values().code, -1);
+}
+
+// A bus application held as a truck's: the truck list opens with none chosen
+// and a line naming it, OK keeps it; a pick is taken instead and the line
+// goes.
+void TestApplicDialog::anApplicationTheListLeavesOutIsKept()
+{
+    CApplication& held = m_Doc->GetApplication();
+    held.m_AppCode = 27; // School Bus
+    held.m_VehicleKind = 0;
+    const CComponentDialogsInstalled dialogs;
+    CScopedRecordingSink sink;
+    bool looked = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CApplicDialog*>(modal);
+        QVERIFY(dialog);
+        const Ui::ApplicDialog& ui = dialog->Controls();
+        QVERIFY(ui.truck->isChecked());
+        QVERIFY(ui.applications->selectedItems().isEmpty());
+        QVERIFY(ui.unlisted->isVisible());
+        QCOMPARE(ui.unlisted->text(), QStringLiteral("Current: School Bus (not in this list)"));
+        SaveShot(dialog, QStringLiteral("applic_dialog_kept"));
+        looked = true;
+        ui.buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    m_Doc->GetEditing().OnEditApplication();
+    QVERIFY(looked);
+    QVERIFY(Prompts(sink).empty());
+    QCOMPARE(m_Doc->GetApplication().m_AppCode, std::uint8_t{27});
+    QCOMPARE(m_Doc->GetApplication().m_VehicleKind, std::uint8_t{0});
+    QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_APPLICATION), STATUS_SET);
+
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CApplicDialog*>(modal);
+        QVERIFY(dialog);
+        const Ui::ApplicDialog& ui = dialog->Controls();
+        selectNamed(ui.applications, "Flatbed");
+        QVERIFY(ui.unlisted->isHidden());
+        ui.buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    m_Doc->GetEditing().OnEditApplication();
+    QCOMPARE(m_Doc->GetApplication().m_AppCode, std::uint8_t{6});
 }
 
 void TestApplicDialog::theAxlesWhileTheyAreNotSet()

@@ -225,6 +225,21 @@ void TestAxlesDialog::makersOfEachDriveType()
         QCOMPARE(back.GetManufacturer(), std::string("Axlex"));
         QCOMPARE(back.GetRatio(0), 4.33);
     }
+    {
+        // A maker gone from the table: none chosen, the line names it, OK keeps it.
+        const auto dialog = open(axlesOf("Gone", 2, 5, 3.73));
+        const Ui::AxlesDialog& ui = dialog->Controls();
+        QCOMPARE(makers(ui.makers), QStringList({"Vnt_New", "Dana"}));
+        QVERIFY(ui.makers->selectedItems().isEmpty());
+        QVERIFY(ui.unlisted->isVisible());
+        QCOMPARE(ui.unlisted->text(), QString("Current: Gone (not in this list)"));
+        SaveShot(dialog.get(), QStringLiteral("axles_kept"));
+        ui.buttons->button(QDialogButtonBox::Ok)->click();
+        CAxles back;
+        dialog->GetAxles(back);
+        QCOMPARE(back.GetManufacturer(), std::string("Gone"));
+        QCOMPARE(back.GetRatio(0), 3.73);
+    }
     const auto dialog = open(axlesOf("Quadco", 4, 6, 5.29));
     const Ui::AxlesDialog& ui = dialog->Controls();
     QVERIFY(!ui.single->isChecked() && !ui.tandem->isChecked() && !ui.tridem->isChecked());

@@ -169,11 +169,14 @@ void TestDrivelineDialog::theMakerItOpensOn()
         QCOMPARE(dialog->Controls().maker->currentText(), QString("ABCD"));
     }
     // A maker the table no longer has: the dialog opens on the first maker,
-    // so that the list shows something to choose, and its top row is chosen.
+    // so that the list shows something to choose, but chooses none of it.
     const auto dialog = open({"Gone", "G1", 1234.0});
     QCOMPARE(dialog->Controls().maker->currentText(), QString("ABC"));
     QCOMPARE(dialog->Controls().models->topLevelItemCount(), 1);
-    QCOMPARE(dialog->GetDriveline().m_Model, std::string("Y1"));
+    QVERIFY(dialog->Controls().models->selectedItems().isEmpty());
+    QCOMPARE(dialog->GetDriveline().m_Model, std::string("G1"));
+    QCOMPARE(dialog->Controls().unlisted->text(), QString("Current: Gone G1 (not in this list)"));
+    SaveShot(dialog.get(), QStringLiteral("driveline_kept"));
 }
 
 // With nothing to choose, OK says what is missing and keeps the dialog open.
@@ -276,8 +279,8 @@ void TestDrivelineDialog::applyOkAndCancel()
     QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("RPL 25"));
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_DRIVELINE), STATUS_SET);
 
-    // A maker gone from the table: the first maker's top row is shown chosen,
-    // and OK takes it.
+    // A maker gone from the table: the first maker's rows are shown, none
+    // chosen, and OK keeps the configuration's driveline.
     m_Doc->GetConfig().SetDriveline(CDrivelineData{"Gone", "G1", 1234.0});
     WhenModal([&](QWidget* modal) {
         const auto closing = RejectAtEnd(modal);
@@ -286,8 +289,8 @@ void TestDrivelineDialog::applyOkAndCancel()
         dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
     });
     m_Doc->GetEditing().OnEditDriveline();
-    QCOMPARE(m_Doc->GetDriveline().m_Manufacturer, std::string("ABC"));
-    QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("Y1"));
+    QCOMPARE(m_Doc->GetDriveline().m_Manufacturer, std::string("Gone"));
+    QCOMPARE(m_Doc->GetDriveline().m_Model, std::string("G1"));
 }
 
 TORVANE_TEST_CLASS(TestDrivelineDialog)

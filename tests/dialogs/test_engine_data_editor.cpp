@@ -675,8 +675,8 @@ void TestEngineDataEditor::addStoresACopyAndListsFollowTheTable()
     browser->AddButton()->click();
     QVERIFY(sink.Messages().empty());
     QCOMPARE(tableIds(), (std::vector<int>{1001, 1002, 1003, 20000, 20001}));
-    // The lists in table order now, the selection where it was.
-    QCOMPARE(entryIds(), (std::vector<int>{1001, 1002, 1003, 20000, 20001, 10001}));
+    // The lists sorted as when the browser opened, the selection where it was.
+    QCOMPARE(entryIds(), (std::vector<int>{20000, 1002, 20001, 1001, 10001, 1003}));
     QCOMPARE(browser->Editing().SelectedId(), std::uint16_t(1001));
     CEngineData added;
     QCOMPARE(m_Engines->GetEngine(added, 20001), 0);
@@ -749,7 +749,8 @@ void TestEngineDataEditor::deleteAsksAndKeepsPairsWhole()
     // Yes deletes and saves; the rating list starts again on its first item.
     own->DeleteButton()->click();
     QCOMPARE(tableIds(), (std::vector<int>{1001, 1002, 1003}));
-    QVERIFY(!own->ViewButton()->isEnabled()); // VK11 of 2024 has no rating left
+    // VK11 of 2024 has no rating left and goes; what is left is chosen.
+    QVERIFY(own->ViewButton()->isEnabled());
     QCOMPARE(reloadedIds(), (std::vector<int>{1001, 1002, 1003}));
 
     // The pair goes by itself, and then its engines can go.

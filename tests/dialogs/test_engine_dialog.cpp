@@ -1,8 +1,10 @@
 // The engine configuration dialog over a new configuration on the shipped
 // engines: the engines its vehicle type may have, the speed limit in both
 // units, no rating chosen, what Apply writes into the engine, Apply, Cancel
-// and OK through the document, and the rating list's columns.
+// and OK through the document, a rating gone from the tables kept, and the
+// rating list's columns.
 #include "component_dialog_fixture.h"
+#include "component_edits.h"
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/engine_dialog.h"
@@ -14,6 +16,7 @@
 #include "model/application.h"
 #include "model/config.h"
 #include "model/engine.h"
+#include "model/engine_tables.h"
 #include "shots.h"
 #include "test_classes.h"
 #include "test_seams.h"
@@ -64,6 +67,7 @@ private slots:
     void anEngineTypeWithoutRatingsOfTheYear();
     void applyWritesTheEngine();
     void applyCancelAndOkThroughTheDocument();
+    void aRatingGoneFromTheTablesIsKept();
     void theRatingLinesFitAtTheirTabStops();
 
 private:
@@ -315,6 +319,75 @@ void TestEngineDialog::applyCancelAndOkThroughTheDocument()
     QCOMPARE(int(ratingId()), atOk);
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), STATUS_SET);
     QVERIFY(Prompts(sink).empty());
+}
+
+// The configuration's rating gone from the tables: the dialog names it and
+// chooses no rating; Apply and OK keep the engine as it is, still set, with
+// the speed limit typed. A rating picked then is read from the tables.
+void TestEngineDialog::aRatingGoneFromTheTablesIsKept()
+{
+    const CComponentDialogsInstalled dialogs;
+    CScopedRecordingSink sink;
+    const CDataFileManager& data = *GetDataFileManager();
+    const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
+                               data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
+    CEngine& held = m_Doc->GetConfig().GetEngine();
+    QCOMPARE(held.LoadFromDataFiles(1025, false, tables), 0);
+    QVERIFY(held.SetupSplines());
+    held.SetDroop(75);
+    EditRating(held, [](CEngineRating& rating) { rating.EngineId = 1999; }); // no such record
+    m_Doc->SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
+    const CEngineRating before = held.GetRating();
+    const QString note = QStringLiteral("Current: %1 %2 %3@%4 (not in this list)")
+                             .arg(QString::fromStdString(before.Model))
+                             .arg(before.ModelYear)
+                             .arg(before.RatedHP)
+                             .arg(before.RatedRPM);
+    const auto engine = [this]() -> const CEngine& { return m_Doc->GetConfig().GetEngine(); };
+    const auto unchanged = [&] {
+        QCOMPARE(int(engine().GetRatingId()), 1999);
+        QCOMPARE(engine().GetRating().RatedHP, before.RatedHP);
+        QCOMPARE(engine().GetRating().PeakTorque, before.PeakTorque);
+        QCOMPARE(engine().GetDroop(), std::uint16_t{75});
+        QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), STATUS_SET);
+    };
+    bool looked = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CEngineDialog*>(modal);
+        QVERIFY(dialog);
+        const Ui::EngineDialog& ui = dialog->Controls();
+        QVERIFY(ui.rating->selectedItems().isEmpty());
+        QVERIFY(ui.unlisted->isVisible());
+        QCOMPARE(ui.unlisted->text(), note);
+        SaveShot(dialog, QStringLiteral("engine_dialog_kept"));
+        ui.speedLimit->setText(QStringLiteral("70"));
+        clickButton(*dialog, QDialogButtonBox::Apply);
+        unchanged();
+        looked = true;
+        clickButton(*dialog, QDialogButtonBox::Ok);
+    });
+    m_Doc->GetEditing().OnEditEngine();
+    QVERIFY(looked);
+    QVERIFY(sink.Messages().empty());
+    unchanged();
+    QCOMPARE(engine().GetSpeedLimit(1.0), 70.0);
+    QVERIFY(m_Doc->IsModified());
+
+    int picked = -1;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CEngineDialog*>(modal);
+        QVERIFY(dialog);
+        const Ui::EngineDialog& ui = dialog->Controls();
+        QVERIFY(ui.rating->count() > 0);
+        ui.rating->setCurrentRow(0);
+        picked = ui.rating->currentItem()->data(Qt::UserRole).toInt();
+        QVERIFY(ui.unlisted->isHidden());
+        clickButton(*dialog, QDialogButtonBox::Ok);
+    });
+    m_Doc->GetEditing().OnEditEngine();
+    QCOMPARE(int(engine().GetRatingId()), picked);
+    QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_ENGINE), STATUS_SET);
+    QVERIFY(sink.Messages().empty());
 }
 
 void TestEngineDialog::theRatingLinesFitAtTheirTabStops()

@@ -204,13 +204,16 @@ void TestTiresDialog::modelsAndTypesWithoutRecords()
 {
     CScopedRecordingSink sink;
     {
+        // A model no longer in the table stays, with no model chosen.
         const auto dialog = open(tiresOf("Old Tire", 2, 530, 19.0));
-        QCOMPARE(dialog->Controls().model->currentText(), QString("275/80R22.5"));
-        QCOMPARE(dialog->Controls().size->text(), QString("516"));
+        QCOMPARE(dialog->Controls().model->currentText(), QString());
+        QCOMPARE(dialog->Controls().size->text(), QString("530"));
+        QCOMPARE(dialog->Controls().unlisted->text(), QString("Current: Old Tire (not in this list)"));
+        SaveShot(dialog.get(), QStringLiteral("tires_kept"));
     }
     {
         const auto dialog = open(tiresOf("Old Tire", 2, 530, 19.0, true));
-        QCOMPARE(dialog->Controls().model->currentText(), QString("275/80R22.5"));
+        QCOMPARE(dialog->Controls().model->currentText(), QString());
         QCOMPARE(dialog->Controls().size->text(), QString("530"));
     }
     const auto dialog = open(tiresOf("275/80R22.5", 2, 516, 19.5));

@@ -2,7 +2,8 @@
 // and engine records: the three lists and their filters, the approval of
 // each row and its grey drawing, the shift-schedule kinds, the auxiliary box
 // by application and by automatic, the buttons by access level, Delete,
-// the checks at Apply, Apply then Cancel; and its three small dialogs.
+// the lists refilled after an edit, the checks at Apply, Apply then Cancel,
+// a transmission gone from the table kept; and its three small dialogs.
 #include "component_dialog_fixture.h"
 #include "component_edits.h"
 #include "datafiles/converter_compatibility_data_file.h"
@@ -19,6 +20,7 @@
 #include "model/config.h"
 #include "model/engine.h"
 #include "model/transmission.h"
+#include "model/transmission_tables.h"
 #include "scripted_sink.h"
 #include "shots.h"
 #include "test_classes.h"
@@ -43,7 +45,9 @@
 #include <QTreeWidgetItem>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -133,6 +137,30 @@ public:
     bool Edit(Mode, CTransDialog&, bool&) override { return false; }
 };
 
+// Stands for the transmission editor: OK after the change given, the key kept.
+class CChangingEditor : public CTransDataEditor {
+public:
+    explicit CChangingEditor(std::function<void()> change) : m_Change(std::move(change)) {}
+    bool Edit(Mode, CTransDialog&, bool& keyChanged) override
+    {
+        m_Change();
+        keyChanged = false;
+        return true;
+    }
+
+private:
+    std::function<void()> m_Change;
+};
+
+CTransmissionData keyOf(const char* maker, int gears, const char* model)
+{
+    CTransmissionData key;
+    key.m_Manufacturer = maker;
+    key.m_NForwardGears = gears;
+    key.m_Model = model;
+    return key;
+}
+
 constexpr int ENGINE_ID = 4711;
 
 } // namespace
@@ -157,9 +185,11 @@ private slots:
     void buttonsByAccessLevel_data();
     void buttonsByAccessLevel();
     void deletingRows();
+    void theListsFollowTheTableAfterAnEdit();
     void makersAndGearCountsAreWholeNames();
     void auxiliaryRatiosCheckedAtApply();
     void applyThenCancelRestoresTheConfiguration();
+    void aTransmissionGoneFromTheTableIsKept();
     void greyRowsAreDrawnInTheDisabledColour();
 
     void auxiliaryRatiosDialog_data();
@@ -554,6 +584,44 @@ void TestTransDialog::deletingRows()
     }
 }
 
+// A Delete that leaves a gear count without records takes it from its list;
+// a Modify that keeps the key shows the row's new top ratio.
+void TestTransDialog::theListsFollowTheTableAfterAnEdit()
+{
+    const CLevelFor engineer(CCurrentUser::ENGINEERING_LEVEL);
+    addTransmission({"Acme", 10, "M10"});
+    addTransmission({"Acme", 3, "T3"});
+    CTransmissionDataFile& table = GetDataFileManager()->GetTransmissionDataFile();
+    CChangingEditor editor([&] {
+        CTransmissionData record = *table.FindTransmission(keyOf("Acme", 10, "M10"));
+        record.m_FRatio[9] = 0.85;
+        QCOMPARE(table.ModifyTransmission(keyOf("Acme", 10, "M10"), record, false), 0);
+    });
+    SetSeam(&CAppSeams::transDataEditor, &editor);
+    const auto uninstall = qScopeGuard([] { SetSeam(&CAppSeams::transDataEditor, nullptr); });
+    m_Doc->GetTransmission().SetManufacturer("Acme");
+    m_Doc->GetTransmission().SetForwardGearCount(3);
+    m_Doc->GetTransmission().SetModel("T3");
+    const auto dialog = open();
+    const Ui::TransDialog& ui = dialog->Controls();
+    QCOMPARE(listed(ui.gearCounts), (QStringList{"3", "10", "All"}));
+    QCOMPARE(ui.models->currentRow(), 0);
+    {
+        CScriptedSink sink({IDYES});
+        ui.remove->click();
+        QCOMPARE(sink.Texts().size(), std::size_t{1});
+    }
+    QCOMPARE(listed(ui.gearCounts), (QStringList{"10", "All"}));
+    QCOMPARE(listed(ui.models), QStringList{" M10\tAcme\t10\t2.100"});
+
+    ui.models->setCurrentRow(0);
+    CScopedRecordingSink sink;
+    ui.modify->click();
+    QCOMPARE(listed(ui.models), QStringList{" M10\tAcme\t10\t0.850"});
+    QCOMPARE(ui.models->currentRow(), 0);
+    QVERIFY(sink.Messages().empty());
+}
+
 void TestTransDialog::makersAndGearCountsAreWholeNames()
 {
     addTransmission({"ABCD", 10, "D10"});
@@ -646,6 +714,56 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
     QCOMPARE(m_Doc->GetTransmission().GetModel(), std::string());
     QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_TRANSMISSION), STATUS_NOT_SET);
     QCOMPARE(m_Doc->IsModified(), modifiedBefore);
+}
+
+// The configuration's transmission gone from the table: the dialog names it
+// and chooses no row; Apply and OK keep its gears as they are, still set and
+// without a word about missing data.
+void TestTransDialog::aTransmissionGoneFromTheTableIsKept()
+{
+    addTransmission({"Acme", 10, "M10"});
+    addTransmission({"Acme", 10, "N10"});
+    const CDataFileManager& data = *GetDataFileManager();
+    CTransmission& held = m_Doc->GetTransmission();
+    held.SetManufacturer("Acme");
+    held.SetForwardGearCount(10);
+    held.SetModel("M10");
+    QCOMPARE(held.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
+                                     data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
+             0);
+    QCOMPARE(
+        GetDataFileManager()->GetTransmissionDataFile().DeleteTransmission(keyOf("Acme", 10, "M10"), false),
+        0);
+    m_Doc->SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_SET);
+    const auto unchanged = [this] {
+        const CTransmission& transmission = m_Doc->GetTransmission();
+        QCOMPARE(transmission.GetModel(), std::string("M10"));
+        QCOMPARE(transmission.GetGearDataRatio(Direction::Forward, 0), 12.0);
+        QCOMPARE(transmission.GetGearDataRatio(Direction::Forward, 9), 12.0 - 9 * 1.1);
+        QCOMPARE(m_Doc->GetComponentStatus(COMPONENT_TRANSMISSION), STATUS_SET);
+    };
+    const CComponentDialogsInstalled dialogs;
+    CScopedRecordingSink sink;
+    bool looked = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CTransDialog*>(modal);
+        QVERIFY(dialog);
+        const Ui::TransDialog& ui = dialog->Controls();
+        QCOMPARE(listed(ui.models).size(), 1);
+        QVERIFY(ui.models->selectedItems().isEmpty());
+        QVERIFY(ui.unlisted->isVisible());
+        QCOMPARE(ui.unlisted->text(), QStringLiteral("Current: M10 (not in this list)"));
+        SaveShot(dialog, QStringLiteral("trans_dialog_kept"));
+        ui.buttons->button(QDialogButtonBox::Apply)->click();
+        unchanged();
+        looked = true;
+        ui.buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    m_Doc->GetEditing().OnEditTransmission();
+    QVERIFY(looked);
+    QVERIFY(sink.Messages().empty());
+    unchanged();
+    QVERIFY(m_Doc->IsModified());
 }
 
 void TestTransDialog::greyRowsAreDrawnInTheDisabledColour()

@@ -114,7 +114,7 @@ private slots:
     void torqueInBothUnits();
     void duplicateModels();
     void modifyKeepsTheHiddenFields();
-    void theOwnerRefillsAfterAKeyChange();
+    void theOwnerRefillsAfterAModify();
     void addBySalesMarksTheRecord();
     void viewMode();
     void cancelChangesNothing();
@@ -482,7 +482,7 @@ void TestTransEdDialog::modifyKeepsTheHiddenFields()
     QCOMPARE(record->m_TorqueLimit, 1650);
 }
 
-void TestTransEdDialog::theOwnerRefillsAfterAKeyChange()
+void TestTransEdDialog::theOwnerRefillsAfterAModify()
 {
     // Changing a record that is not marked for sales takes engineering access.
     const CLevelFor engineer(CCurrentUser::ENGINEERING_LEVEL);
@@ -506,7 +506,8 @@ void TestTransEdDialog::theOwnerRefillsAfterAKeyChange()
         okOf(*editor)->click();
     });
     ui.modify->click();
-    QVERIFY(!refilled());
+    // Refilled too: the row shows the record's top ratio as it is now.
+    QVERIFY(refilled());
 
     WhenModal([](QWidget* modal) {
         auto* editor = qobject_cast<CTransEdDialog*>(modal);

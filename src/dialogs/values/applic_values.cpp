@@ -1,7 +1,8 @@
 #include "dialogs/values/applic_values.h"
 
-#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
+#include "dialogs/values/unlisted_note.h"
 #include "foundation/string_table.h"
 #include "model/aerodynamics.h"
 #include "model/application.h"
@@ -81,6 +82,13 @@ void CApplicValues::Set(const CApplication& application, int axles)
     grossWeight = application.GetGrossWeight(units.GetWeightFactor());
     width = application.GetWidth(units.GetInchToMeterFactor());
     axleCount = axles;
+    // What a selection takes from the catalogue; kept for an application
+    // that has no entry there.
+    maxTrailers = application.m_TrailersApply;
+    loadApplies = application.m_LoadApplies != 0;
+    sidesApply = application.m_SidesApply != 0;
+    topApplies = application.m_TopApplies != 0;
+    unlisted = false;
 }
 
 void CApplicValues::Get(CApplication& application) const
@@ -138,8 +146,30 @@ const APPLICATION_ENTRY* CApplicValues::Entry() const
     return &GetApplicationCatalogue()[code];
 }
 
+void CApplicValues::KeepUnlisted()
+{
+    if (Entry()) {
+        Select(code);
+    } else {
+        m_TractorRadiosActive = vehicleType == 0 || vehicleType == 1;
+        tractorType = m_TractorRadiosActive ? vehicleType : 0;
+    }
+    unlisted = true;
+}
+
+std::string CApplicValues::UnlistedNote() const
+{
+    if (!unlisted)
+        return {};
+    CApplication named;
+    named.m_AppCode = static_cast<std::uint8_t>(code);
+    const std::string name = named.GetApplicationName();
+    return ::UnlistedNote(name.empty() ? std::to_string(code) : name);
+}
+
 bool CApplicValues::Select(int selected)
 {
+    unlisted = false;
     if (selected < 0 || selected >= APPLICATION_COUNT) {
         code = category = trailerType = vehicleType = -1;
         return false;

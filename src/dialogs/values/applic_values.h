@@ -37,6 +37,12 @@ public:
     // The selection handling: code -1 for none. A code other than the held
     // one takes its catalogue defaults and a new estimate; true then.
     bool Select(int code);
+    // Opening on an application that the list of its vehicle kind leaves
+    // out: it stays, with what its catalogue entry tells taken as for a
+    // selection (no defaults), until the user picks one; unlisted then.
+    void KeepUnlisted();
+    // "Current: Tow Tractor (not in this list)" while so kept; else empty.
+    std::string UnlistedNote() const;
     // The tractor radios: the held vehicle type follows the tractor type.
     void SetTractorType(int tractorType);
     // The drag coefficient typed: the prompt when it is refused (the held
@@ -91,6 +97,7 @@ public:
     bool loadApplies = false;
     bool optionsFlag = false;
     bool tractorOptions = false;
+    bool unlisted = false;
 
 private:
     bool m_TractorRadiosActive = false;

@@ -1,6 +1,7 @@
 #include "dialogs/values/axles_values.h"
 
 #include "dialogs/values/field_checks.h"
+#include "dialogs/values/unlisted_note.h"
 #include "model/axles.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ std::string CAxlesValues::RatioText(double ratio)
     return std::string(text, written.ptr);
 }
 
-void CAxlesValues::SetDriveType(int type)
+void CAxlesValues::SetDriveType(int type, bool keepUnlisted)
 {
     driveType = type;
     minAxles = MinAxles(type);
@@ -63,17 +64,30 @@ void CAxlesValues::SetDriveType(int type)
                          [&](const std::string& known) { return sameIgnoringCase(known, record.m_Manufacturer); }))
             m_Makers.push_back(record.m_Manufacturer);
     }
-    int index = m_Makers.empty() ? -1 : 0;
+    int index = -1;
     for (std::size_t i = 0; i < m_Makers.size(); ++i)
         if (sameIgnoringCase(m_Makers[i], maker)) {
             index = static_cast<int>(i);
             break;
         }
-    SelectMaker(index);
+    // Opening must not put the first maker in the configuration.
+    if (index < 0 && keepUnlisted && !maker.empty() && !m_Makers.empty()) {
+        m_MakerIndex = -1;
+        fillRatios();
+        unlisted = true;
+        return;
+    }
+    SelectMaker(index < 0 && !m_Makers.empty() ? 0 : index);
+}
+
+std::string CAxlesValues::UnlistedNote() const
+{
+    return unlisted ? ::UnlistedNote(maker) : std::string();
 }
 
 void CAxlesValues::SelectMaker(int index)
 {
+    unlisted = false;
     m_MakerIndex = index;
     // A type without axles keeps the maker it had.
     if (index >= 0 && index < static_cast<int>(m_Makers.size()))

@@ -27,7 +27,12 @@ public:
     // makers in table order with the held maker's index, which is taken when
     // the table has that maker's axles of the type, else the first maker
     // (-1 with none: the held maker then stays).
-    void SetDriveType(int type);
+    // keepUnlisted (the opening): a held maker that the type's makers leave
+    // out stays, with none of them chosen, until the user picks one.
+    void SetDriveType(int type, bool keepUnlisted = false);
+    // "Current: Dana (not in this list)" while the held maker is kept so;
+    // else empty.
+    std::string UnlistedNote() const;
     // The maker chosen (-1 none): held, ALM cleared unless it has ALM.
     void SelectMaker(int index);
     bool AlmAllowed() const;
@@ -53,6 +58,7 @@ public:
     int alm = 0;
     int minAxles = 2;
     std::string maker;
+    bool unlisted = false;
 
 private:
     void fillRatios();

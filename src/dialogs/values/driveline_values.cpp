@@ -1,6 +1,7 @@
 #include "dialogs/values/driveline_values.h"
 
 #include "dialogs/string_ids.h"
+#include "dialogs/values/unlisted_note.h"
 #include "foundation/constants.h"
 #include "foundation/string_table.h"
 
@@ -88,6 +89,24 @@ int CDrivelineValues::FindRow(const std::vector<DRIVELINE_ROW>& rows) const
         if (rows[i].model == driveline.m_Model)
             return static_cast<int>(i);
     return 0;
+}
+
+int CDrivelineValues::OpeningRow(const std::vector<DRIVELINE_ROW>& rows)
+{
+    const int row = FindRow(rows);
+    // Opening must not put another driveline in the configuration; with
+    // none held yet the first row is the proposal.
+    const bool held = !driveline.m_Manufacturer.empty() && !driveline.m_Model.empty();
+    const bool same =
+        row >= 0 && rows[static_cast<std::size_t>(row)].model == driveline.m_Model &&
+        sameIgnoringCase(rows[static_cast<std::size_t>(row)].record.m_Manufacturer, driveline.m_Manufacturer);
+    unlisted = held && !same;
+    return unlisted ? -1 : row;
+}
+
+std::string CDrivelineValues::UnlistedNote() const
+{
+    return unlisted ? ::UnlistedNote(driveline.m_Manufacturer + " " + driveline.m_Model) : std::string();
 }
 
 std::string CDrivelineValues::TorqueHeading() const

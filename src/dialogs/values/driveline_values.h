@@ -40,6 +40,13 @@ public:
     // The row of the held driveline (its model and torque, else its model)
     // among rows, else 0; -1 for no row.
     int FindRow(const std::vector<DRIVELINE_ROW>& rows) const;
+    // The row the dialog opens on: FindRow's, but a held driveline that the
+    // rows leave out stays, with no row chosen (-1), until the user picks
+    // one; unlisted then.
+    int OpeningRow(const std::vector<DRIVELINE_ROW>& rows);
+    // "Current: Spicer SPL250 (not in this list)" while the held driveline
+    // is kept so; else empty.
+    std::string UnlistedNote() const;
     // The check of Apply and OK: "Please select a driveline." while none is
     // held, else empty.
     std::string Validate() const;
@@ -50,6 +57,7 @@ public:
 
     CUnitSettings units;
     CDrivelineData driveline;
+    bool unlisted = false;
 
 private:
     std::map<std::string, std::vector<CDrivelineData>> m_Makers;

@@ -99,7 +99,9 @@ bool CEngineDataEditing::isPairId(std::uint16_t id) const
 
 void CEngineDataEditing::Reload()
 {
+    // In the order the browser opened with: a reload alone keeps the tables'.
     UpdateRatings();
+    SortRatings();
     InitControls(ALL_VEHICLE_TYPES);
 }
 
@@ -131,9 +133,10 @@ bool CEngineDataEditing::Delete()
         ShowMessageBox(result == DELETE_NOT_FOUND ? IDS_ENGINE_RECORD_NOT_FOUND : IDS_ENGINE_DATA_NOT_SAVED);
         return false;
     }
-    // The deleted id is in no list any more, so the rating list starts on
-    // its first item; the years and engine types stay as they are.
-    UpdateRatings();
-    OnSelChangeEngineType(EngineTypes().selected);
+    // Every list again, so that a model or year left without ratings goes;
+    // the rating type, year and engine type stay where they are still
+    // listed, and the rating list starts on its first item.
+    ForgetRating();
+    Reload();
     return true;
 }

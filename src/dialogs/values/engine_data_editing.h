@@ -56,14 +56,14 @@ public:
     // what it held.
     RatingStore Store(RatingEditMode mode, std::uint16_t openedId, const CEngineRating& rating);
 
-    // After an edit: every rating loaded again in table order and the
-    // cascade filled from the selection.
+    // After an edit: every rating loaded again, in the order the browser
+    // opens with, and the cascade filled from the selection.
     void Reload();
 
     // The selected pair, or the selected engine when no pair uses it, deleted
-    // and saved after the user said Yes; then the ratings loaded again and the
-    // rating list (only) refilled on its first item. False when nothing was
-    // deleted.
+    // and saved after the user said Yes; then every list filled again as
+    // after an edit, the rating list on its first item. False when nothing
+    // was deleted.
     [[nodiscard]] bool Delete();
 
     // Run after every refill of the rating list.

@@ -1,7 +1,8 @@
 #include "dialogs/values/engine_values.h"
 
-#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
+#include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "model/engine.h"
 #include "model/engine_select.h"
@@ -25,6 +26,9 @@ CEngineValues::CEngineValues(const CUnitSettings& units) : units(units) {}
 void CEngineValues::Set(const CEngine& engine)
 {
     speedLimit = engine.GetSpeedLimit(units.GetDistanceFactor());
+    const CEngineRating& rated = engine.GetRating();
+    heldName = FormatC("%s %d %.0f@%d", rated.Model.c_str(), static_cast<int>(rated.ModelYear),
+                       rated.RatedHP * units.GetPowerFactor(), static_cast<int>(rated.RatedRPM));
     if (!engine.GetTorqueLimited()) {
         torqueLimit = 0;
         exemptGears = 0;
@@ -40,19 +44,21 @@ void CEngineValues::Set(const CEngine& engine)
     exemptGears = engine.GetExemptGears();
 }
 
-void CEngineValues::Get(CEngine& engine, const ENGINE_RATING_ENTRY& selection) const
+void CEngineValues::Get(CEngine& engine, const ENGINE_RATING_ENTRY* selection) const
 {
+    engine.SetSpeedLimit(speedLimit, units.GetDistanceFactor());
+    if (!selection)
+        return;
     CEngineRating cruise = engine.GetCruiseRating();
-    cruise.InUse = selection.cruise ? 1 : 0;
+    cruise.InUse = selection->cruise ? 1 : 0;
     engine.SetCruiseRating(cruise);
     engine.SetDroop(0);
     CEngineRating rated = engine.GetRating();
-    rated.Model = selection.model;
-    rated.EngineId = selection.ratingId;
+    rated.Model = selection->model;
+    rated.EngineId = selection->ratingId;
     rated.RatingType = static_cast<std::uint16_t>(
-        selection.ratingType < 0 || selection.ratingType > 8 ? 0 : selection.ratingType);
+        selection->ratingType < 0 || selection->ratingType > 8 ? 0 : selection->ratingType);
     engine.SetRating(rated);
-    engine.SetSpeedLimit(speedLimit, units.GetDistanceFactor());
 }
 
 double CEngineValues::SpeedLimitLow() const { return shownEnd(SPEED_LIMIT_LOW * units.GetDistanceFactor()); }

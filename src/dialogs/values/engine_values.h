@@ -20,7 +20,9 @@ public:
     void Set(const CEngine& engine);
     // Into the configuration's engine: the chosen rating's cruise flag,
     // model, id and rating type, no governor droop, and the speed limit.
-    void Get(CEngine& engine, const ENGINE_RATING_ENTRY& selection) const;
+    // Without a selection (the configuration's rating kept) the speed limit
+    // alone.
+    void Get(CEngine& engine, const ENGINE_RATING_ENTRY* selection) const;
 
     // The accepted speed limits in display units, both ends taken.
     double SpeedLimitLow() const;
@@ -34,6 +36,8 @@ public:
     static std::string CheckRating(std::uint16_t ratingId);
 
     CUnitSettings units;
+    // The configuration's engine as the rating list names it: "VK14 2021 450@1800".
+    std::string heldName;
     double speedLimit = 0.0;      // display units
     std::uint16_t exemptGears = 0;
     std::uint16_t torqueLimit = 0; // display units, whole; 0 for no limit

@@ -1,5 +1,6 @@
 #include "dialogs/values/tires_values.h"
 
+#include "dialogs/values/unlisted_note.h"
 #include "foundation/string_table.h"
 #include "model/string_ids.h"
 
@@ -36,7 +37,7 @@ int CTiresValues::Open()
     for (std::size_t i = 0; i < types.size(); ++i)
         if (types[i].second == tires.GetModel().m_TireType)
             index = static_cast<int>(i);
-    SelectType(types[static_cast<std::size_t>(index)].second);
+    SelectType(types[static_cast<std::size_t>(index)].second, true);
     if (typed) {
         tires.SetSizeEdited(1);
         tires.SetRevsPerMile(revsPerMile);
@@ -55,24 +56,36 @@ void CTiresValues::Get(CTires& target) const
     target.SetSizeKeepingRadius(revsPerMile, tires.GetSizeEdited() != 0);
 }
 
-void CTiresValues::SelectType(int type)
+void CTiresValues::SelectType(int type, bool keepUnlisted)
 {
     tires.SetTireType(type);
     m_Models.clear();
     for (std::size_t i = 0; i < m_Records.size(); ++i)
         if (m_Records[i].m_Type == type)
             m_Models.emplace_back(m_Records[i].m_Model, static_cast<int>(i));
-    int index = m_Models.empty() ? -1 : 0;
+    int index = -1;
     for (std::size_t i = 0; i < m_Models.size(); ++i)
         if (m_Models[i].first == tires.GetModel().m_ModelName) {
             index = static_cast<int>(i);
             break;
         }
-    SelectModel(index);
+    // Opening must not put the first model, and its size, in the configuration.
+    if (index < 0 && keepUnlisted && !tires.GetModel().m_ModelName.empty() && !m_Models.empty()) {
+        m_ModelIndex = -1;
+        m_Unlisted = true;
+        return;
+    }
+    SelectModel(index < 0 && !m_Models.empty() ? 0 : index);
+}
+
+std::string CTiresValues::UnlistedNote() const
+{
+    return m_Unlisted ? ::UnlistedNote(tires.GetModel().m_ModelName) : std::string();
 }
 
 void CTiresValues::SelectModel(int index)
 {
+    m_Unlisted = false;
     m_ModelIndex = index;
     if (index < 0 || index >= static_cast<int>(m_Models.size())) {
         m_ModelIndex = -1;

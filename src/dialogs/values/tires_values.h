@@ -36,8 +36,14 @@ public:
     void Get(CTires& tires) const;
 
     // The type chosen: its models, and the one of the held model (else the
-    // first) chosen.
-    void SelectType(int type);
+    // first) chosen. keepUnlisted (the opening): a held model that the
+    // type's models leave out stays, with none chosen, until the user
+    // picks one.
+    void SelectType(int type, bool keepUnlisted = false);
+    // "Current: 11R22.5 XZA (not in this list)" while the held model is kept
+    // so; else empty.
+    std::string UnlistedNote() const;
+    bool IsUnlisted() const { return m_Unlisted; }
     // The model chosen (index into Models(), -1 none): its size and radius.
     void SelectModel(int index);
     // The size the user typed, in the shown unit.
@@ -63,4 +69,5 @@ private:
     int m_ModelIndex = -1;
     // Typed in this dialog: only then is the shown size converted back.
     bool m_TypedHere = false;
+    bool m_Unlisted = false;
 };

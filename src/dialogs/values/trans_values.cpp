@@ -3,6 +3,7 @@
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/unlisted_note.h"
 #include "foundation/current_user.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
@@ -117,6 +118,8 @@ void CTransValues::Set(const CTransmission& transmission, const TRANS_CONTEXT& i
     carried = transmission.GetProgressiveSpeed();
     progressiveRpm = transmission.GetProgressiveRpm();
     auxRatios = transmission.GetAuxRatios();
+    picked = false;
+    unlisted = false;
 }
 
 void CTransValues::Get(CTransmission& transmission, const CTransmissionDataFile* table) const
@@ -240,8 +243,9 @@ CTransValues::FILTERS CTransValues::FiltersToSelect(const CTransmissionDataFile&
     return {"All", 0};
 }
 
-int CTransValues::RowToSelect(const std::vector<TRANS_ROW>& rows) const
+int CTransValues::SelectRow(const std::vector<TRANS_ROW>& rows, bool filterChanged)
 {
+    unlisted = false;
     int sameKey = -1;
     int sameModel = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -255,14 +259,31 @@ int CTransValues::RowToSelect(const std::vector<TRANS_ROW>& rows) const
         return sameKey;
     if (sameModel >= 0)
         return sameModel;
+    // Opening on it (or refilling after the data editor) must not put
+    // another transmission in the configuration.
+    unlisted = !picked && !filterChanged && !model.empty();
+    if (unlisted)
+        return -1;
     return rows.empty() ? -1 : 0;
+}
+
+std::string CTransValues::UnlistedNote() const
+{
+    return unlisted ? ::UnlistedNote(model) : std::string();
 }
 
 void CTransValues::OfferVX9Schedule(const std::vector<TRANS_ROW>& rows)
 {
-    for (const TRANS_ROW& row : rows) {
+    // A kept transmission keeps what its own model offers.
+    std::vector<std::string> models;
+    if (unlisted)
+        models.push_back(model);
+    else
+        for (const TRANS_ROW& row : rows)
+            models.push_back(row.model);
+    for (const std::string& listed : models) {
         const auto vx9 = std::find(kinds.begin(), kinds.end(), int{SHIFT_VX9});
-        const bool wanted = contains(row.model, "VX9") &&
+        const bool wanted = contains(listed, "VX9") &&
                             (contains(context.engineModel, "VK11") || contains(context.engineModel, "VK14"));
         if (wanted && vx9 == kinds.end()) {
             kinds.push_back(SHIFT_VX9);
@@ -283,6 +304,8 @@ void CTransValues::ReadRow(const TRANS_ROW* row, const CTransmissionDataFile& ta
                            const CConverterCompatibilityDataFile* compatibility)
 {
     const std::string before = model;
+    if (!row && unlisted)
+        return;
     if (!row) {
         manufacturer.clear();
         model.clear();
@@ -291,6 +314,8 @@ void CTransValues::ReadRow(const TRANS_ROW* row, const CTransmissionDataFile& ta
         eCoast = false;
         return;
     }
+    picked = true;
+    unlisted = false;
     manufacturer = row->manufacturer;
     model = row->model;
     gears = row->gears;

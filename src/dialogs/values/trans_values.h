@@ -82,14 +82,22 @@ public:
     };
     FILTERS FiltersToSelect(const CTransmissionDataFile& table) const;
     // Of rows, the one to select: the held record's, else its model's (the
-    // last of several), else the first; -1 for none.
-    int RowToSelect(const std::vector<TRANS_ROW>& rows) const;
+    // last of several), else the first; -1 for none. The configuration's
+    // own transmission, while no row has been read since Set, is not given
+    // up for the first row unless the user changed a filter: with no row of
+    // it, none is selected and it is kept as unlisted.
+    int SelectRow(const std::vector<TRANS_ROW>& rows, bool filterChanged);
+    // "Current: KB-6 Severe (not in this list)" while the configuration's
+    // transmission is kept unlisted; else empty.
+    std::string UnlistedNote() const;
 
-    // The kinds offered after listing rows: "VX9 Sched" follows the rows.
+    // The kinds offered after listing rows (and selecting one): "VX9 Sched"
+    // follows the rows, or the model of a kept unlisted transmission.
     void OfferVX9Schedule(const std::vector<TRANS_ROW>& rows);
     // The selected row (none for null) read: its flags, number and, for a new
     // model, the first compatible converter; an automatic gets the first
-    // kind and no auxiliary box.
+    // kind and no auxiliary box. No row leaves an unlisted transmission as
+    // it is.
     void ReadRow(const TRANS_ROW* row, const CTransmissionDataFile& table,
                  const CConverterCompatibilityDataFile* compatibility);
     // A user-entered kind given up for the first kind: true when it was one
@@ -127,6 +135,12 @@ public:
     bool sales = false;
     bool eCoast = false;
     std::vector<std::uint16_t> compatible;
+    // A row has been read since Set: the held transmission is the user's
+    // choice, no longer the configuration's.
+    bool picked = false;
+    // The configuration's transmission is not among the rows listed and
+    // stays until a row is read.
+    bool unlisted = false;
     // The shift-schedule kinds offered, in order, and the index chosen.
     std::vector<int> kinds;
     int kindIndex = -1;

@@ -193,6 +193,45 @@ TEST(ApplicValues, TheApplicationGoesBackInInternalUnits)
     EXPECT_EQ(back.m_AppCode, 9);
 }
 
+TEST(ApplicValues, AnApplicationItsListLeavesOutIsKept)
+{
+    const struct {
+        const char* name;
+        int kind;
+        int code;
+        const char* note;
+    } cases[] = {
+        // "Other" lists nothing; a bus application held as a truck's.
+        {"kind Other", 2, 20, "Current: Tow Tractor (not in this list)"},
+        {"a bus held as a truck", 0, 27, "Current: School Bus (not in this list)"},
+        {"a code of no application", 0, 77, "Current: 77 (not in this list)"},
+    };
+    for (const auto& c : cases) {
+        CApplication stored;
+        CApplicValues chooser;
+        chooser.Select(c.code < APPLICATION_COUNT ? c.code : 9);
+        chooser.Get(stored);
+        stored.m_VehicleKind = static_cast<std::uint8_t>(c.kind);
+        stored.m_AppCode = static_cast<std::uint8_t>(c.code);
+        stored.m_DragCoefficient = 0.61;
+        CApplicValues values;
+        values.Set(stored, 3);
+        values.KeepUnlisted();
+        EXPECT_EQ(values.UnlistedNote(), c.note) << c.name;
+        CApplication back;
+        values.Get(back);
+        EXPECT_EQ(back.m_AppCode, c.code) << c.name;
+        EXPECT_EQ(back.m_VehicleKind, c.kind) << c.name;
+        EXPECT_EQ(back.m_VehicleType, stored.m_VehicleType) << c.name;
+        EXPECT_EQ(back.m_TrailersApply, stored.m_TrailersApply) << c.name;
+        EXPECT_EQ(back.m_DragCoefficient, 0.61) << c.name;
+        EXPECT_NEAR(back.m_Height, stored.m_Height, 1e-9) << c.name;
+        // A selection is the user's choice.
+        values.Select(9);
+        EXPECT_EQ(values.UnlistedNote(), "") << c.name;
+    }
+}
+
 TEST(ApplicValues, ThePictureOfTheVehicle)
 {
     const struct {

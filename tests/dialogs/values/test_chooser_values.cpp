@@ -126,6 +126,33 @@ TEST(DrivelineValues, TheRowOfTheHeldDriveline)
     EXPECT_EQ(values.FindRow({}), -1);
 }
 
+TEST(DrivelineValues, OpeningKeepsAHeldDrivelineTheRowsLeaveOut)
+{
+    CDrivelineValues values;
+    values.Build(DRIVELINES);
+    const struct {
+        const char* name;
+        CDrivelineData held;
+        const char* shownMaker;
+        int row;
+        const char* note;
+    } cases[] = {
+        {"listed", drivelineOf("Twin", "Other", 700.0), "Twin", 2, ""},
+        {"a model gone", drivelineOf("Twin", "Gone", 1000.0), "Twin", -1,
+         "Current: Twin Gone (not in this list)"},
+        {"a maker gone: the first maker shown", drivelineOf("Nobody", "Same", 2000.0), "Twin", -1,
+         "Current: Nobody Same (not in this list)"},
+        {"none held: the first row proposed", CDrivelineData{}, "Twin", 0, ""},
+    };
+    for (const auto& c : cases) {
+        values.driveline = c.held;
+        EXPECT_EQ(values.OpeningRow(values.Rows(c.shownMaker)), c.row) << c.name;
+        EXPECT_EQ(values.UnlistedNote(), c.note) << c.name;
+        // Nothing chosen: the held driveline is what OK gives back.
+        EXPECT_EQ(values.driveline.m_Model, c.held.m_Model) << c.name;
+    }
+}
+
 TEST(DrivelineValues, ApplyNeedsAMakerAndAModel)
 {
     CDrivelineValues values;
@@ -192,6 +219,39 @@ TEST(AxlesValues, TheMakersAndRatiosOfADriveType)
     EXPECT_EQ(values.Makers(), (std::vector<std::string>{"Dana", "NewVarnholt X"}));
     EXPECT_EQ(values.maker, "Dana");
     EXPECT_EQ(values.Ratios(), (std::vector<std::string>{"4.33"}));
+}
+
+TEST(AxlesValues, OpeningKeepsAHeldMakerTheListLeavesOut)
+{
+    const struct {
+        const char* name;
+        const char* maker;
+        bool keep; // the opening; a drive type clicked takes the first maker
+        int makerIndex;
+        const char* makerAfter;
+        const char* note;
+    } cases[] = {
+        {"listed", "Dana", true, 1, "Dana", ""},
+        {"gone from the table", "Eaton", true, -1, "Eaton", "Current: Eaton (not in this list)"},
+        {"of another drive type only", "NewVarnholt X", true, -1, "NewVarnholt X",
+         "Current: NewVarnholt X (not in this list)"},
+        {"gone, a drive type clicked", "Eaton", false, 0, "Meritor", ""},
+    };
+    for (const auto& c : cases) {
+        CAxlesValues values(AXLES);
+        values.maker = c.maker;
+        values.singleRatio = 3.9;
+        values.SetDriveType(2, c.keep);
+        EXPECT_EQ(values.MakerIndex(), c.makerIndex) << c.name;
+        EXPECT_EQ(values.maker, c.makerAfter) << c.name;
+        EXPECT_EQ(values.UnlistedNote(), c.note) << c.name;
+        if (c.makerIndex < 0) {
+            // The configuration's ratio stays too.
+            EXPECT_DOUBLE_EQ(values.singleRatio, 3.9) << c.name;
+            values.SelectMaker(0);
+            EXPECT_EQ(values.UnlistedNote(), "") << c.name;
+        }
+    }
 }
 
 TEST(AxlesValues, ADriveTypeWithoutAxlesKeepsWhatTheFieldsShow)

@@ -160,13 +160,24 @@ TEST(EngineValues, TheSpeedLimitGoesBackInMilesPerHour)
     rating.model = "VK13";
     rating.ratingType = 12; // outside 0..8
     rating.cruise = true;
-    values.Get(engine, rating);
+    values.Get(engine, &rating);
     EXPECT_NEAR(engine.GetSpeedLimit(1.0), 65.0, 1e-9);
     EXPECT_EQ(engine.GetRating().EngineId, 4321);
     EXPECT_EQ(engine.GetRating().Model, "VK13");
     EXPECT_EQ(engine.GetRating().RatingType, 0);
     EXPECT_EQ(engine.GetCruiseRating().InUse, 1);
     EXPECT_EQ(engine.GetDroop(), 0);
+
+    // A kept rating: the speed limit alone goes in.
+    CEngine kept;
+    kept.SetDroop(75);
+    const CEngineRating before = kept.GetRating();
+    values.speedLimit = 100.0;
+    values.Get(kept, nullptr);
+    EXPECT_NEAR(kept.GetSpeedLimit(1.609344), 100.0, 1e-9);
+    EXPECT_EQ(kept.GetRating().EngineId, before.EngineId);
+    EXPECT_EQ(kept.GetRating().Model, before.Model);
+    EXPECT_EQ(kept.GetDroop(), 75);
 }
 
 TEST(EngineValues, ATorqueLimitShownInNewtonMetresComesBackTheSame)

@@ -546,6 +546,49 @@ TEST_F(EngineTables, ARatingThatCannotBeSavedLeavesTheTableAsItWas)
     EXPECT_EQ(record.m_Model, "VK14");
 }
 
+TEST_F(EngineTables, AfterAnAddAndADeleteTheListsShowTheTablesInTheOpeningOrder)
+{
+    CScriptedSink sink({IDYES});
+    CEngineDataEditing editing(*m_Engines, *m_Pairs, 1001);
+    editing.Init();
+    const auto texts = [](const ENGINE_SELECT_LIST& list) {
+        std::vector<std::string> shown;
+        for (const ENGINE_SELECT_ITEM& item : list.items)
+            shown.push_back(item.text);
+        return shown;
+    };
+    const auto ratingIds = [&editing] {
+        std::vector<int> ids;
+        for (const ENGINE_SELECT_ITEM& item : editing.Ratings().items)
+            ids.push_back(item.data);
+        return ids;
+    };
+    const std::vector<std::string> openingTypes{"VK11", "VK14"};
+    // The most powerful first; the pair is rated as its engine 1001 (1002
+    // is of another rating type).
+    const std::vector<int> openingRatings{1001, 10001, 1003};
+    ASSERT_EQ(texts(editing.EngineTypes()), openingTypes);
+    ASSERT_EQ(ratingIds(), openingRatings);
+
+    CEngineRatingValues added;
+    ASSERT_TRUE(added.LoadRating(*m_Engines, 1001, RatingEditMode::Add));
+    CEngineRating rating = added.Rating();
+    rating.Model = "ZZTEST";
+    ASSERT_EQ(editing.Store(RatingEditMode::Add, 1001, rating), RatingStore::Stored);
+    editing.Reload();
+    EXPECT_EQ(texts(editing.EngineTypes()), (std::vector<std::string>{"VK11", "VK14", "ZZTEST"}));
+    EXPECT_EQ(ratingIds(), openingRatings);
+
+    // The only rating of a model deleted: the model goes from its list.
+    editing.OnSelChangeEngineType(2);
+    ASSERT_EQ(editing.Current().model, "ZZTEST");
+    ASSERT_TRUE(editing.Delete());
+    EXPECT_EQ(texts(editing.EngineTypes()), openingTypes);
+    ASSERT_NE(editing.EngineTypes().Selected(), nullptr);
+    EXPECT_FALSE(editing.Ratings().items.empty());
+    EXPECT_EQ(editing.Ratings().selected, 0);
+}
+
 TEST_F(EngineTables, ADeleteAsksAndKeepsPairsWhole)
 {
     {

@@ -147,17 +147,26 @@ TEST(TiresValues, TypesAndModelsWithoutRecords)
                                                "Wide Base Singles", "Bias Ply"}));
     EXPECT_EQ(codes, (std::vector<int>{2, 1, 4, 3, 0}));
 
-    // A model no longer in the table: the type's first, with its size,
-    // unless a size was typed.
+    // A model no longer in the table is kept, with its size and radius, and
+    // no model chosen, typed size or not; until a model is chosen.
     CTiresValues values(CUnitSettings(), TIRE_TABLE);
-    values.Set(heldTires("Old Tire", 2, 530, 19.0));
-    values.Open();
-    EXPECT_EQ(values.ModelIndex(), 0);
+    for (const bool typed : {false, true}) {
+        values.Set(heldTires("Old Tire", 2, 530, 19.0, typed));
+        values.Open();
+        EXPECT_EQ(values.ModelIndex(), -1) << typed;
+        EXPECT_EQ(values.shownSize, 530) << typed;
+        EXPECT_EQ(values.UnlistedNote(), "Current: Old Tire (not in this list)") << typed;
+        CTires back;
+        values.Get(back);
+        EXPECT_EQ(back.GetModel().m_ModelName, "Old Tire") << typed;
+        EXPECT_EQ(int(back.GetModel().m_RevsPerMile), 530) << typed;
+        // A size typed has the radius that follows from it.
+        if (!typed)
+            EXPECT_EQ(back.GetModel().m_LoadedRadius, 19.0);
+    }
+    values.SelectModel(0);
+    EXPECT_EQ(values.UnlistedNote(), "");
     EXPECT_EQ(values.shownSize, 516);
-    values.Set(heldTires("Old Tire", 2, 530, 19.0, true));
-    values.Open();
-    EXPECT_EQ(values.ModelIndex(), 0);
-    EXPECT_EQ(values.shownSize, 530);
 
     // A type code of none of the types opens on the first type.
     values.Set(heldTires("275/80R22.5", 9, 516, 19.5));

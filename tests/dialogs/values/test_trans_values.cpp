@@ -366,20 +366,67 @@ TEST_F(TransValuesTable, TheRowOfTheHeldTransmission)
         const char* maker;
         int gears;
         const char* model;
+        bool picked;        // a row was read since the configuration's came in
+        bool filterChanged; // by the user
         int row;
+        bool unlisted;
     } cases[] = {
-        {"its whole key", "Acme", 10, "M10", 0},
-        {"its key, maker in another case", "ACME", 12, "M10", 4},
-        {"its model with another gear count: the last", "Acme", 9, "M10", 4},
-        {"a model not listed: the first", "Acme", 10, "Gone", 0},
+        {"its whole key", "Acme", 10, "M10", false, false, 0, false},
+        {"its key, maker in another case", "ACME", 12, "M10", false, false, 4, false},
+        {"its model with another gear count: the last", "Acme", 9, "M10", false, false, 4, false},
+        // The configuration's own, left out by the lists, is not replaced.
+        {"the configuration's, not listed", "Acme", 10, "Gone", false, false, -1, true},
+        {"the configuration's, not listed, a filter changed", "Acme", 10, "Gone", false, true, 0, false},
+        {"a row read before, gone", "Acme", 10, "Gone", true, false, 0, false},
+        {"no transmission yet", "", 0, "", false, false, 0, false},
     };
     for (const auto& c : cases) {
         m_Values.manufacturer = c.maker;
         m_Values.gears = c.gears;
         m_Values.model = c.model;
-        EXPECT_EQ(m_Values.RowToSelect(rows), c.row) << c.name;
+        m_Values.picked = c.picked;
+        EXPECT_EQ(m_Values.SelectRow(rows, c.filterChanged), c.row) << c.name;
+        EXPECT_EQ(m_Values.unlisted, c.unlisted) << c.name;
     }
-    EXPECT_EQ(m_Values.RowToSelect({}), -1);
+    EXPECT_EQ(m_Values.SelectRow({}, true), -1);
+}
+
+TEST_F(TransValuesTable, AnUnlistedTransmissionStaysUntilARowIsRead)
+{
+    // An automatic that does not suit the engine: the lists leave it out.
+    CTransmission given;
+    given.SetManufacturer("Acme");
+    given.SetForwardGearCount(5);
+    given.SetModel("A5");
+    given.SetAutomatic(true);
+    given.SetTransmissionNumber(78);
+    given.SetShiftSchedule(SHIFT_PROGRESSIVE);
+    m_Values.Set(given, TRANS_CONTEXT{});
+    m_Values.Open(nullptr);
+    m_Values.compatible = {77};
+    const CTransValues::FILTERS filters = m_Values.FiltersToSelect(table());
+    const std::vector<TRANS_ROW> rows = m_Values.Rows(table(), filters.maker, filters.gears);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(m_Values.SelectRow(rows, false), -1);
+    m_Values.OfferVX9Schedule(rows);
+    m_Values.ReadRow(nullptr, table(), nullptr);
+    EXPECT_EQ(m_Values.UnlistedNote(), "Current: A5 (not in this list)");
+    int failing = -1;
+    EXPECT_EQ(m_Values.Validate(failing), "");
+    CTransmission taken = given;
+    taken.SetModel("other");
+    m_Values.Get(taken, &table());
+    EXPECT_EQ(taken.GetManufacturer(), "Acme");
+    EXPECT_EQ(taken.GetModel(), "A5");
+    EXPECT_EQ(taken.GetForwardGearCount(), 5);
+    EXPECT_TRUE(taken.IsAutomatic());
+    EXPECT_EQ(taken.GetTransmissionNumber(), 78);
+    EXPECT_EQ(taken.GetShiftSchedule(), SHIFT_PROGRESSIVE);
+
+    // A row read is the user's choice.
+    m_Values.ReadRow(&rows[1], table(), nullptr);
+    EXPECT_EQ(m_Values.UnlistedNote(), "");
+    EXPECT_EQ(m_Values.model, rows[1].model);
 }
 
 TEST_F(TransValuesTable, AReadRowBringsItsRecordsFlags)

@@ -156,6 +156,42 @@ TEST_F(EngineSelectTables, VehicleMaskDecidesWhichEnginesAreListed)
     }
 }
 
+TEST_F(EngineSelectTables, AKeptRatingTheListsLeaveOutStaysUntilOneIsChosen)
+{
+    add({1, "TRUCK", 2010, 400, 1});
+    add({2, "BUS", 2010, 380, 2});
+    add({3, "TRUCK", 2010, 420, 1});
+    const struct {
+        const char* name;
+        std::uint16_t current;
+        std::uint16_t mask;
+        bool keep;
+        int selected;
+        std::uint16_t currentAfter;
+        bool unlisted;
+    } cases[] = {
+        // The most powerful first: 3, then 1.
+        {"listed", 1, 1, true, 1, 1, false},
+        {"another vehicle type's, kept", 2, 1, true, -1, 2, true},
+        {"gone from the tables, kept", 77, 1, true, -1, 77, true},
+        {"another vehicle type's, not kept", 2, 1, false, 0, 3, false},
+        {"none", NO_ENGINE_RATING, 1, true, 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        CEngineSelect select(engines, pairs, c.current);
+        select.InitControls(c.mask, c.keep);
+        EXPECT_EQ(select.Ratings().selected, c.selected) << c.name;
+        EXPECT_EQ(select.Current().ratingId, c.currentAfter) << c.name;
+        EXPECT_EQ(select.IsUnlisted(), c.unlisted) << c.name;
+    }
+    // A rating chosen replaces the kept one.
+    CEngineSelect select(engines, pairs, 2);
+    select.InitControls(1, true);
+    select.OnSelChangeRating(1);
+    EXPECT_FALSE(select.IsUnlisted());
+    EXPECT_EQ(select.Current().ratingId, 1);
+}
+
 TEST_F(EngineSelectTables, RatingTypesGoByItemData)
 {
     add({1, "NA", 2010, 400, 15, 1});
