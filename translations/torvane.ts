@@ -1276,6 +1276,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>M&amp;ore Windows...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1285,6 +1289,17 @@
     </message>
     <message>
         <source>Test Script Files (*.tvn);;All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMoreWindowsDialog</name>
+    <message>
+        <source>Select Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Windows:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/app_services.h"
 #include "app/main_frame.h"
+#include "app/rules/login_windows.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
 #include "dataset/data_file_manager.h"
@@ -34,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <exception>
@@ -262,6 +264,25 @@ void RefreshAfterUnits(CTorvaneApp& app)
         perfComp->RefreshViews();
     if (simComp)
         simComp->RefreshViews();
+}
+
+void CloseWindowsBeyondAccessLevel(CTorvaneApp& app, QMdiArea& area)
+{
+    const std::vector<DocTemplateId> closed = WindowsClosedAtLevel(GetCurrentAccessLevel());
+    if (closed.empty())
+        return;
+    QList<QPointer<QMdiSubWindow>> closing;
+    for (QMdiSubWindow* window : area.subWindowList()) {
+        const auto* view = qobject_cast<const CDocumentView*>(window->widget());
+        if (view &&
+            std::ranges::any_of(closed, [&](DocTemplateId id) { return isOfTemplate(app, id, *view); }))
+            closing.append(window);
+    }
+    // A closing window may take others with it (its document's).
+    for (const QPointer<QMdiSubWindow>& window : closing) {
+        if (window)
+            window->close();
+    }
 }
 
 void CloseAllWindows(QMdiArea& area)

@@ -45,6 +45,12 @@ void ChangeFormat(CTorvaneApp& app, QMdiArea& area, CViewFormats& formats);
 // a finished run's idle analysis is converted first.
 void RefreshAfterUnits(CTorvaneApp& app);
 
+// After a login: closes the windows of the commands that the user's access
+// level may not run (app/rules/login_windows.h), each as Close Window does.
+// A changed document whose last window that is asks whether to save it; its
+// Cancel keeps the window.
+void CloseWindowsBeyondAccessLevel(CTorvaneApp& app, QMdiArea& area);
+
 // Close All: closes the active document window again and again; stops when
 // none is left or one refuses to close (the window asked last is still the
 // active one). Closes the active window only for Close Window.

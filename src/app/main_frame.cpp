@@ -8,6 +8,8 @@
 #include "app/general_options_dialog.h"
 #include "app/lock_keys.h"
 #include "app/rules/main_frame_rules.h"
+#include "app/rules/window_list.h"
+#include "app/more_windows_dialog.h"
 #include "app/pictures.h"
 #include "app/string_ids.h"
 #include "uikit/torvane_doc.h"
@@ -416,26 +418,48 @@ void CMainFrame::fillWindowList()
     windows.removeIf([](const QMdiSubWindow* window) { return window->isHidden(); });
     if (windows.isEmpty())
         return;
+    std::vector<std::string> titles;
+    for (const QMdiSubWindow* window : windows)
+        titles.push_back(window->windowTitle().toStdString());
+    const CWindowList list(std::move(titles),
+                           static_cast<int>(windows.indexOf(m_MdiArea->activeSubWindow())));
+
     m_WindowListActions.append(m_WindowPopup->addSeparator());
-    int number = 0;
-    for (QMdiSubWindow* window : windows) {
-        ++number;
-        // Only the first nine get a digit to press.
-        const QString label = number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle())
-                                          : window->windowTitle();
-        QAction* action = m_WindowPopup->addAction(label);
+    for (const WINDOW_MENU_ENTRY& entry : list.MenuEntries()) {
+        QAction* action = m_WindowPopup->addAction(qText(entry.text));
         action->setCheckable(true);
-        action->setChecked(window == m_MdiArea->activeSubWindow());
-        QPointer<QMdiSubWindow> target(window);
-        connect(action, &QAction::triggered, this, [this, target] {
-            if (!target)
-                return;
-            if (target->isMinimized())
-                target->showNormal();
-            m_MdiArea->setActiveSubWindow(target);
-        });
+        action->setChecked(entry.active);
+        QPointer<QMdiSubWindow> target(windows[static_cast<qsizetype>(entry.window)]);
+        connect(action, &QAction::triggered, this, [this, target] { activateDocumentWindow(target); });
         m_WindowListActions.append(action);
     }
+    if (!list.HasMoreWindows())
+        return;
+    // "&M" is Minimise All's.
+    QAction* more = m_WindowPopup->addAction(tr("M&ore Windows..."));
+    QList<QPointer<QMdiSubWindow>> targets(windows.begin(), windows.end());
+    connect(more, &QAction::triggered, this, [this, list, targets] {
+        int chosen = -1;
+        {
+            CMoreWindowsDialog dialog(list, this);
+            if (dialog.exec() == QDialog::Accepted)
+                chosen = dialog.Chosen();
+        }
+        if (chosen >= 0 && chosen < targets.size())
+            activateDocumentWindow(targets[chosen]);
+        TakeBackActivation();
+    });
+    m_WindowListActions.append(more);
+}
+
+void CMainFrame::activateDocumentWindow(QMdiSubWindow* window)
+{
+    // Closed while the menu or the dialog was open.
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    m_MdiArea->setActiveSubWindow(window);
 }
 
 void CMainFrame::ArrangeIcons()

@@ -152,6 +152,7 @@ private:
     void updateFromCurrentConfig();
     void updateLockIndicators();
     void fillWindowList();
+    void activateDocumentWindow(QMdiSubWindow* window);
     void onComponentButton(int component);
 
     QMdiArea* m_MdiArea;

@@ -250,7 +250,11 @@ int RunTorvane(const TORVANE_RUN& run)
             config->OnFileSaveAs();
     });
     frame.SetCommandHandler(ID_FILE_LOGIN, [&] {
-        if (!torvane.Services().Login(dialogs, codes))
+        const bool loggedIn = torvane.Services().Login(dialogs, codes);
+        // A code the login recognised sets the level even when the login is
+        // then cancelled: the windows follow the level, as the menu does.
+        CloseWindowsBeyondAccessLevel(torvane, *frame.MdiArea());
+        if (!loggedIn)
             return;
         frame.Refresh();
         welcomeWhenAsked();

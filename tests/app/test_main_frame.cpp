@@ -4,6 +4,7 @@
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "app/main_frame.h"
+#include "app/more_windows_dialog.h"
 #include "app/pictures.h"
 #include "modal.h"
 #include "foundation/current_user.h"
@@ -17,9 +18,11 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -135,6 +138,8 @@ private slots:
     void viewCommandsShowAndHideTheBars();
     void keyIndicatorsStayBlankWhereTheSystemDoesNotTell();
     void windowMenuListsTheDocumentWindows();
+    void windowMenuEndsInMoreWindowsPastNine_data();
+    void windowMenuEndsInMoreWindowsPastNine();
     void programHelpOpensTheShippedGuide();
     void programHelpWithoutTheGuideSaysSo();
     void previewHidesTheComponentBar();
@@ -510,6 +515,110 @@ void TestMainFrame::windowMenuListsTheDocumentWindows()
     for (QAction* action : frame.WindowMenu()->actions())
         entries += action->isCheckable() ? 1 : 0;
     QCOMPARE(entries, 2);
+}
+
+// Eleven windows: the menu numbers nine, the active eleventh in the ninth
+// place, and ends in the entry whose dialog lists all eleven; the tenth is
+// chosen there by Enter, a double-click or OK, and Escape changes nothing.
+void TestMainFrame::windowMenuEndsInMoreWindowsPastNine_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("activates");
+    QTest::newRow("enter") << "enter" << true;
+    QTest::newRow("double-click") << "double-click" << true;
+    QTest::newRow("ok") << "ok" << true;
+    QTest::newRow("escape") << "escape" << false;
+    QTest::newRow("cancel") << "cancel" << false;
+}
+
+void TestMainFrame::windowMenuEndsInMoreWindowsPastNine()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, activates);
+    CMainFrame frame;
+    frame.show();
+    QStringList asked;
+    QList<QMdiSubWindow*> windows;
+    for (int i = 1; i <= 11; ++i)
+        windows.append(addDocumentWindow(frame, QStringLiteral("Window %1").arg(i), asked));
+    // One the user minimised comes back when chosen.
+    windows[9]->showMinimized();
+    frame.MdiArea()->setActiveSubWindow(windows[10]);
+
+    emit frame.WindowMenu()->aboutToShow();
+    QStringList listed;
+    QString checked;
+    for (QAction* action : frame.WindowMenu()->actions()) {
+        if (!action->isCheckable())
+            continue;
+        listed.append(action->text());
+        if (action->isChecked())
+            checked = action->text();
+    }
+    QCOMPARE(listed, QStringList({"&1 Window 1", "&2 Window 2", "&3 Window 3", "&4 Window 4", "&5 Window 5",
+                                  "&6 Window 6", "&7 Window 7", "&8 Window 8", "&9 Window 11"}));
+    QCOMPARE(checked, QStringLiteral("&9 Window 11"));
+    QAction* more = frame.WindowMenu()->actions().last();
+    QCOMPARE(more->text(), QStringLiteral("M&ore Windows..."));
+
+    QStringList titles;
+    QString caption;
+    int selectedFirst = -1;
+    bool okIsDefault = false;
+    bool listHasFocus = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CMoreWindowsDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        caption = dialog->windowTitle();
+        QListWidget* list = dialog->List();
+        for (int row = 0; row < list->count(); ++row)
+            titles.append(list->item(row)->text());
+        selectedFirst = list->currentRow();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        okIsDefault = buttons->button(QDialogButtonBox::Ok)->isDefault();
+        // The keys go where a person's would, once the dialog has them.
+        listHasFocus = QTest::qWaitFor([list] { return QApplication::focusWidget() == list; });
+        QTest::keyClick(list, Qt::Key_Up);
+        if (how == QLatin1String("enter")) {
+            QTest::keyClick(list, Qt::Key_Return);
+        } else if (how == QLatin1String("double-click")) {
+            const QPoint row = list->visualItemRect(list->item(9)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+        } else if (how == QLatin1String("ok")) {
+            buttons->button(QDialogButtonBox::Ok)->click();
+        } else if (how == QLatin1String("escape")) {
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        }
+        // Whatever did not close it, a test must not hang on.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    more->trigger();
+
+    QCOMPARE(caption, QStringLiteral("Select Window"));
+    QCOMPARE(titles.size(), 11);
+    QCOMPARE(titles.front(), QStringLiteral("Window 1"));
+    QCOMPARE(titles.back(), QStringLiteral("Window 11"));
+    QCOMPARE(selectedFirst, 10);
+    QVERIFY(okIsDefault);
+    QVERIFY(listHasFocus);
+    QMdiSubWindow* const expected = activates ? windows[9] : windows[10];
+    QTRY_COMPARE(frame.MdiArea()->activeSubWindow(), expected);
+    QCOMPARE(windows[9]->isMinimized(), !activates);
+
+    // The chosen window is listed, checked, in the ninth place.
+    emit frame.WindowMenu()->aboutToShow();
+    checked.clear();
+    for (QAction* action : frame.WindowMenu()->actions())
+        if (action->isCheckable() && action->isChecked())
+            checked = action->text();
+    QCOMPARE(checked, activates ? QStringLiteral("&9 Window 10") : QStringLiteral("&9 Window 11"));
 }
 
 void TestMainFrame::programHelpOpensTheShippedGuide()

@@ -86,6 +86,8 @@ private slots:
     void aSecondRunOfTheSameTripJoinsTheComparison();
     void aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone();
     void theGuidesTourIsFollowed();
+    void everyWindowIsReachedThroughTheWindowMenu();
+    void aLoginAtALowerLevelClosesTheFuelMapPlot();
 
 private:
     // A shipped sample copied into the scratch installation.
