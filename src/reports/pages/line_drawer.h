@@ -92,8 +92,7 @@ public:
     // without a grid.
     [[nodiscard]] int BeginCopy();
     // The grid to the host's clipboard when there is one; copy mode off.
-    // Returns 0.
-    int EndCopy();
+    void EndCopy();
     bool IsCopyMode() const { return m_bCopyMode; }
     void SetClipboardText(CClipboardText* text) { m_pClipboardText = text; }
 
