@@ -3386,13 +3386,13 @@ Do you wish to proceed?</source>
     <message>
         <source>the line holds the control character 0x%02X at byte %d, expected none but its line end</source>
         <comment>62916</comment>
-        <extracomment>IDS_LINE_CONTROL_CHARACTER</extracomment>
+        <extracomment>IDS_LINE_CONTROL_CHARACTER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%s is &quot;%s&quot;, expected a number</source>
         <comment>62917</comment>
-        <extracomment>IDS_NOT_A_NUMBER</extracomment>
+        <extracomment>IDS_NOT_A_NUMBER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3488,7 +3488,7 @@ Do you wish to proceed?</source>
     <message>
         <source>The file %s is damaged and could not be kept aside, since copies kept of it after earlier damage take every name a kept copy may have. Nothing is lost. The copies are in the folder %s, named %s and %s to %s: remove those you no longer need, and the next start keeps the damaged file aside and saves this table again. Until then, changes to this table cannot be saved.</source>
         <comment>62959</comment>
-        <extracomment>IDS_KEPT_NAMES_TAKEN</extracomment>
+        <extracomment>IDS_KEPT_NAMES_TAKEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,14 +1,18 @@
 #pragma once
 // Comparison tables: up to four entries side by side, a label column, then
-// one column per entry in a five-column split of the text area. The first
+// one column per entry across the text area (comparison_layout.h). The first
 // entry that holds a configuration is the baseline; a cell of another entry
-// whose text differs from the baseline's is underlined.
+// whose text differs from the baseline's is underlined. A text wider than its
+// column breaks onto more lines, and every column gives its row as many.
+#include "foundation/canvas.h"
+#include "reports/pages/comparison_layout.h"
+
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
-class CCanvas;
 class CConfigStore;
 class CConfigTable;
 class CLineDrawer;
@@ -36,7 +40,8 @@ public:
                                        bool percentMode, double baseFuelEconomy, double baseDefEconomy,
                                        bool baseline);
 
-    // The label column from the current position, the note below it.
+    // The label column from the current position, the note below it, in
+    // the columns and row heights of the last layout.
     void DrawComparisonLabels(CCanvas& dc, bool progressive, bool simulation, bool percentMode,
                               bool returnWeight);
     // The column (1..4) of one entry from the current position; blank
@@ -45,6 +50,9 @@ public:
     void DrawComparisonColumn(CCanvas& dc, bool progressive, int column, const CConfigTable* row,
                               const CSimTable* sim, const COMPARISON_TEXTS& baselineTexts, bool percentMode,
                               double baseFuelEconomy, double baseDefEconomy, int baselineColumn = 1);
+
+    // The columns of the last comparison drawn.
+    const COMPARISON_COLUMNS& Columns() const { return m_Columns; }
 
     // The whole performance comparison from the current position; ends copy
     // mode when there is a store.
@@ -58,9 +66,33 @@ public:
     void PrintSimComparisonPage(CCanvas& dc, const CSimStore* store);
 
 private:
+    struct ENTRY;
+    struct BASELINE;
+
+    // printed: the page's own column gap, and a line step that keeps the
+    // table clear of the footer.
+    void drawPerf(CCanvas& dc, const CConfigStore* store, bool printed);
+    void drawSim(CCanvas& dc, const CSimStore* store, bool printed);
+    // The columns for the labels and the entries' texts in the text area,
+    // and the lines each row takes: the most that one of its texts needs.
+    void layOut(CCanvas& dc, const std::vector<ENTRY>& entries, bool progressive, bool simulation,
+                bool percentMode, bool returnWeight);
+    // The lines the rows take beyond one each.
+    int extraLines() const;
+    // text in span from the current position, broken where it does not fit,
+    // then lines (at least as many as it took) down; the clipboard grid gets
+    // it whole in cell copyColumn.
+    void drawInSpan(CCanvas& dc, const std::string& text, const COLUMN_SPAN& span, int lines, int copyColumn,
+                    std::optional<FontRole> font = {});
+    // The lines row of the table takes.
+    int rowLines(std::size_t row) const;
     // A closer line step when lines from the current position would reach
     // the page's footer.
     void fitComparisonToPage(CCanvas& dc, int lines);
 
     CLineDrawer& m_Lines;
+    COMPARISON_COLUMNS m_Columns{};
+    // Per row below the headings, output rows first, as the label column
+    // draws them.
+    std::vector<int> m_RowLines;
 };

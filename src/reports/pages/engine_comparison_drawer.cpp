@@ -9,8 +9,9 @@
 #include "foundation/data_table.h"
 #include "foundation/string_table.h"
 #include "performance/eng_perf_comp_table.h"
-#include "reports/pages/page_drawer.h"
+#include "reports/pages/comparison_layout.h"
 #include "reports/pages/line_drawer.h"
+#include "reports/pages/page_drawer.h"
 #include "reports/pages/report_source.h"
 
 #include <algorithm>
@@ -43,6 +44,41 @@ std::string upperCase(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
     return text;
+}
+
+// An engine's name and description stand centred over its power and torque
+// columns: visits each with the room it has in rect.
+template <typename Visit>
+void forEngineHeadings(CCanvas& dc, const CDataTable& table, const CanvasRect& rect, Visit visit)
+{
+    std::vector<int> lefts;
+    std::vector<int> rights;
+    table.GetColumnEdges(rect.left, rect.top, rect.right, rect.bottom, lefts, rights);
+    const CCanvasFontScope heading(dc, FontRole::Heading);
+    for (std::size_t torque = 2; torque < static_cast<std::size_t>(table.m_nColumns); torque += 3) {
+        if (rights[torque] == lefts[torque])
+            continue;
+        for (const int line : {0, 1})
+            visit(static_cast<int>(torque), line, rights[torque] - lefts[torque - 1]);
+    }
+}
+
+bool engineHeadingsFit(CCanvas& dc, const CDataTable& table, const CanvasRect& rect)
+{
+    bool fit = true;
+    forEngineHeadings(dc, table, rect, [&](int column, int line, int width) {
+        fit = fit && dc.GetTextExtent(table.GetHeadingText(column, line)).cx <= width;
+    });
+    return fit;
+}
+
+// With four engines a heading wider than its room would run into the next
+// engine's: it is cut short there.
+void fitEngineHeadings(CCanvas& dc, CDataTable& table, const CanvasRect& rect)
+{
+    forEngineHeadings(dc, table, rect, [&](int column, int line, int width) {
+        table.SetColumnHeading(column, line, CutToWidth(dc, table.GetHeadingText(column, line), width));
+    });
 }
 
 } // namespace
@@ -112,10 +148,17 @@ void CEngineComparisonDrawer::DrawEngineComparisonPage(CCanvas& dc,
     const int step8 = m_Lines.m_nLineStep8pt;
     const int lines = table.GetRowCount() + table.m_nHeadingLines + 3;
     const int top = dc.GetCurrentPosition().y;
-    const CanvasRect rect{m_Lines.m_nPageWidth / 8 + m_Lines.m_nLeftMargin, top,
-                          m_Lines.m_nPageWidth * 7 / 8 - m_Lines.m_nRightMargin, top - step8 * lines};
+    CanvasRect rect{m_Lines.m_nPageWidth / 8 + m_Lines.m_nLeftMargin, top,
+                    m_Lines.m_nPageWidth * 7 / 8 - m_Lines.m_nRightMargin, top - step8 * lines};
+    // Headings too wide for the table's usual span get the whole width
+    // between the margins, the frame included.
+    if (!engineHeadingsFit(dc, table, rect)) {
+        rect.left = m_Lines.m_nLeftMargin + FRAME_OUTSET;
+        rect.right = m_Lines.m_nPageWidth - m_Lines.m_nRightMargin - FRAME_OUTSET;
+    }
     m_Lines.DrawTableFrame(dc, rect.left - FRAME_OUTSET, rect.top + FRAME_OUTSET, rect.right + FRAME_OUTSET,
                            rect.bottom);
+    fitEngineHeadings(dc, table, rect);
     TABLE_PAGING paging;
     paging.nFirstPageLines = lines;
     paging.nPageLines = lines;

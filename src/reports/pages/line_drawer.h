@@ -94,6 +94,9 @@ public:
     // The grid to the host's clipboard when there is one; copy mode off.
     void EndCopy();
     bool IsCopyMode() const { return m_bCopyMode; }
+    // In copy mode text goes into cell column of the copy row, which stays
+    // where it is: for a text drawn by other means than the operations above.
+    void CopyCell(int column, const std::string& text) { copyCell(column, text); }
     void SetClipboardText(CClipboardText* text) { m_pClipboardText = text; }
 
     // --- Section kinds ----------------------------------------------------------------
