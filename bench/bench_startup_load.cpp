@@ -169,7 +169,7 @@ void BM_SegmentStepCachesCurrent(benchmark::State& state)
     if (manager.LoadAll() != 0)
         throw std::runtime_error("the data set did not load");
     for (auto _ : state)
-        benchmark::DoNotOptimize(manager.LoadSegmentFiles());
+        manager.LoadSegmentFiles();
 }
 void BM_SegmentStepFromCsvs(benchmark::State& state)
 {
@@ -181,7 +181,7 @@ void BM_SegmentStepFromCsvs(benchmark::State& state)
         state.PauseTiming();
         set.Restore({".leg"});
         state.ResumeTiming();
-        benchmark::DoNotOptimize(manager.LoadSegmentFiles());
+        manager.LoadSegmentFiles();
     }
     set.Restore({});
 }

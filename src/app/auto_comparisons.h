@@ -33,7 +33,7 @@ public:
     // Closes the open performance comparison other than keep after asking to
     // save its changes: true when there was none or it closed, false when
     // the user cancelled (it stays open).
-    bool CloseOtherPerfCompDoc(const CTorvaneDoc* keep);
+    [[nodiscard]] bool CloseOtherPerfCompDoc(const CTorvaneDoc* keep);
 
     // --- Simulation comparison ---------------------------------------------------
     // The last run, when it has results, joins the open simulation comparison
@@ -48,7 +48,7 @@ public:
     // Closes the open simulation comparison other than keep after asking to
     // save its changes: true when there was none or it closed, false when
     // the user cancelled (it stays open).
-    bool CloseOtherSimCompDoc(const CTorvaneDoc* keep);
+    [[nodiscard]] bool CloseOtherSimCompDoc(const CTorvaneDoc* keep);
     // A new simulation comparison made the automatic one: its path (and
     // title) "AutoComp.sct" in the user data folder and its comment; none
     // when it cannot be made.

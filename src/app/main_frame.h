@@ -118,7 +118,7 @@ public:
     // Closes the windows that show no document, the active one first; each
     // may refuse. False when one refuses: the closing stops there and that
     // window and the ones not yet asked stay open.
-    bool CloseWindowsWithoutDocument();
+    [[nodiscard]] bool CloseWindowsWithoutDocument();
     // The minimised document windows in rows along the bottom of the area.
     void ArrangeIcons();
 

@@ -146,9 +146,11 @@ void CSimulationCommand::runOpenConfigurations()
                 earlier->SetConfigDoc(nullptr);
             config->GetResults().SetResultsDoc(results);
             results->SetConfigDoc(config);
-        } else {
-            // The run's own document, whatever the configuration is linked to.
-            m_App.CloseCurrentResults(nullptr, results);
+        } else if (!m_App.CloseCurrentResults(nullptr, results)) {
+            // The run's own document, whatever the configuration is linked
+            // to. A close refused stops the command there, as it stops the
+            // other commands that close a document first.
+            break;
         }
     }
 }

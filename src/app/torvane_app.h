@@ -91,7 +91,7 @@ public:
     // Closes current (by default the current results document) unless it is
     // keep; results never ask to be saved. True when there was none, it was
     // keep or it closed.
-    bool CloseCurrentResults(const CTorvaneDoc* keep, CTorvaneDoc* current = nullptr);
+    [[nodiscard]] bool CloseCurrentResults(const CTorvaneDoc* keep, CTorvaneDoc* current = nullptr);
     // Closes every open document, unsaved changes and all, without asking.
     void CloseAllDocuments();
 

@@ -399,8 +399,6 @@ int CDataFileManager::LoadAll()
     for (int bit = 0; bit < TABLE_COUNT; ++bit)
         if (inLoadOrder[bit]->Load() != 0)
             mask |= 1 << bit;
-    // Its 0 says nothing: a leg that does not load is refused, with its
-    // problem, when a run loads it.
     LoadSegmentFiles();
     return mask;
 }
@@ -411,7 +409,7 @@ void CDataFileManager::prepareSegmentFile(CSegmentDataFile& segment) const
     segment.SetFolders(legs.GetDataFolder(), legs.GetUserFolder(), legs.GetBaseCacheFolder());
 }
 
-int CDataFileManager::LoadSegmentFiles()
+void CDataFileManager::LoadSegmentFiles()
 {
     CSegmentDataFile segment;
     prepareSegmentFile(segment);
@@ -435,7 +433,6 @@ int CDataFileManager::LoadSegmentFiles()
     }
     // As for the tables' files in LoadAll.
     RemoveStaleTempFiles(legFiles);
-    return 0;
 }
 
 std::vector<std::string> CDataFileManager::ExportToCsv()

@@ -97,8 +97,9 @@ public:
     // is left as it is, any other is loaded from its CSV (which rewrites the
     // cache). Legs without a CSV, or whose name cannot name a segment file,
     // are skipped. The temporary files that saves killed part-way left beside
-    // a leg's CSV or cache are removed. Always 0.
-    int LoadSegmentFiles();
+    // a leg's CSV or cache are removed. A leg that does not load is refused,
+    // with its problem, when a run loads it: the step itself reports nothing.
+    void LoadSegmentFiles();
 
     // Writes the CSV of every table but the FuelData table (both parts of a
     // two-part table, each with the records the table holds of it: a shipped

@@ -96,11 +96,10 @@ int CDataVerificationTest::Run()
     return errors;
 }
 
-int CDataVerificationTest::WriteResult(std::string text)
+void CDataVerificationTest::WriteResult(std::string text)
 {
     if (m_Report)
         m_Report->Write(text);
-    return 1;
 }
 
 int CDataVerificationTest::RunPrimaryKeyChecks()

@@ -54,8 +54,7 @@ public:
     int RunRouteRuleChecks();
 
     // Writes text to the report while a run has it open; otherwise nothing.
-    // Always 1.
-    int WriteResult(std::string text);
+    void WriteResult(std::string text);
 
     // No two records of a table share a key.
     int CheckAutomaticGearPrimaryKeys();

@@ -20,18 +20,15 @@ public:
     static constexpr int LINE_COUNT = 8;
 
     // Lines 0 to 3 and 5 to 7 from the Address table's record; line 4
-    // emptied. 0.
-    template <class TAddressData>
-    int SetFromAddressData(const TAddressData& record)
+    // emptied.
+    template <class TAddressData> void SetFromAddressData(const TAddressData& record)
     {
         m_Lines = {record.m_CompanyName, record.m_Line1, record.m_Line2, record.m_City,
                    std::string(),        record.m_State, record.m_Zip,   record.m_PhoneNumber};
-        return 0;
     }
     // The reverse; line 4 is dropped and the record's AddressId left as it
-    // was. 0.
-    template <class TAddressData>
-    int CopyToAddressData(TAddressData& record) const
+    // was.
+    template <class TAddressData> void CopyToAddressData(TAddressData& record) const
     {
         record.m_CompanyName = m_Lines[0];
         record.m_Line1 = m_Lines[1];
@@ -40,7 +37,6 @@ public:
         record.m_State = m_Lines[5];
         record.m_Zip = m_Lines[6];
         record.m_PhoneNumber = m_Lines[7];
-        return 0;
     }
     void Copy(const CAddress& other) { m_Lines = other.m_Lines; }
     const std::array<std::string, LINE_COUNT>& GetLines() const { return m_Lines; }

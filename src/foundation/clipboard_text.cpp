@@ -12,23 +12,21 @@ CClipboardText::CClipboardText() { Reset(); }
 
 CClipboardText::~CClipboardText() = default;
 
-int CClipboardText::Reset()
+void CClipboardText::Reset()
 {
     m_nRows = 0;
     m_nColumns = 0;
     m_bInclude.assign(kStandardColumns, 1);
     for (CClipboardTextRow& row : m_Rows)
         row.szCells.assign(kStandardColumns, std::string());
-    return 0;
 }
 
-int CClipboardText::ClearCells()
+void CClipboardText::ClearCells()
 {
     for (CClipboardTextRow& row : m_Rows) {
         for (std::string& cell : row.szCells)
             cell.clear();
     }
-    return 0;
 }
 
 int CClipboardText::EnsureSize(int nRows, int nCols)

@@ -27,10 +27,10 @@ public:
     CClipboardText& operator=(const CClipboardText&) = delete;
 
     // No rows or columns in use, every cell empty, every column included, the
-    // grid 18 columns wide. Returns 0.
-    int Reset();
-    // Empties every cell of every allocated row. Returns 0.
-    int ClearCells();
+    // grid 18 columns wide.
+    void Reset();
+    // Empties every cell of every allocated row.
+    void ClearCells();
     // Raises the rows and columns in use (columns up to the grid's width),
     // allocating rows as needed. Returns 0, or -1 when a row cannot be allocated.
     [[nodiscard]] int EnsureSize(int nRows, int nCols);

@@ -700,7 +700,7 @@ void CDataTable::TidyForSpreadsheet(CClipboardText& clip) const
     }
 }
 
-int CDataTable::CopyToClipboardText(CClipboardText& clip) const
+void CDataTable::CopyToClipboardText(CClipboardText& clip) const
 {
     clip.Reset();
     // Every column of the table reaches the text, however wide it is.
@@ -768,5 +768,4 @@ int CDataTable::CopyToClipboardText(CClipboardText& clip) const
         if (line != kBreak)
             put(out++, 0, line);
     }
-    return 0;
 }

@@ -166,7 +166,7 @@ public:
 
     // Writes the table into the clipboard grid as heading lines, a blank line,
     // the rows with their break lines, a blank line and the trailing lines.
-    int CopyToClipboardText(CClipboardText& clip) const;
+    void CopyToClipboardText(CClipboardText& clip) const;
     // Makes a grid that CopyToClipboardText filled from this table ready for
     // a spreadsheet, as Edit > Copy of a table view gives it: the heading
     // lines become one row whose cells join each column's lines (trimmed,

@@ -78,11 +78,10 @@ bool keepsConversions(const std::string& translated, const char* builtIn)
 
 } // namespace
 
-int LoadStringOrThrow(std::string& text, unsigned id)
+void LoadStringOrThrow(std::string& text, unsigned id)
 {
     if (!lookUp(id, text))
         throw std::runtime_error("Failed to load string with resource ID " + std::to_string(id));
-    return 1;
 }
 
 std::string LoadStringOrThrow(unsigned id)

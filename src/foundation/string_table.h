@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-// Loads the text with that identifier into text and returns non-zero. A missing
-// identifier throws std::runtime_error "Failed to load string with resource ID <id>".
-int LoadStringOrThrow(std::string& text, unsigned id);
+// Loads the text with that identifier into text. A missing identifier throws
+// std::runtime_error "Failed to load string with resource ID <id>".
+void LoadStringOrThrow(std::string& text, unsigned id);
 // The same, returning the text.
 std::string LoadStringOrThrow(unsigned id);
 

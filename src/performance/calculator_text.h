@@ -22,4 +22,4 @@ std::string FormatShortNumber(double value);
 
 // Whether text is a whole number (blanks around it allowed) and that number;
 // integer asks for digits only.
-bool ParseWholeText(std::string_view text, bool integer, double& value);
+[[nodiscard]] bool ParseWholeText(std::string_view text, bool integer, double& value);

@@ -84,7 +84,7 @@ void CStartTable::SetPowerLaunch(const CConfig& config)
     m_PowerLaunch = config.GetTransmission().IsAutomatedFamily();
 }
 
-int CopyStartTableToClipboardText(const CStartTable& table, CClipboardText& clip)
+void CopyStartTableToClipboardText(const CStartTable& table, CClipboardText& clip)
 {
     table.CopyToClipboardText(clip);
     for (int row = 0; row < clip.GetRowCount(); ++row) {
@@ -94,5 +94,4 @@ int CopyStartTableToClipboardText(const CStartTable& table, CClipboardText& clip
             // A place the table's copy filled: it is never refused.
             static_cast<void>(clip.SetCell(row, 0, ""));
     }
-    return 0;
 }

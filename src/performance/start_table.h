@@ -33,4 +33,4 @@ public:
 
 // The table's clipboard text as Edit > Copy of its view gives it: a gear
 // row's label once, in the first column, where the row heading repeats it.
-int CopyStartTableToClipboardText(const CStartTable& table, CClipboardText& clip);
+void CopyStartTableToClipboardText(const CStartTable& table, CClipboardText& clip);

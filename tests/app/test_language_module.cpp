@@ -18,6 +18,7 @@
 #include "foundation/user_database.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/pages/report_job.h"
+#include "reports/report_drawing_fixture.h"
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/language_module.h"
@@ -25,7 +26,6 @@
 #include "uikit/painter_canvas.h"
 #include "modal.h"
 #include "shots.h"
-#include "../reports/report_drawing_fixture.h"
 
 #include <QAction>
 #include <QApplication>

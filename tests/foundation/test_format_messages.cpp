@@ -21,7 +21,7 @@
 TEST(StringTable, LoadsTextsAndThrowsForMissingIds)
 {
     std::string text;
-    EXPECT_NE(LoadStringOrThrow(text, 61308), 0);
+    LoadStringOrThrow(text, 61308);
     EXPECT_EQ(text, "Unknown file error");
     // No text has the largest 16-bit identifier.
     try {

@@ -224,7 +224,8 @@ void TestTorvaneView::copyModeAndTheClipboard()
     noGrid.SetClipboardText(nullptr);
     QCOMPARE(noGrid.BeginCopy(), -1);
     QVERIFY(!noGrid.IsCopyMode());
-    QCOMPARE(noGrid.EndCopy(), 0);
+    noGrid.EndCopy();
+    QVERIFY(!noGrid.IsCopyMode());
 }
 
 void TestTorvaneView::sectionKindsByLine_data()

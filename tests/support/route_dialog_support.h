@@ -3,7 +3,7 @@
 // a scratch folder, with its five tables loaded.
 #include "app_test_folders.h"
 
-#include "../simulation/route/route_network_fixture.h"
+#include "simulation/route/route_network_fixture.h"
 
 #include "datafiles/leg_data_file.h"
 #include "datafiles/path_data_file.h"

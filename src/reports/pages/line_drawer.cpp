@@ -158,12 +158,11 @@ int CLineDrawer::BeginCopy()
     return 0;
 }
 
-int CLineDrawer::EndCopy()
+void CLineDrawer::EndCopy()
 {
     if (m_bCopyMode && m_pClipboardText && m_pHost)
         m_pHost->PutOnClipboard(*m_pClipboardText);
     m_bCopyMode = false;
-    return 0;
 }
 
 std::uint8_t CLineDrawer::SectionKindAt(int y) const

@@ -92,8 +92,7 @@ public:
     // without a grid.
     [[nodiscard]] int BeginCopy();
     // The grid to the host's clipboard when there is one; copy mode off.
-    // Returns 0.
-    int EndCopy();
+    void EndCopy();
     bool IsCopyMode() const { return m_bCopyMode; }
     // In copy mode text goes into cell column of the copy row, which stays
     // where it is: for a text drawn by other means than the operations above.

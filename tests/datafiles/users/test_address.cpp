@@ -24,7 +24,7 @@ TEST(AddressBlock, GoesToARecordAndBackWithoutItsFifthLine)
     const CAddress original = block("line ");
     CAddressData record;
     record.m_AddressId = 7;
-    ASSERT_EQ(original.CopyToAddressData(record), 0);
+    original.CopyToAddressData(record);
     EXPECT_EQ(record.m_AddressId, 7);
     EXPECT_EQ(record.m_CompanyName, "line 0");
     EXPECT_EQ(record.m_City, "line 3");
@@ -32,7 +32,7 @@ TEST(AddressBlock, GoesToARecordAndBackWithoutItsFifthLine)
     EXPECT_EQ(record.m_PhoneNumber, "line 7");
 
     CAddress back = block("old ");
-    ASSERT_EQ(back.SetFromAddressData(record), 0);
+    back.SetFromAddressData(record);
     CAddress expected = original;
     expected.m_Lines[4].clear();
     EXPECT_EQ(back.GetLines(), expected.GetLines());

@@ -344,7 +344,7 @@ TEST_F(DataFileManager, TheSegmentStepKeepsEveryLegsCacheInLineWithItsCsv)
     const FileStamp beta = StampOf(RouteFile("BetaGamma.leg"));
 
     // Unchanged CSVs: the caches stay as they are.
-    EXPECT_EQ(manager.LoadSegmentFiles(), 0);
+    manager.LoadSegmentFiles();
     EXPECT_TRUE(SameFile(StampOf(RouteFile("AlphaBeta.leg")), alpha));
     EXPECT_TRUE(SameFile(StampOf(RouteFile("BetaGamma.leg")), beta));
 
@@ -361,7 +361,7 @@ TEST_F(DataFileManager, TheSegmentStepKeepsEveryLegsCacheInLineWithItsCsv)
     fs::copy_file(RouteFile("AlphaBeta.leg"), RouteFile("GammaLoop.leg"),
                   fs::copy_options::overwrite_existing);
 
-    EXPECT_EQ(manager.LoadSegmentFiles(), 0);
+    manager.LoadSegmentFiles();
     const auto alphaRows = CachedRows(DataDir() / "Route Files", "AlphaBeta");
     ASSERT_EQ(alphaRows.size(), 2u);
     EXPECT_EQ(alphaRows[0].m_Altitude, 1234);
@@ -430,7 +430,7 @@ TEST_F(DataFileManager, TheSegmentStepMakesAgainACacheThatHoldsOtherRowsThanItsC
     beta[CDataFile::NAME_SIZE + 4] = 4;
     WriteFileBytes(RouteFile("BetaGamma.leg"), beta);
 
-    EXPECT_EQ(manager.LoadSegmentFiles(), 0);
+    manager.LoadSegmentFiles();
     EXPECT_EQ(CachedRows(DataDir() / "Route Files", "AlphaBeta").size(), 4u);
     EXPECT_EQ(CachedRows(DataDir() / "Route Files", "BetaGamma").size(), 3u);
     EXPECT_TRUE(SameFile(StampOf(RouteFile("GammaLoop.leg")), loopCache));
@@ -445,7 +445,7 @@ TEST_F(DataFileManager, ALegCsvEndingInAnEmptyLineKeepsItsCacheFromStartToStart)
     ASSERT_EQ(manager.LoadAll(), 0);
     const FileStamp cache = StampOf(RouteFile("AlphaBeta.leg"));
 
-    EXPECT_EQ(manager.LoadSegmentFiles(), 0);
+    manager.LoadSegmentFiles();
     EXPECT_TRUE(SameFile(StampOf(RouteFile("AlphaBeta.leg")), cache)) << "not made again";
     EXPECT_EQ(CachedRows(DataDir() / "Route Files", "AlphaBeta").size(), 4u);
 }

@@ -44,7 +44,7 @@ TEST(TableCopy, SmallTableGivesTabsAndLineEndsWithoutAFinalLineEnd)
     CDataTable table(0, 0);
     FillSpeedTorqueTable(table);
     CClipboardText clip;
-    EXPECT_EQ(table.CopyToClipboardText(clip), 0);
+    table.CopyToClipboardText(clip);
     EXPECT_EQ(clip.GetText(), "Gear\tSpeed\tTorque\r\n"
                               "\tmph\tlb-ft\r\n"
                               "\t\t\r\n"

@@ -3,7 +3,7 @@
 // and, over pages 9, 17 and 25 of the shipped "Three samples.pct" made four
 // configurations, in US and metric units, that no text passes its column,
 // touches its neighbour or passes the margin.
-#include "../report_job_fixture.h"
+#include "reports/report_job_fixture.h"
 
 #include "foundation/current_user.h"
 #include "foundation/services.h"

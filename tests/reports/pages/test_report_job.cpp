@@ -3,7 +3,7 @@
 // rectangle), the page frame, the generic chart page with its chart picture,
 // configuration summary, vehicle picture and table, and the end of a job
 // (also after a drawer failed).
-#include "../report_job_fixture.h"
+#include "reports/report_job_fixture.h"
 
 #include "foundation/settings_store.h"
 
