@@ -117,10 +117,12 @@ TEST(EngineCurveValues, ACellTakesAValueWithinItsColumnsLimits)
         EXPECT_EQ(values.Count(), 2);
     }
 
-    // A refused value offers the previous one back.
+    // A refused value offers the previous one back as the closed cell shows
+    // it, short enough for the cell ("1869.712000" lost its first digit).
     CEngineCurveValues values;
     values.SetCurve(curveOf({{1100.0, 315.0}}));
-    EXPECT_EQ(values.CommitCell(0, 1, "-1").previousText, "315.000000");
+    EXPECT_EQ(values.CommitCell(0, 1, "-1").previousText, " 315.00");
+    EXPECT_EQ(values.CommitCell(0, 2, "-1").previousText, "1503.98"); // 315 hp at 1100 r/min
 }
 
 TEST(EngineCurveValues, OnlyTheFirstEmptyRowTakesANewPoint)
