@@ -12,11 +12,12 @@
 
 #include <memory>
 
-void CFieldValidator::AddNumber(QLineEdit* field, double low, double high, double& value)
+void CFieldValidator::AddNumber(QLineEdit* field, double low, double high, double& value, int digits)
 {
     auto checked = std::make_shared<double>(value);
-    m_Fields.push_back({field, [field, low, high, checked] {
-                            return CheckNumberField(field->text().toStdString(), low, high, *checked);
+    m_Fields.push_back({field,
+                        [field, low, high, checked, digits] {
+                            return CheckNumberField(field->text().toStdString(), low, high, *checked, digits);
                         },
                         [&value, checked] { value = *checked; }});
 }

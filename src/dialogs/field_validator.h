@@ -15,6 +15,8 @@
 //     if (!checks.Validate()) return;
 //
 // ShowFieldNumber writes a number into a field the way the checks read it.
+#include "dialogs/values/field_checks.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -25,8 +27,10 @@ class QWidget;
 
 class CFieldValidator {
 public:
-    // A number within low..high (both taken), stored in value.
-    void AddNumber(QLineEdit* field, double low, double high, double& value);
+    // A number within low..high (both taken), stored in value; the range
+    // prompt tells the limits with digits significant digits.
+    void AddNumber(QLineEdit* field, double low, double high, double& value,
+                   int digits = DOUBLE_FIELD_DIGITS);
     // Any number, stored in value.
     void AddNumber(QLineEdit* field, double& value);
     // A text of at most most characters, stored in value.

@@ -69,7 +69,8 @@ bool CRegenTriggerDialog::takeFields()
 {
     CFieldValidator checks;
     for (const REGEN_FIELD& field : RegenFields())
-        checks.AddNumber(CurrentField(field), 0.0, REGEN_VALUE_MOST, m_Values.Current(field));
+        checks.AddNumber(CurrentField(field), 0.0, REGEN_VALUE_MOST, m_Values.Current(field),
+                         REGEN_VALUE_DIGITS);
     return checks.Validate();
 }
 

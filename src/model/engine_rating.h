@@ -55,7 +55,7 @@ public:
     void UpdateRatingType();
 
     std::string Model;
-    double Inertia = 0.0;
+    double Inertia = 0.0;              // lb-in-s²; shown per foot (÷ 12) as lb-ft/sec²
     double T800Torque = 0.0;           // torque at 800 r/min, lb-ft
     std::uint16_t VehType = 0;         // vehicle-type class bits served; 15 = all
     std::int16_t Rating = 0;           // 1..4

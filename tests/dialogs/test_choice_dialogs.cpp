@@ -177,6 +177,12 @@ void TestChoiceDialogs::regenRefusesNegativeAndNonNumbers()
             dialog.CurrentField(field)->setText(QString::fromLatin1(refused));
             dialog.accept();
             QVERIFY2(sink.Messages().size() == 1, field.current);
+            // The largest float as the short form tells it, not its 39 digits.
+            if (refused == std::string_view("-1")) {
+                const QString message = QString::fromStdString(sink.Messages().front().text);
+                QVERIFY2(message.endsWith(QStringLiteral("Please enter a number between 0 and 3.40282e+38.")),
+                         qPrintable(message));
+            }
             QVERIFY(dialog.isVisible());
             QCOMPARE(dialog.GetFields().values, regenFixture().values);
         }

@@ -51,12 +51,13 @@ struct ENGINE_ROW {
 };
 
 // A whole record of the Engine table: rated at 1800 r/min, peak torque from
-// 1100 to 1300 r/min, a curve of 10 points from 1000 r/min.
+// 1100 to 1300 r/min, inertia 38.93 lb-in-s² (the shipped VK14 2021 450@1800's),
+// a curve of 10 points from 1000 r/min.
 std::string engineLine(const ENGINE_ROW& r)
 {
     std::ostringstream line;
     line << r.id << ',' << r.model << ',' << r.hp << ",1800," << r.torque
-         << ",1100,0,0,-1,1300,0,0,1,2,FM0370,NONE," << r.torque - 200 << ",0.354,15,1," << r.cert << ','
+         << ",1100,0,0,-1,1300,0,0,1,2,FM0370,NONE," << r.torque - 200 << ",38.93,15,1," << r.cert << ','
          << r.year << ',' << r.gearing << ",5292,C-" << r.id;
     for (int i = 0; i < 16; ++i)
         line << ',' << (i < 10 ? 1000 + 100 * i : 0);
@@ -288,7 +289,7 @@ void TestEngineDataEditor::fieldsShowAndKeepTheStoredValues()
     QCOMPARE(shown.ratedPower, std::string("373"));  // 500 hp
     QCOMPARE(shown.peakTorque, std::string("2508")); // 1850 lb-ft
     QCOMPARE(shown.t800Torque, std::string("2237")); // 1650 lb-ft, the fraction dropped
-    QCOMPARE(shown.inertia, std::string("0.48"));    // 0.354 x 1.35582, to 3 decimals
+    QCOMPARE(shown.inertia, std::string("4.399"));   // 38.93 / 12 x 1.35582, to 3 decimals
     QCOMPARE(values.InertiaLabel(), std::string("Nm/sec\u00b2"));
 
     // Untouched fields go back as they were, not as their rounded display.
@@ -297,7 +298,7 @@ void TestEngineDataEditor::fieldsShowAndKeepTheStoredValues()
     QCOMPARE(values.Rating().RatedHP, std::uint16_t(500));
     QCOMPARE(values.Rating().PeakTorque, std::uint16_t(1850));
     QCOMPARE(values.Rating().T800Torque, 1650.0);
-    QCOMPARE(values.Rating().Inertia, 0.354);
+    QCOMPARE(values.Rating().Inertia, 38.93);
     // Typed ones are converted, and a list choice replaces the stored code.
     RATING_FIELDS typed = shown;
     typed.ratedPower = "336";
@@ -326,6 +327,9 @@ void TestEngineDataEditor::fieldsShowAndKeepTheStoredValues()
         QCOMPARE(editor->UnitLabel(RatingField::RatedPower)->text(), QStringLiteral("kW"));
         QCOMPARE(editor->UnitLabel(RatingField::PeakTorque)->text(), QStringLiteral("Nm"));
         QCOMPARE(editor->UnitLabel(RatingField::Inertia)->text(), QStringLiteral("Nm/sec\u00b2"));
+        // Per foot, as the printed summary gives it (4.4 Nm/sec²).
+        QCOMPARE(edit(*editor, RatingField::Inertia)->text(), QStringLiteral("4.399"));
+        SaveShot(editor, QStringLiteral("engine_rating_editor_metric"));
         QCOMPARE(editor->UnitLabel(RatingField::RatedRpm)->text(), QStringLiteral("r/min"));
         QCOMPARE(edit(*editor, RatingField::Model)->maxLength(), 10);
         QCOMPARE(edit(*editor, RatingField::CurveNumber)->maxLength(), 15);
@@ -340,6 +344,7 @@ void TestEngineDataEditor::fieldsShowAndKeepTheStoredValues()
     QCOMPARE(stored.m_RatedHP, 450);
     QCOMPARE(stored.m_PeakTorque, 1650);
     QCOMPARE(stored.m_Model, std::string("VK14B"));
+    QCOMPARE(stored.m_Inertia, 38.93);               // shown per foot, stored as it was
     QCOMPARE(stored.m_GearingRecommendationType, 3); // not part of a rating: kept
 
     // And a record of certification 7 still holds it after Modify.
@@ -483,6 +488,7 @@ void TestEngineDataEditor::aPairNamesNoEngineRecord()
     WithEditor([onlyCancelWorks](CEngRatingEdDlg& dialog) {
         CEngRatingEdDlg* editor = &dialog;
         QCOMPARE(edit(*editor, RatingField::RatedPower)->text(), QStringLiteral("400"));
+        QCOMPARE(edit(*editor, RatingField::Inertia)->text(), QStringLiteral("3.244")); // 38.93 / 12
         SaveShot(editor, QStringLiteral("engine_rating_editor_view"));
         onlyCancelWorks(editor);
     });

@@ -1,6 +1,7 @@
 // The power-curve editor driven through its grid: the limits of each column
-// in both unit sets, cells passed through without typing, the first empty
-// row, Insert Row and Delete Row, and what OK accepts.
+// in both unit sets, what a refused cell shows while its message is up, cells
+// passed through without typing, the first empty row, Insert Row and Delete
+// Row, and what OK accepts.
 #include "dialogs/engine_edit_dialog.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <memory>
@@ -52,6 +55,51 @@ std::vector<double> powers(const CPowerCurve& curve)
     return std::vector<double>(curve.m_Y.begin(), curve.m_Y.begin() + curve.m_Count);
 }
 
+// Whether the editor's text fits its text area, so none of it is scrolled
+// out of sight: the contents less the line edit's text margins and its own
+// margin of 2 pixels a side.
+bool showsWhole(const QLineEdit& editor)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&editor);
+    option.lineWidth =
+        editor.hasFrame() ? editor.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &editor) : 0;
+    const QRect contents = editor.style()->subElementRect(QStyle::SE_LineEditContents, &option, &editor);
+    const QMargins margins = editor.textMargins();
+    const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
+    return editor.fontMetrics().horizontalAdvance(editor.text()) <= room;
+}
+
+// The open cell as it stands the moment each message is shown.
+class CCellAtMessage : public CMessageSink {
+public:
+    explicit CCellAtMessage(CEngineEditDlg& dialog) : m_Dialog(dialog), m_Previous(&GetMessageSink())
+    {
+        SetMessageSink(this);
+    }
+    ~CCellAtMessage() override { SetMessageSink(m_Previous); }
+    CCellAtMessage(const CCellAtMessage&) = delete;
+    CCellAtMessage& operator=(const CCellAtMessage&) = delete;
+
+    int Show(const std::string& text, unsigned, unsigned) override
+    {
+        messages.push_back(text);
+        const QLineEdit* editor = m_Dialog.Grid().OpenEditor();
+        cells.push_back(editor ? editor->text() : QStringLiteral("<closed>"));
+        whole.push_back(editor && showsWhole(*editor));
+        SaveShot(&m_Dialog, QStringLiteral("power_curve_refused_%1").arg(messages.size()));
+        return IDOK;
+    }
+
+    std::vector<std::string> messages;
+    std::vector<QString> cells;
+    std::vector<bool> whole;
+
+private:
+    CEngineEditDlg& m_Dialog;
+    CMessageSink* m_Previous;
+};
+
 } // namespace
 
 class TestEngineEditDlg : public QObject {
@@ -61,6 +109,8 @@ private Q_SLOTS:
     void cleanup();
     void cellLimits_data();
     void cellLimits();
+    void aRefusedCellShowsItsValueAsTheClosedCellDoes_data();
+    void aRefusedCellShowsItsValueAsTheClosedCellDoes();
     void passingThroughChangesNothing();
     void theFirstEmptyRow();
     void insertAndDeleteRows();
@@ -175,6 +225,38 @@ void TestEngineEditDlg::cellLimits()
     QCOMPARE(dialog->Curve().m_X[1], speed);
     QCOMPARE(dialog->Curve().m_Y[0], 300.0); // the neighbours stay
     QCOMPARE(dialog->Curve().m_Y[2], 330.0);
+}
+
+void TestEngineEditDlg::aRefusedCellShowsItsValueAsTheClosedCellDoes_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("r/min") << 0 << 0 << "9000";
+    QTest::newRow("power") << 0 << 1 << "-1";
+    QTest::newRow("torque") << 0 << 2 << "20000";
+    QTest::newRow("torque in Nm") << 1 << 2 << "20000";
+}
+
+// While the message is up the open cell shows the value it keeps, as the
+// closed cell shows it and whole: not "1503.981818", whose first digit the
+// narrow editor scrolls away. The cell keeps that value.
+void TestEngineEditDlg::aRefusedCellShowsItsValueAsTheClosedCellDoes()
+{
+    QFETCH(int, preset);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    m_User.m_Units.SetPreset(preset);
+    const auto dialog = open(curveOf(3));
+    QVERIFY(dialog);
+    const QString closed = dialog->Grid().GetCellText(1, column);
+    QVERIFY(!closed.isEmpty());
+    CCellAtMessage watch(*dialog);
+    enter(*dialog, 1, column, typed);
+    QCOMPARE(watch.messages.size(), std::size_t(1));
+    QCOMPARE(watch.cells.front(), closed);
+    QVERIFY2(watch.whole.front(), qPrintable(watch.cells.front()));
+    QCOMPARE(dialog->Grid().GetCellText(1, column), closed);
 }
 
 void TestEngineEditDlg::passingThroughChangesNothing()

@@ -356,6 +356,15 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations_data()
                        "Inertia", "Nm/sec\u00B2$", "Tire Inertia:", "Nm/sec\u00B2$",
                        "Tire Size:", "revs/km$", "Demand(kW):", ".+", "Vehicle Speed Limit:", "km/h$"}
         << QStringList{} << 3;
+    // The shipped VK14 2021 450@1800 holds 38.93 lb-in-s²: per foot, as the
+    // Engine Rating Editor shows it too (3.244, 4.399).
+    const ConfigChange vk14 = [](CConfig& config) {
+        EditRating(config.GetEngine(), [](CEngineRating& rating) { rating.Inertia = 38.93; });
+    };
+    QTest::newRow("engine inertia per foot")
+        << 1 << vk14 << false << QStringList{"Inertia", "^ +3\\.2 lb-ft/sec\u00B2$"} << QStringList{} << 3;
+    QTest::newRow("metric engine inertia per foot")
+        << 1 << vk14 << true << QStringList{"Inertia", "^ +4\\.4 Nm/sec\u00B2$"} << QStringList{} << 3;
     QTest::newRow("metric trailer gap")
         << 1 << ConfigChange([](CConfig& config) { config.GetApplication().m_TrailerCount = 1; }) << true
         << QStringList{"            Gap:", "^ *\\d+\\.\\d cm$"} << QStringList{} << 3;

@@ -85,33 +85,30 @@ CEngineCurveValues::COMMIT_RESULT CEngineCurveValues::CommitCell(int row, int co
     // speed of the row above and no power, kept only when the value is.
     const bool appending = row == count;
     const double x = appending ? (row == 0 ? CLUTCH_ENGAGE_RPM : m_Curve.m_X[row - 1]) : m_Curve.m_X[row];
-    const double y = appending ? 0.0 : m_Curve.m_Y[row];
 
     const double powerFactor = m_Units.GetPowerFactor();
     const double torqueFactor = m_Units.GetTorqueFactor();
     double low = 0.0;
     double high = 0.0;
-    double previous = 0.0;
     switch (column) {
     case 0:
         low = CLUTCH_ENGAGE_RPM;
         high = RPM_HIGH;
-        previous = x;
         break;
     case 1:
         high = POWER_HIGH * powerFactor;
-        previous = y * powerFactor;
         break;
     default:
         high = TORQUE_HIGH * torqueFactor;
-        previous = x >= CLUTCH_ENGAGE_RPM ? y * LB_FT_RPM_PER_HP / x * torqueFactor : 0.0;
         break;
     }
     const std::optional<double> value = ParseFieldNumber(text);
     if (!value || *value < shownLimit(low) || *value > shownLimit(high)) {
         outcome.result = Commit::Refused;
         outcome.message = FormatText(IDS_VALUE_RANGE, low, high);
-        outcome.previousText = FormatC("%f", previous);
+        // What the closed cell shows: "%f" of 1869.712 overflows the cell
+        // and the editor scrolls its first digit out of sight.
+        outcome.previousText = CellText(row, column);
         return outcome;
     }
 

@@ -44,7 +44,7 @@ public:
     struct COMMIT_RESULT {
         Commit result = Commit::Unchanged;
         std::string message;      // "Value must be in range ..." when refused
-        std::string previousText; // the previous value ("%f") when refused
+        std::string previousText; // when refused: the cell's text as it was, as the closed cell shows it
     };
     // The text typed into a cell, taken or refused. A value typed into the
     // first empty row appends a point there (the r/min of the row above, or

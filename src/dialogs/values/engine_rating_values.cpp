@@ -9,6 +9,7 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "foundation/translatable.h"
+#include "foundation/units.h"
 #include "model/string_ids.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::option
     shown.model = m_Rating.Model;
     shown.year = FormatC("%u", unsigned{m_Rating.ModelYear});
     shown.certCode = FormatC("%u", unsigned{m_Rating.CertificationCode});
-    shown.inertia = FormatFieldNumber(roundTo3(m_Rating.Inertia * torque));
+    shown.inertia = FormatFieldNumber(roundTo3(m_Rating.Inertia / INCHES_PER_FOOT * torque));
     shown.ratedPower = whole(std::round(m_Rating.RatedHP * power));
     shown.peakTorque = whole(std::round(m_Rating.PeakTorque * torque));
     shown.t800Torque = whole(std::trunc(roundTo3(m_Rating.T800Torque * torque)));
@@ -241,7 +242,7 @@ std::optional<CEngineRatingValues::REFUSAL> CEngineRatingValues::Take(const RATI
     // Converted back only when typed: 450 hp shows as 336 kW, which is not
     // 450 hp again.
     if (fields.inertia != m_Shown.inertia)
-        m_Rating.Inertia = inertia / torqueFactor;
+        m_Rating.Inertia = inertia / torqueFactor * INCHES_PER_FOOT;
     if (fields.t800Torque != m_Shown.t800Torque)
         m_Rating.T800Torque = t800Torque / torqueFactor;
     if (fields.peakTorque != m_Shown.peakTorque)

@@ -116,7 +116,9 @@ public:
     // without a selection keeps the stored code.
     [[nodiscard]] std::optional<REFUSAL> Take(const RATING_FIELDS& fields);
 
-    // The unit labels: power, torque, inertia ("lb-ft/sec²").
+    // The unit labels: power, torque, inertia ("lb-ft/sec²"). The table holds
+    // the inertia in lb-in-s²; the editor shows and takes it per foot, as the
+    // printed Engineering Vehicle Summary does, so both read the same figure.
     std::string PowerLabel() const { return m_Units.GetPowerLabel(); }
     std::string TorqueLabel() const { return m_Units.GetTorqueLabel(); }
     std::string InertiaLabel() const { return m_Units.GetTorqueLabel() + "/sec\u00b2"; }

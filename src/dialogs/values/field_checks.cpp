@@ -1,6 +1,7 @@
 #include "dialogs/values/field_checks.h"
 
 #include "dialogs/string_ids.h"
+#include "foundation/format.h"
 #include "foundation/string_table.h"
 
 #include <charconv>
@@ -70,17 +71,24 @@ double ParseLeadingNumber(std::string_view text)
     return value;
 }
 
-std::string CheckNumberField(std::string_view text, double low, double high, double& value)
+std::string FormatRangeLimit(double limit, int digits)
+{
+    return FormatC("%.*g", digits, limit);
+}
+
+std::string CheckNumberField(std::string_view text, double low, double high, double& value, int digits)
 {
     const std::optional<double> number = ParseFieldNumber(text);
     if (!number)
         return LoadStringOrThrow(IDS_FIELD_ENTER_NUMBER);
     // The limits as the prompt shows them: 6 x 0.3048 m is 1.8288000000000002
     // in binary, and the 1.8288 the prompt offers must be taken.
-    const double shownLow = ParseFieldNumber(FormatFieldNumber(low)).value_or(low);
-    const double shownHigh = ParseFieldNumber(FormatFieldNumber(high)).value_or(high);
+    const std::string lowText = FormatRangeLimit(low, digits);
+    const std::string highText = FormatRangeLimit(high, digits);
+    const double shownLow = ParseFieldNumber(lowText).value_or(low);
+    const double shownHigh = ParseFieldNumber(highText).value_or(high);
     if (*number < shownLow || *number > shownHigh)
-        return FormatText(IDS_FIELD_NUMBER_RANGE, FormatFieldNumber(low).c_str(), FormatFieldNumber(high).c_str());
+        return FormatText(IDS_FIELD_NUMBER_RANGE, lowText.c_str(), highText.c_str());
     value = *number;
     return {};
 }

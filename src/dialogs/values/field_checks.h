@@ -8,6 +8,7 @@
 // CFieldValidator (dialogs/field_validator.h), which shows the first prompt
 // and puts the focus on its field.
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,21 @@ std::string FormatFieldNumber(double value);
 // finite ("nan", "inf").
 double ParseLeadingNumber(std::string_view text);
 
+// Significant digits a range prompt gives its limits, by the kind of value the
+// field holds: most fields hold doubles; a field whose limit is the largest
+// single-precision value holds a float's worth.
+inline constexpr int DOUBLE_FIELD_DIGITS = std::numeric_limits<double>::digits10;
+inline constexpr int FLOAT_FIELD_DIGITS = std::numeric_limits<float>::digits10;
+
+// A limit as a range prompt tells it: "%g" with that many digits, so the
+// largest float reads 3.40282e+38 rather than its 39 digits.
+std::string FormatRangeLimit(double limit, int digits = DOUBLE_FIELD_DIGITS);
+
 // "Please enter a number." when the text is not one; "Please enter a number
-// between <low> and <high>." when it lies outside low..high (both taken).
-std::string CheckNumberField(std::string_view text, double low, double high, double& value);
+// between <low> and <high>." when it lies outside low..high as the prompt
+// tells them (FormatRangeLimit with digits; both taken).
+std::string CheckNumberField(std::string_view text, double low, double high, double& value,
+                             int digits = DOUBLE_FIELD_DIGITS);
 std::string CheckNumberField(std::string_view text, double& value);
 
 // "Enter no more than <most> characters." for a longer text (counted in UTF-8

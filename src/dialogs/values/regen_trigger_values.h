@@ -3,6 +3,7 @@
 // texts, the default and current value of each of the thirteen settings, and
 // the five flags that mark a group as edited by the user. The copy
 // operations bring a group's defaults back and clear its flags.
+#include "dialogs/values/field_checks.h"
 #include "documents/component_editors.h"
 
 #include <array>
@@ -26,8 +27,10 @@ struct REGEN_FIELD {
 // The thirteen settings in the order the dialog checks their current values.
 const std::array<REGEN_FIELD, 13>& RegenFields();
 
-// The largest value a setting takes (the largest single-precision number).
+// The largest value a setting takes (the largest single-precision number),
+// and the digits a range prompt tells it with: a float's.
 inline constexpr double REGEN_VALUE_MOST = 3.4028234663852886e38;
+inline constexpr int REGEN_VALUE_DIGITS = FLOAT_FIELD_DIGITS;
 
 class CRegenTriggerValues {
 public:

@@ -36,6 +36,16 @@ std::string CShiftEditValues::label(int step) const
                                          static_cast<std::int16_t>(m_nAxleSpeeds));
 }
 
+namespace {
+
+// An r/min as a cell shows it; an open cell shows the same, whole.
+std::string cellRpm(double rpm)
+{
+    return FormatDouble(rpm, "%6.1f");
+}
+
+} // namespace
+
 std::string CShiftEditValues::GetCellText(int row, int column) const
 {
     if (!m_pTransmission || row < 0 || row >= m_pTransmission->GetStepCount(Direction::Forward))
@@ -46,9 +56,9 @@ std::string CShiftEditValues::GetCellText(int row, int column) const
     if (row >= m_pTransmission->GetForwardGearCount())
         return {};
     if (column == 1)
-        return FormatDouble(m_pTransmission->GetDownshiftRpm(Direction::Forward, step), "%6.1f");
+        return cellRpm(m_pTransmission->GetDownshiftRpm(Direction::Forward, step));
     if (column == 2)
-        return FormatDouble(m_pTransmission->GetUpshiftRpm(Direction::Forward, step), "%6.1f");
+        return cellRpm(m_pTransmission->GetUpshiftRpm(Direction::Forward, step));
     return {};
 }
 
@@ -97,7 +107,7 @@ CShiftEditValues::Commit CShiftEditValues::CommitCell(int row, int column, const
     const std::optional<double> value = ParseFieldNumber(text);
     if (!value || *value < low - 1.0 || *value > high + 1.0) {
         result.kind = Commit::Kind::Refused;
-        result.shownText = FormatDouble((low + high) / 2.0, "%f");
+        result.shownText = cellRpm((low + high) / 2.0);
         result.message = FormatText(IDS_SHIFT_RPM_RANGE, low, high);
         return result;
     }

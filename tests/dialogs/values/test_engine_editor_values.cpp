@@ -117,10 +117,12 @@ TEST(EngineCurveValues, ACellTakesAValueWithinItsColumnsLimits)
         EXPECT_EQ(values.Count(), 2);
     }
 
-    // A refused value offers the previous one back.
+    // A refused value offers the previous one back as the closed cell shows
+    // it, short enough for the cell ("1869.712000" lost its first digit).
     CEngineCurveValues values;
     values.SetCurve(curveOf({{1100.0, 315.0}}));
-    EXPECT_EQ(values.CommitCell(0, 1, "-1").previousText, "315.000000");
+    EXPECT_EQ(values.CommitCell(0, 1, "-1").previousText, " 315.00");
+    EXPECT_EQ(values.CommitCell(0, 2, "-1").previousText, "1503.98"); // 315 hp at 1100 r/min
 }
 
 TEST(EngineCurveValues, OnlyTheFirstEmptyRowTakesANewPoint)
@@ -223,12 +225,13 @@ struct ENGINE_LINE {
 };
 
 // A whole record of the Engine table: rated at 1800 r/min, peak torque from
-// 1100 to 1300 r/min, inertia 0.354, a curve of 10 points from 1000 r/min.
+// 1100 to 1300 r/min, inertia 38.93 lb-in-s² (the shipped VK14 2021 450@1800's),
+// a curve of 10 points from 1000 r/min.
 std::string engineCsvLine(const ENGINE_LINE& r)
 {
     std::ostringstream line;
     line << r.id << ',' << r.model << ',' << r.hp << ",1800," << r.torque
-         << ",1100,0,0,-1,1300,0,0,1,2,FM0370,NONE," << r.torque - 200 << ",0.354,15,1," << r.cert
+         << ",1100,0,0,-1,1300,0,0,1,2,FM0370,NONE," << r.torque - 200 << ",38.93,15,1," << r.cert
          << ",2021,-1,5292,C-" << r.id;
     for (int i = 0; i < 16; ++i)
         line << ',' << (i < 10 ? 1000 + 100 * i : 0);
@@ -370,7 +373,7 @@ TEST_F(EngineTables, FieldsShowTheUsersUnitsAndKeepWhatWasNotTyped)
     EXPECT_EQ(shown.ratedPower, "373");  // 500 hp
     EXPECT_EQ(shown.peakTorque, "2508"); // 1850 lb-ft
     EXPECT_EQ(shown.t800Torque, "2237"); // 1650 lb-ft, the fraction dropped
-    EXPECT_EQ(shown.inertia, "0.48");    // 0.354 x 1.35582, to 3 decimals
+    EXPECT_EQ(shown.inertia, "4.399");   // 38.93 / 12 x 1.35582, to 3 decimals
     EXPECT_EQ(values.InertiaLabel(), "Nm/sec\u00b2");
 
     EXPECT_FALSE(values.Take(shown));
@@ -378,7 +381,7 @@ TEST_F(EngineTables, FieldsShowTheUsersUnitsAndKeepWhatWasNotTyped)
     EXPECT_EQ(values.Rating().RatedHP, 500);
     EXPECT_EQ(values.Rating().PeakTorque, 1850);
     EXPECT_EQ(values.Rating().T800Torque, 1650.0);
-    EXPECT_EQ(values.Rating().Inertia, 0.354);
+    EXPECT_EQ(values.Rating().Inertia, 38.93);
 
     RATING_FIELDS typed = shown;
     typed.ratedPower = "336";
@@ -395,6 +398,35 @@ TEST_F(EngineTables, FieldsShowTheUsersUnitsAndKeepWhatWasNotTyped)
     EXPECT_EQ(values.Rating().VehType, 1 + 4 + 8);
     EXPECT_EQ(values.Show().engineId, "1002");
     EXPECT_TRUE(sink.Messages().empty());
+}
+
+// The table holds lb-in-s²; the editor reads and takes the figure per foot
+// that the printed Engineering Vehicle Summary shows (3.2 lb-ft/sec², 4.4
+// Nm/sec² for this engine), not twelve times it under the same unit.
+TEST_F(EngineTables, TheInertiaReadsAsThePrintedSummaryShowsIt)
+{
+    const struct {
+        int preset;
+        const char* shown;
+        const char* typed;
+        double stored; // lb-in-s² after the typed figure
+    } cases[] = {
+        {0, "3.244", "3.25", 39.0},
+        {1, "4.399", "4.5", 4.5 / 1.35582 * 12.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        CEngineRatingValues values(unitsFor(c.preset));
+        ASSERT_TRUE(values.LoadRating(*m_Engines, 1001, RatingEditMode::Modify));
+        RATING_FIELDS fields = values.Show();
+        EXPECT_EQ(fields.inertia, c.shown);
+        // Untouched, the stored figure goes back as it was, unrounded.
+        EXPECT_FALSE(values.Take(fields));
+        EXPECT_EQ(values.Rating().Inertia, 38.93);
+        fields.inertia = c.typed;
+        EXPECT_FALSE(values.Take(fields));
+        EXPECT_DOUBLE_EQ(values.Rating().Inertia, c.stored);
+    }
 }
 
 TEST_F(EngineTables, TheRatingEditorsChecksInTheirOrder)

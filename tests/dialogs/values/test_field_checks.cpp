@@ -128,6 +128,40 @@ TEST(FieldChecks, ANumberWithinItsLimits)
     EXPECT_EQ(value, -1e300);
 }
 
+TEST(FieldChecks, ARangePromptTellsItsLimitsShort)
+{
+    const double feet = 0.3048;
+    const double floatMost = std::numeric_limits<float>::max();
+    const struct {
+        const char* name;
+        const char* text;
+        double low;
+        double high;
+        int digits;
+        const char* prompt; // empty: taken
+    } cases[] = {
+        // Never the 39 digits of the largest float.
+        {"a float's largest value", "-5", 0.0, floatMost, FLOAT_FIELD_DIGITS,
+         "Please enter a number between 0 and 3.40282e+38."},
+        {"a double's digits", "-5", 0.0, floatMost, DOUBLE_FIELD_DIGITS,
+         "Please enter a number between 0 and 3.40282346638529e+38."},
+        {"the offered short limit is taken", "3.40282e+38", 0.0, floatMost, FLOAT_FIELD_DIGITS, ""},
+        {"beyond the offered short limit", "3.40283e38", 0.0, floatMost, FLOAT_FIELD_DIGITS,
+         "Please enter a number between 0 and 3.40282e+38."},
+        {"whole limits", "70000", 0.0, 65535.0, DOUBLE_FIELD_DIGITS,
+         "Please enter a number between 0 and 65535."},
+        {"a converted limit", "1", 6 * feet, 13 * feet, DOUBLE_FIELD_DIGITS,
+         "Please enter a number between 1.8288 and 3.9624."},
+        {"a small limit", "1", 0.00005, 0.5, DOUBLE_FIELD_DIGITS,
+         "Please enter a number between 5e-05 and 0.5."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double value = -99.0;
+        EXPECT_EQ(CheckNumberField(c.text, c.low, c.high, value, c.digits), c.prompt);
+    }
+}
+
 TEST(FieldChecks, ATextCountedInCharactersNotBytes)
 {
     const struct {

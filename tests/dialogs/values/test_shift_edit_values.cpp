@@ -115,7 +115,8 @@ TEST_F(ShiftEditValues, EachCellWithinItsLimits)
         EXPECT_EQ(commit.message, c.message);
         EXPECT_EQ(stored(c.row, c.column == 0 ? 1 : c.column), c.expected < 0 ? before : c.expected);
         if (c.kind == Kind::Refused) {
-            EXPECT_EQ(commit.shownText, FormatC("%f", (800.0 + governed()) / 2.0));
+            // The middle of the range as a cell shows an r/min.
+            EXPECT_EQ(commit.shownText, FormatC("%6.1f", (800.0 + governed()) / 2.0));
         }
     }
 }
