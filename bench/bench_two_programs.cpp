@@ -59,16 +59,17 @@ private:
 
 // A program that loads the tires, waits for the start signal and adds its
 // tires, a save after each; its exit status is the number of adds that failed.
-pid_t StartProgram(char name, int gate)
+pid_t StartProgram(char name, const int gate[2])
 {
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
+    ::close(gate[1]); // the signal is the last writer's close
     const CScopedRecordingSink sink;
     CTireDataFile table;
     int failed = table.Load() == 0 ? 0 : kTiresEach;
     char signal = 0;
-    while (::read(gate, &signal, 1) < 0 && errno == EINTR) {
+    while (::read(gate[0], &signal, 1) < 0 && errno == EINTR) {
     }
     for (int i = 0; i < kTiresEach; ++i) {
         CTireData tire;
@@ -102,8 +103,8 @@ void BM_TwoProgramsAddingTires(benchmark::State& state)
             state.SkipWithError("no pipe");
             return;
         }
-        const pid_t a = StartProgram('A', gate[0]);
-        const pid_t b = StartProgram('B', gate[0]);
+        const pid_t a = StartProgram('A', gate);
+        const pid_t b = StartProgram('B', gate);
         ::close(gate[0]);
         state.ResumeTiming();
         ::close(gate[1]); // both start
