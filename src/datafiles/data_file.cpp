@@ -311,6 +311,10 @@ std::string CDataFile::GetPartFileName(bool binary, bool user) const
 }
 
 std::string CDataFile::GetDeletedFileName() const { return m_UserFolder + "/" + GetFileStem() + "U.del"; }
+std::string CDataFile::GetLockFileName() const
+{
+    return m_UserFolder + "/" + GetFileStem() + "U.lock";
+}
 
 std::string CDataFile::GetInstallPath(const std::string& relative) const { return m_InstallParent + relative; }
 

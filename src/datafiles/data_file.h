@@ -165,6 +165,10 @@ public:
     // files are never written, so the user part remembers what is to be left
     // out of them (a changed record's new version is among the user's).
     std::string GetDeletedFileName() const;
+    // The file whose lock a program holds while it reads and writes the
+    // user part's files (userFolder/nameU.lock), so that two programs of one
+    // user saving one table each add their change to what the other saved.
+    std::string GetLockFileName() const;
     // The cache file of a part to read: the one MakeFileName names, except that
     // a base cache kept in the base-cache folder gives way to the data folder's
     // own cache when it is missing or older than that one (a shipped cache).

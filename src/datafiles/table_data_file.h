@@ -67,6 +67,17 @@
 //   change the user was told was not saved must not be written by the next
 //   save that works, nor be shown as if it had been.
 //
+// Two programs of one user may save one table: a save adds this program's
+// changes (what differs from the user part as it last read or wrote it) to
+// what the user's files hold at that moment, under an exclusive lock of the
+// table's user files (GetLockFileName), so that neither loses what the other
+// saved; for a record that both changed, the saving program's change wins.
+// The table then holds what it wrote, as a load of those files would give
+// it. Files damaged since they were read are handled as the load handles
+// them: kept aside, the user told, and written anew with what could be read.
+// The load takes the same lock, when there is one, while it reads and mends
+// the user part, so that it never sees half of another program's save.
+//
 // Records are found by key through an index built on the first look-up after
 // a load and kept up to date by the record operations; each entry of the all
 // list knows its part, so that no operation searches the user list.
@@ -78,8 +89,12 @@
 #include "datafiles/record_table.h"
 #include "datafiles/user_part_overlay.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+class CFileLock;
 
 enum class TablePolicy {
     BasePart,         // shipped records only
@@ -337,7 +352,46 @@ private:
     // would hold of them.
     bool sameWhenStored(const TRecord& a, const TRecord& b) const;
 
+    // A user part as stored, in file order: each record's identity (its key;
+    // in a table without keys its stored bytes and how many alike came before
+    // it) with its stored bytes; the user's records and the deleted ones.
+    using STORED_RECORDS = std::vector<std::pair<std::string, std::string>>;
+    struct STORED_PART {
+        STORED_RECORDS user;
+        STORED_RECORDS deleted;
+        bool operator==(const STORED_PART&) const = default;
+    };
+    STORED_RECORDS storedRecords(const std::vector<const TRecord*>& records) const;
+    // The user part as the table holds it.
+    STORED_PART storedPart() const;
+    // The shipped records as loaded, before the user part was put over them.
+    void keepShipped(const CRecordList<TRecord>& records);
+
+    // What a save did before it wrote, undone when the write fails.
+    struct SAVE_MERGE;
+    // The save's first step: the user's files read as the load reads them
+    // (damaged ones kept aside), and, when another program changed them, the
+    // table made what they hold with this program's changes put over it.
+    // False when the save must fail (a damaged file that cannot be kept
+    // aside, now held; reported).
+    [[nodiscard]] bool takeStoredChanges(SAVE_MERGE& merge);
+    void undoMerge(SAVE_MERGE& merge);
+    // The user's files from the table, each put back when a later one fails.
+    [[nodiscard]] int writeUserFiles();
+
+    // Holds the lock of the user files for its life; nested holds of one
+    // table take it once.
+    class CUserFilesLock;
+    // A message box shown when the lock is given up: a user who leaves it
+    // open must not stop the other program's saves.
+    void tell(std::string text, unsigned flags);
+
     TablePolicy m_Policy;
+    CRecordList<TRecord> m_Shipped; // a two-part table's shipped records as loaded
+    STORED_PART m_Stored;           // the user part as last read or written
+    std::unique_ptr<CFileLock> m_UserLock;
+    int m_UserLockDepth = 0;
+    std::vector<std::pair<std::string, unsigned>> m_HeldMessages;
     CRecordList<TRecord> m_DeletedList;
     std::string m_UserSource;       // the file the user part was read from; empty for none
     bool m_UserFileDamaged = false; // it held lines that could not be read

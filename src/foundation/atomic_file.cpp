@@ -358,6 +358,32 @@ bool CFileBeside::Close()
     return replaced;
 }
 
+CFileLock::CFileLock(const std::filesystem::path& path, Create create)
+{
+    const int flags =
+        O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | (create == Create::IfMissing ? O_CREAT : 0);
+    int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0 && errno == EACCES) // one that another of our programs made read-only locks all the same
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    int locked = -1;
+    do
+        locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(fd);
+        return;
+    }
+    m_Fd = fd;
+}
+
+CFileLock::~CFileLock()
+{
+    if (m_Fd >= 0)
+        ::close(m_Fd); // and the lock with it
+}
+
 std::filesystem::path GetProgramFolder()
 {
     std::error_code ec;

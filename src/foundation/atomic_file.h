@@ -117,5 +117,27 @@ private:
     std::FILE* m_File = nullptr;
 };
 
+// An exclusive advisory lock (flock) of a file kept for that purpose alone,
+// for changes that read files and write them again, which another process
+// must not do at the same time. The files themselves cannot carry it: each is
+// replaced by a new file when it is written. The lock file is left in place
+// (removing it would let two processes lock two different files of one
+// name); the lock goes with the object, or with the process.
+class CFileLock {
+public:
+    enum class Create { IfMissing, Never };
+    // Waits for the lock. Without the file (Never) or when it cannot be
+    // opened or locked (a file system without locks), nothing is held.
+    CFileLock(const std::filesystem::path& path, Create create);
+    ~CFileLock();
+    CFileLock(const CFileLock&) = delete;
+    CFileLock& operator=(const CFileLock&) = delete;
+
+    bool Held() const { return m_Fd >= 0; }
+
+private:
+    int m_Fd = -1;
+};
+
 // The folder of the running program (from /proc/self/exe).
 std::filesystem::path GetProgramFolder();
