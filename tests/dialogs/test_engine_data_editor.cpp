@@ -684,6 +684,7 @@ void TestEngineDataEditor::addStoresACopyAndListsFollowTheTable()
     // The lists sorted as when the browser opened, the selection where it was.
     QCOMPARE(entryIds(), (std::vector<int>{20000, 1002, 20001, 1001, 10001, 1003}));
     QCOMPARE(browser->Editing().SelectedId(), std::uint16_t(1001));
+    SaveShot(browser.get(), QStringLiteral("engine_data_after_add"));
     CEngineData added;
     QCOMPARE(m_Engines->GetEngine(added, 20001), 0);
     QCOMPARE(added.m_RatedHP, 455);
