@@ -87,17 +87,17 @@ TEST(Services, TheAccessLevelIsTheUsersOrTheLowest)
     // without one, the level opens nothing beyond the lowest.
     CServiceContext empty;
     CScopedServiceContext emptyScope(empty);
-    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::SALES_LEVEL);
+    EXPECT_EQ(GetCurrentAccessLevel(), AccessLevel::Sales);
 
     CCurrentUser user;
-    user.m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+    user.SetAccessLevel(AccessLevel::Administrator);
     CServiceContext context;
     context.currentUser = &user;
     CScopedServiceContext scope(context);
-    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::ADMINISTRATOR_LEVEL);
+    EXPECT_EQ(GetCurrentAccessLevel(), AccessLevel::Administrator);
     // A later login changes it at once.
-    user.m_AccessLevel = CCurrentUser::ENGINEERING_LEVEL;
-    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::ENGINEERING_LEVEL);
+    user.SetAccessLevel(AccessLevel::Engineering);
+    EXPECT_EQ(GetCurrentAccessLevel(), AccessLevel::Engineering);
 }
 
 // The numbers the levels are stored and known by; every other number, the
