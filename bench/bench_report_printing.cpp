@@ -78,7 +78,7 @@ const std::vector<int> TABLE_PAGES = {
 // the job is prepared; else the benchmark is skipped with the page's type,
 // since it would time page frames that no user prints.
 bool pagesHoldTheirTables(benchmark::State& state, CTorvaneView& view, const CPageSelection& selection,
-                          int accessLevel)
+                          AccessLevel accessLevel)
 {
     CReportJob job(selection, accessLevel);
     view.Pages().PreparePrinting(job);
@@ -106,7 +106,7 @@ void BM_PerformanceReportToPdf(benchmark::State& state)
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_FUEL_ECONOMY,
                                           PAGE_GRADEABILITY, PAGE_SHIFT_SCHEDULE, PAGE_STARTABILITY, PAGE_VEHICLE_POWER});
-    if (!pagesHoldTheirTables(state, *bench.view, selection, 1))
+    if (!pagesHoldTheirTables(state, *bench.view, selection, AccessLevel::Engineering))
         return;
     int pages = 0;
     for (auto _ : state) {
@@ -114,7 +114,8 @@ void BM_PerformanceReportToPdf(benchmark::State& state)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
         printer.setPageSize(QPageSize(QPageSize::Letter));
-        const REPORT_PRINT_OUTCOME outcome = PrintReport(*bench.view, selection, 1, printer);
+        const REPORT_PRINT_OUTCOME outcome =
+            PrintReport(*bench.view, selection, AccessLevel::Engineering, printer);
         if (!outcome.error.empty())
             state.SkipWithError(outcome.error.c_str());
         pages = outcome.pages;
@@ -203,7 +204,7 @@ CPageSelection selectionOf(Report report)
         selection.Set(PAGE_ADVISORY_NOTES, 1);
         break;
     case Report::Simulation:
-        selection.Choose(REPORT_SIMULATION, OfferedPageTypes(REPORT_SIMULATION, 3));
+        selection.Choose(REPORT_SIMULATION, OfferedPageTypes(REPORT_SIMULATION, AccessLevel::Administrator));
         break;
     }
     return selection;
@@ -234,7 +235,7 @@ void BM_CustomerReportToPdf(benchmark::State& state)
     const auto report = static_cast<Report>(state.range(0));
     CTorvaneView& view = viewOf(report);
     const CPageSelection selection = selectionOf(report);
-    if (!pagesHoldTheirTables(state, view, selection, 3))
+    if (!pagesHoldTheirTables(state, view, selection, AccessLevel::Administrator))
         return;
     QTemporaryDir folder;
     int pages = 0;
@@ -243,7 +244,8 @@ void BM_CustomerReportToPdf(benchmark::State& state)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
         printer.setPageSize(QPageSize(QPageSize::Letter));
-        const REPORT_PRINT_OUTCOME outcome = PrintReport(view, selection, 3, printer);
+        const REPORT_PRINT_OUTCOME outcome =
+            PrintReport(view, selection, AccessLevel::Administrator, printer);
         if (!outcome.error.empty())
             state.SkipWithError(outcome.error.c_str());
         pages = outcome.pages;
@@ -258,7 +260,7 @@ void BM_CustomerReportPreviewShown(benchmark::State& state)
     const auto report = static_cast<Report>(state.range(0));
     CTorvaneView& view = viewOf(report);
     const CPageSelection selection = selectionOf(report);
-    if (!pagesHoldTheirTables(state, view, selection, 3))
+    if (!pagesHoldTheirTables(state, view, selection, AccessLevel::Administrator))
         return;
     int pages = 0;
     for (auto _ : state) {
@@ -271,7 +273,8 @@ void BM_CustomerReportPreviewShown(benchmark::State& state)
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
         });
-        const REPORT_PRINT_OUTCOME outcome = PreviewReport(view, selection, 3, printer, Reports().frame.get());
+        const REPORT_PRINT_OUTCOME outcome =
+            PreviewReport(view, selection, AccessLevel::Administrator, printer, Reports().frame.get());
         if (!outcome.error.empty())
             state.SkipWithError(outcome.error.c_str());
         pages = outcome.pages;

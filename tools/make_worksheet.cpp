@@ -43,7 +43,7 @@ bool PrintWorksheet(QPrinter& printer)
 {
     CPageSelection selection;
     selection.Set(PAGE_WORKSHEET, 1);
-    CReportJob job(selection, 0);
+    CReportJob job(selection, AccessLevel::Sales);
     CWorksheetSource source;
     CLineDrawer lines;
     CPageDrawer drawing(lines, source);

@@ -72,7 +72,10 @@ namespace {
 class CNoAccessCodes : public CAccessCodeCheck {
 public:
     bool AreSet() const override { return false; }
-    [[nodiscard]] std::optional<int> LevelFor(std::string_view) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<AccessLevel> LevelFor(std::string_view) const override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 // access level, on the configuration a kind would print (an automatic
 // transmission, an engine without an advanced fuel map) and on the
 // documents that are open.
+#include "foundation/access_level.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -23,7 +25,7 @@ struct PRINT_REPORTS_STATE {
     // A performance or simulation comparison document is open.
     bool perfComparison = false;
     bool simComparison = false;
-    int accessLevel = 0;
+    AccessLevel accessLevel = AccessLevel::Sales;
 };
 
 // What GetFirstReport and GetNextReport answer past the last selected page.

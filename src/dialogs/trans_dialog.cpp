@@ -235,7 +235,7 @@ void CTransDialog::ReadModelSelection(bool reset)
 void CTransDialog::showButtons()
 {
     const TRANS_ROW* row = SelectedRow();
-    const int level = GetCurrentAccessLevel();
+    const AccessLevel level = GetCurrentAccessLevel();
     const bool hasEditor = GetTransDataEditor() != nullptr;
     m_Ui->add->setEnabled(hasEditor);
     m_Ui->modify->setEnabled(hasEditor && row && CTransValues::CanModify(*row, level));

@@ -13,10 +13,10 @@ CDataFileManager* GetDataFileManager() { return g_Context ? g_Context->dataFileM
 CVehicleConstants* GetVehicleConstants() { return g_Context ? g_Context->vehicleConstants : nullptr; }
 CEnvironment* GetEnvironment() { return g_Context ? g_Context->environment : nullptr; }
 CCurrentUser* GetCurrentUser() { return g_Context ? g_Context->currentUser : nullptr; }
-int GetCurrentAccessLevel()
+AccessLevel GetCurrentAccessLevel()
 {
     const CCurrentUser* user = GetCurrentUser();
-    return user ? user->m_AccessLevel : CCurrentUser::SALES_LEVEL;
+    return user ? user->GetAccessLevel() : AccessLevel::Sales;
 }
 CCurrentCustomer* GetCurrentCustomer() { return g_Context ? g_Context->currentCustomer : nullptr; }
 CSettingsStore* GetSettingsStore() { return g_Context ? g_Context->settings : nullptr; }

@@ -2,6 +2,8 @@
 // The application-wide services, reached from anywhere through these accessors.
 // One service context holds them: the application fills it at start-up, a test
 // fixture fills its own. The accessors only look up; they never create or free.
+#include "foundation/access_level.h"
+
 #include <string>
 
 class CDataFileManager;
@@ -38,7 +40,7 @@ CEnvironment* GetEnvironment();
 CCurrentUser* GetCurrentUser();
 // The current user's access level, the lowest while no user is installed:
 // what every window asks CCurrentUser's rules with.
-int GetCurrentAccessLevel();
+AccessLevel GetCurrentAccessLevel();
 CCurrentCustomer* GetCurrentCustomer();
 CSettingsStore* GetSettingsStore();
 std::string GetDataFolder();

@@ -1,6 +1,7 @@
 #pragma once
 // "Simulation Details": the trip a configuration is run on, asked before each
 // configuration of a run command.
+#include "foundation/access_level.h"
 #include "simulation/trip_setup.h"
 
 #include <QDialog>
@@ -59,7 +60,7 @@ private:
     void onRoundTrip();
 
     CTripSetup m_Setup;
-    int m_AccessLevel = 0;
+    AccessLevel m_AccessLevel = AccessLevel::Sales;
     std::string m_Title;
     bool m_Initialised = false;
     QCheckBox* m_Exceed = nullptr;

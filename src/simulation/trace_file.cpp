@@ -9,7 +9,10 @@ constexpr const char* LINE_END = "\r\n";
 
 } // namespace
 
-bool CTraceFile::IsTracedLevel(int accessLevel) { return CCurrentUser::OpensDataEditors(accessLevel); }
+bool CTraceFile::IsTracedLevel(AccessLevel accessLevel)
+{
+    return CCurrentUser::OpensDataEditors(accessLevel);
+}
 
 std::filesystem::path CTraceFile::TracePath(const std::filesystem::path& userDataFolder, const std::string& title)
 {

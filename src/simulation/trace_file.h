@@ -8,6 +8,7 @@
 // target, flushed line by line so that it can be read during the run, and
 // Close renames it over the previous trace. A file that cannot be made means
 // no trace; the run goes on.
+#include "foundation/access_level.h"
 #include "foundation/atomic_file.h"
 
 #include <filesystem>
@@ -21,8 +22,9 @@ public:
     // past its previous step's.
     static constexpr double TIME_STEP_THRESHOLD = 0.001;
 
-    // Whether a user of that access level gets a trace: all but levels 0 and 2.
-    static bool IsTracedLevel(int accessLevel);
+    // Whether a user of that access level gets a trace: engineering and
+    // administrator do, sales does not.
+    static bool IsTracedLevel(AccessLevel accessLevel);
     // userDataFolder/title.txt. A title is a document's name, not a path: a
     // path separator or control character in it becomes '_', and a title that
     // would name no file of its own ("", ".", "..") is taken as "_".

@@ -103,7 +103,7 @@ void CTripSetup::SetTripLocked(bool locked)
     m_OfferedStops = 1;
 }
 
-void CTripSetup::SetConfig(const CConfig* config, int accessLevel)
+void CTripSetup::SetConfig(const CConfig* config, AccessLevel accessLevel)
 {
     m_Regen = config && config->GetRegenSettings().m_RegenDataLoaded != 0;
     m_RegenEnabled = config && CCurrentUser::HasFullAccess(accessLevel) &&
@@ -199,7 +199,7 @@ void CTripSetup::FillRunOptions(RUN_OPTIONS& options) const
     options.m_Stops = static_cast<int>(m_Stops);
 }
 
-void CTripSetup::ApplyRegen(CConfig& config, int accessLevel) const
+void CTripSetup::ApplyRegen(CConfig& config, AccessLevel accessLevel) const
 {
     if (CCurrentUser::HasFullAccess(accessLevel))
         config.GetRegenSettings().m_SimulateRegen = m_Regen ? 1 : 0;

@@ -4,6 +4,7 @@
 // trip with its preset and lock, the idle share and the stops with their
 // ranges, which boxes may be changed, and the regeneration choice that only
 // the administrator's runs pass on to the configuration.
+#include "foundation/access_level.h"
 #include "foundation/unit_settings.h"
 
 #include <string>
@@ -72,7 +73,7 @@ public:
     // The Regen box: checked when the configuration's regeneration data are
     // loaded; it may be changed only by the administrator and only for an
     // engine of model year 2007 or later. Null: unchecked and fixed.
-    void SetConfig(const CConfig* config, int accessLevel);
+    void SetConfig(const CConfig* config, AccessLevel accessLevel);
 
     // Which boxes may be changed when the dialog opens.
     bool IsRoundTripEnabled() const;
@@ -105,7 +106,7 @@ public:
     void FillRunOptions(RUN_OPTIONS& options) const;
     // After Accept: at the administrator level the configuration simulates
     // regeneration as the Regen box says; at other levels it is left alone.
-    void ApplyRegen(CConfig& config, int accessLevel) const;
+    void ApplyRegen(CConfig& config, AccessLevel accessLevel) const;
 
     static std::string FormatWeight(double value);
 

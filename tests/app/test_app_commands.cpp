@@ -101,7 +101,7 @@ struct AppWithWindows {
         area.resize(900, 700);
         area.show();
         // Logged in as the administrator, whom every command is open to.
-        GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+        GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
         app.SetMainWindow(&area, &area);
         app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
         app.GetTemplate(DocTemplateId::Acceleration).SetViewClass<CAccelChart>();
@@ -547,7 +547,7 @@ void TestAppCommands::dataChecksWriteBesideTheData()
     CAppTestFolders folders("torvane-data-checks", CAppTestFolders::Data::Shipped);
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     QCOMPARE(app.Services().DataFilesLoadMask(), 0);
-    GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL; // whom these commands are open to
+    GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator); // whom these commands are open to
     const fs::path data = folders.Root() / "data";
     std::vector<fs::path> written;
     for (const fs::path& folder : {data, data / "Route Files"}) {

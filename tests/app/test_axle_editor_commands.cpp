@@ -46,10 +46,10 @@ void TestAxleEditor::theDataEditorCommands()
 {
     // Sales users never see the data editors; engineers do.
     CUtilitiesMenu menu;
-    menu.Trim(0);
+    menu.Trim(AccessLevel::Sales);
     QVERIFY(!menu.Find(ID_UTILITIES_AXLE_DATA_EDITOR));
     QVERIFY(!menu.Find(ID_UTILITIES_TIRE_DATA_EDITOR));
-    menu.Trim(1);
+    menu.Trim(AccessLevel::Engineering);
     QVERIFY(menu.Find(ID_UTILITIES_AXLE_DATA_EDITOR));
     QVERIFY(menu.Find(ID_UTILITIES_TIRE_DATA_EDITOR));
 

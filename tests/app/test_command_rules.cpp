@@ -141,15 +141,18 @@ const std::vector<CASE>& cases()
          with([](auto& c) { c.dialogs = {ID_UTILITIES_AXLE_COMPARISON}; }), true, {}},
         {"axle comparison without its dialog", ID_UTILITIES_AXLE_COMPARISON, completeManual, false, {}},
         {"fuel map plot at level 3", ID_UTILITIES_FUEL_MAP_PLOT,
-         with([](auto& c) { c.accessLevel = 3; c.dialogs = {ID_UTILITIES_FUEL_MAP_PLOT}; }), true, {}},
+         with([](auto& c) { c.accessLevel = AccessLevel::Administrator;
+                            c.dialogs = {ID_UTILITIES_FUEL_MAP_PLOT}; }), true, {}},
         {"fuel map plot at level 1", ID_UTILITIES_FUEL_MAP_PLOT,
-         with([](auto& c) { c.accessLevel = 1; c.dialogs = {ID_UTILITIES_FUEL_MAP_PLOT}; }), false, {}},
+         with([](auto& c) { c.accessLevel = AccessLevel::Engineering;
+                            c.dialogs = {ID_UTILITIES_FUEL_MAP_PLOT}; }), false, {}},
         {"fuel map plot without an advanced fuel map", ID_UTILITIES_FUEL_MAP_PLOT,
-         with([](auto& c) { c.accessLevel = 3; c.advancedFuelMap = false; c.dialogs = {ID_UTILITIES_FUEL_MAP_PLOT}; }),
+         with([](auto& c) { c.accessLevel = AccessLevel::Administrator; c.advancedFuelMap = false;
+                            c.dialogs = {ID_UTILITIES_FUEL_MAP_PLOT}; }),
          false, {}},
         {"fuel map plot without a configuration", ID_UTILITIES_FUEL_MAP_PLOT,
-         [] { COMMAND_CONTEXT c; c.accessLevel = 3; c.advancedFuelMap = true; c.dialogs = {ID_UTILITIES_FUEL_MAP_PLOT};
-              return c; }, false, {}},
+         [] { COMMAND_CONTEXT c; c.accessLevel = AccessLevel::Administrator; c.advancedFuelMap = true;
+              c.dialogs = {ID_UTILITIES_FUEL_MAP_PLOT}; return c; }, false, {}},
         {"ratio calculator without its dialog", ID_UTILITIES_RATIO_CALCULATOR, nothingOpen, false, {}},
         {"ratio calculator with its dialog", ID_UTILITIES_RATIO_CALCULATOR,
          [] { COMMAND_CONTEXT c; c.dialogs = {ID_UTILITIES_RATIO_CALCULATOR}; return c; }, true, {}},

@@ -48,7 +48,7 @@ struct Program {
     Program() : folders("torvane-config-window-commands", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
     {
         GetCurrentUser()->m_Units = CUnitSettings();
-        GetCurrentUser()->m_AccessLevel = 3;
+        GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
         app.SetMainWindow(&frame, frame.MdiArea());
         frame.resize(1000, 700);
         frame.show();

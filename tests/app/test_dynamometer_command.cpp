@@ -71,7 +71,7 @@ struct Program {
     {
         GetCurrentUser()->m_Units = CUnitSettings();
         // Logged in as the administrator, whom every command is open to.
-        GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+        GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
         frame.Refresh();
         command = ConnectDynamometerCommand(frame, app);
     }

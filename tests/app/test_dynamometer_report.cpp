@@ -119,7 +119,7 @@ void TestDynamometerReport::previewedAndPrintedAsAUserWould()
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     GetCurrentUser()->m_Units = CUnitSettings();
     // Logged in as the administrator, whom every command is open to.
-    GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+    GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
     CMainFrame frame;
     CDynamometerCommand* command = ConnectDynamometerCommand(frame, app);
     CDynoReportPreview preview;

@@ -69,11 +69,11 @@ void TestEngineDataEditor::theCommandIsHiddenForSales()
     app.NewConfiguration();
     QAction* command = frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR);
     CCurrentUser* user = GetCurrentUser(); // the application's
-    user->m_AccessLevel = CCurrentUser::ENGINEERING_LEVEL;
+    user->SetAccessLevel(AccessLevel::Engineering);
     frame.Refresh();
     QVERIFY(command->isVisible());
     QVERIFY(command->isEnabled());
-    user->m_AccessLevel = CCurrentUser::SALES_LEVEL;
+    user->SetAccessLevel(AccessLevel::Sales);
     frame.Refresh();
     QVERIFY(!command->isVisible());
     QVERIFY(!command->isEnabled());

@@ -80,7 +80,7 @@ public:
         m_Current = std::make_unique<CCurrentFolder>(folder);
         m_Found = FindLanguageFile();
         m_Loaded = !m_Found.path.empty() && m_Language.Load(m_Found.bytes);
-        m_User.m_AccessLevel = 3;
+        m_User.SetAccessLevel(AccessLevel::Administrator);
         m_Services.currentUser = &m_User;
         m_Scope = std::make_unique<CScopedServiceContext>(m_Services);
     }
@@ -111,7 +111,7 @@ void printWorksheetPage(CCanvas& canvas, const PRINT_DEVICE& device, int pageWid
     CWorksheetDrawing drawing;
     CPageSelection selection;
     selection.Set(PAGE_WORKSHEET, 1);
-    CReportJob job(selection, 0);
+    CReportJob job(selection, AccessLevel::Sales);
     drawing.Pages().PreparePrinting(job);
     drawing.Pages().BeginPrinting(job);
     drawing.Pages().PreparePrintPage(job, 1, device, nullptr);
@@ -202,7 +202,7 @@ void TestLanguageModule::theModuleInTheCurrentFolderTranslatesEveryKindOfText()
         // A message of the string table: the command refuses a user who
         // logged in again below its level.
         frame.SetCommandHandler(ID_UTILITIES_EXPORT_CSV, [] {});
-        program.User().m_AccessLevel = 0;
+        program.User().SetAccessLevel(AccessLevel::Sales);
         CScopedRecordingSink sink;
 
         frame.Command(ID_UTILITIES_EXPORT_CSV)->trigger();

@@ -104,9 +104,9 @@ struct UserContext {
     CServiceContext services;
     std::unique_ptr<CScopedServiceContext> scope;
 
-    explicit UserContext(int level)
+    explicit UserContext(AccessLevel level)
     {
-        user.m_AccessLevel = level;
+        user.SetAccessLevel(level);
         services.currentUser = &user;
         scope = std::make_unique<CScopedServiceContext>(services);
     }
@@ -233,23 +233,23 @@ void TestMainFrame::menuBarHoldsEveryMenuWithUnbuiltCommandsDisabled()
 
 void TestMainFrame::utilitiesMenuByAccessLevel_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<AccessLevel>("level");
     QTest::addColumn<int>("count");
-    QTest::newRow("sales") << 0 << 6;
-    QTest::newRow("engineering") << 1 << 14;
-    QTest::newRow("administrator") << 3 << 19;
+    QTest::newRow("sales") << AccessLevel::Sales << 6;
+    QTest::newRow("engineering") << AccessLevel::Engineering << 14;
+    QTest::newRow("administrator") << AccessLevel::Administrator << 19;
 }
 
 void TestMainFrame::utilitiesMenuByAccessLevel()
 {
-    QFETCH(int, level);
+    QFETCH(AccessLevel, level);
     QFETCH(int, count);
     UserContext context(level);
     CMainFrame frame;
     QCOMPARE(shownItems(frame.UtilitiesMenu()).size(), count);
     // The items the level does not open are out of reach of keys too.
-    const bool editors = level >= 1;
-    const bool administration = level == 3;
+    const bool editors = level != AccessLevel::Sales;
+    const bool administration = level == AccessLevel::Administrator;
     QCOMPARE(frame.Command(ID_UTILITIES_ENGINE_DATA_EDITOR)->isVisible(), editors);
     QCOMPARE(frame.Command(ID_UTILITIES_EXPORT_CSV)->isVisible(), administration);
     frame.SetCommandHandler(ID_UTILITIES_EXPORT_CSV, [] {});
@@ -258,10 +258,10 @@ void TestMainFrame::utilitiesMenuByAccessLevel()
 
 void TestMainFrame::utilitiesMenuGrowsBackAfterALevelThreeLogin()
 {
-    UserContext context(0);
+    UserContext context(AccessLevel::Sales);
     CMainFrame frame;
     QCOMPARE(shownItems(frame.UtilitiesMenu()).size(), 6);
-    context.user.m_AccessLevel = 3;
+    context.user.SetAccessLevel(AccessLevel::Administrator);
     emit frame.UtilitiesMenu()->aboutToShow();
     const QList<QAction*> items = shownItems(frame.UtilitiesMenu());
     QCOMPARE(items.size(), 19);
@@ -275,18 +275,18 @@ void TestMainFrame::utilitiesMenuGrowsBackAfterALevelThreeLogin()
 void TestMainFrame::dataCommandsRefuseALevelBelowTheirs_data()
 {
     QTest::addColumn<int>("command");
-    QTest::addColumn<int>("level"); // the level of the login after the menu was built
+    QTest::addColumn<AccessLevel>("level"); // the level of the login after the menu was built
     QTest::addColumn<bool>("runs");
     // clang-format off
-    QTest::newRow("export at sales") << int(ID_UTILITIES_EXPORT_CSV) << 0 << false;
-    QTest::newRow("export at engineering") << int(ID_UTILITIES_EXPORT_CSV) << 1 << false;
-    QTest::newRow("export at administrator") << int(ID_UTILITIES_EXPORT_CSV) << 3 << true;
-    QTest::newRow("regeneration editor at engineering") << int(ID_UTILITIES_REGENERATION_EDITOR) << 1 << false;
-    QTest::newRow("tire editor at sales") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << 0 << false;
-    QTest::newRow("tire editor at engineering") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << 1 << true;
-    QTest::newRow("fuel map plot at engineering") << int(ID_UTILITIES_FUEL_MAP_PLOT) << 1 << false;
-    QTest::newRow("an unknown level counts as sales") << int(ID_UTILITIES_AXLE_DATA_EDITOR) << 2 << false;
-    QTest::newRow("a tool of everyone at sales") << int(ID_UTILITIES_RATIO_CALCULATOR) << 0 << true;
+    QTest::newRow("export at sales") << int(ID_UTILITIES_EXPORT_CSV) << AccessLevel::Sales << false;
+    QTest::newRow("export at engineering") << int(ID_UTILITIES_EXPORT_CSV) << AccessLevel::Engineering << false;
+    QTest::newRow("export at administrator") << int(ID_UTILITIES_EXPORT_CSV) << AccessLevel::Administrator << true;
+    QTest::newRow("regeneration editor at engineering") << int(ID_UTILITIES_REGENERATION_EDITOR) << AccessLevel::Engineering << false;
+    QTest::newRow("tire editor at sales") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << AccessLevel::Sales << false;
+    QTest::newRow("tire editor at engineering") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << AccessLevel::Engineering << true;
+    QTest::newRow("fuel map plot at engineering") << int(ID_UTILITIES_FUEL_MAP_PLOT) << AccessLevel::Engineering << false;
+    QTest::newRow("an unknown level counts as sales") << int(ID_UTILITIES_AXLE_DATA_EDITOR) << AccessLevelFromNumber(2) << false;
+    QTest::newRow("a tool of everyone at sales") << int(ID_UTILITIES_RATIO_CALCULATOR) << AccessLevel::Sales << true;
     // clang-format on
 }
 
@@ -296,14 +296,14 @@ void TestMainFrame::dataCommandsRefuseALevelBelowTheirs()
     // lower level: a shortcut still reaches the command before the menu is
     // trimmed again, and the command itself must refuse.
     QFETCH(int, command);
-    QFETCH(int, level);
+    QFETCH(AccessLevel, level);
     QFETCH(bool, runs);
-    UserContext context(3);
+    UserContext context(AccessLevel::Administrator);
     CMainFrame frame;
     int ran = 0;
     frame.SetCommandHandler(command, [&ran] { ++ran; });
     QVERIFY(frame.Command(command)->isEnabled());
-    context.user.m_AccessLevel = level;
+    context.user.SetAccessLevel(level);
     CScopedRecordingSink sink;
     frame.Command(command)->trigger();
     QCOMPARE(ran, runs ? 1 : 0);
@@ -755,7 +755,7 @@ void TestMainFrame::shots()
 {
     if (qEnvironmentVariableIsEmpty("TORVANE_SHOTS_DIR"))
         QSKIP("TORVANE_SHOTS_DIR is not set");
-    UserContext context(3);
+    UserContext context(AccessLevel::Administrator);
     QApplication::setWindowIcon(ProgramIcon());
     for (const QSize screen : {QSize(1280, 800), QSize(1920, 1080), QSize(799, 600)}) {
         CMainFrame frame(nullptr, screen.width());
@@ -785,7 +785,7 @@ void TestMainFrame::shots()
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     boxes.SetParent(&frame);
-    context.user.m_AccessLevel = 1;
+    context.user.SetAccessLevel(AccessLevel::Engineering);
     bool shown = false;
     WhenModal([&shown](QWidget* box) {
         SaveShot(box, QStringLiteral("command_refused"));

@@ -154,7 +154,7 @@ struct Program {
     Program() : folders("torvane-print-commands", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
     {
         GetCurrentUser()->m_Units = CUnitSettings();
-        GetCurrentUser()->m_AccessLevel = 2;
+        GetCurrentUser()->SetAccessLevel(AccessLevel::Sales);
         app.SetMainWindow(&frame, frame.MdiArea());
         commands = ConnectPrintCommands(frame, app);
         app.Seams().reportOutput = &output;

@@ -54,7 +54,7 @@ std::vector<int> readSelection(CPrintReportsChoice& choice)
 }
 
 // Complete configuration and finished results, manual with an advanced map.
-PRINT_REPORTS_STATE everything(int level)
+PRINT_REPORTS_STATE everything(AccessLevel level)
 {
     PRINT_REPORTS_STATE state;
     state.configComplete = true;
@@ -81,7 +81,7 @@ void TestPrintReportsDialog::offeredPages()
 {
     struct Case {
         const char* name;
-        int level;
+        AccessLevel level;
         std::uint8_t kind;
         bool automatic;
         bool advancedMap;
@@ -92,25 +92,30 @@ void TestPrintReportsDialog::offeredPages()
     };
     constexpr std::uint8_t P = REPORT_PERFORMANCE;
     constexpr std::uint8_t S = REPORT_SIMULATION;
+    // The levels as the cases' names number them.
+    constexpr AccessLevel L0 = AccessLevel::Sales;
+    constexpr AccessLevel L1 = AccessLevel::Engineering;
+    constexpr AccessLevel L3 = AccessLevel::Administrator;
     const Case cases[] = {
-        {"level 0, manual", 0, P, false, true, false, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 25}},
-        {"level 0, manual, comparisons open", 0, P, false, true, true, true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 25}},
-        {"level 2, manual", 2, P, false, true, false, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 25}},
-        {"level 1, manual", 1, P, false, true, false, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 25}},
-        {"level 3, automatic", 3, P, true, true, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 19, 20, 21, 25}},
-        {"level 0, automatic", 0, P, true, true, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 25}},
-        {"level 3, no advanced map", 3, P, false, false, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 19, 25}},
-        {"no configuration, a comparison open", 3, P, false, true, true, false, false, {9}},
-        {"simulation, level 0, manual", 0, S, false, true, false, false, true, {0, 10, 11, 12, 13, 14, 15, 16}},
-        {"simulation, level 0, comparison open", 0, S, false, true, false, true, true,
+        {"level 0, manual", L0, P, false, true, false, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 25}},
+        {"level 0, manual, comparisons open", L0, P, false, true, true, true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 25}},
+        {"level 2, manual", AccessLevelFromNumber(2), P, false, true, false, false, true,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 25}},
+        {"level 1, manual", L1, P, false, true, false, false, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 19, 25}},
+        {"level 3, automatic", L3, P, true, true, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 19, 20, 21, 25}},
+        {"level 0, automatic", L0, P, true, true, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 25}},
+        {"level 3, no advanced map", L3, P, false, false, false, false, true, {0, 1, 2, 4, 5, 6, 7, 8, 19, 25}},
+        {"no configuration, a comparison open", L3, P, false, true, true, false, false, {9}},
+        {"simulation, level 0, manual", L0, S, false, true, false, false, true, {0, 10, 11, 12, 13, 14, 15, 16}},
+        {"simulation, level 0, comparison open", L0, S, false, true, false, true, true,
          {0, 10, 11, 12, 13, 14, 15, 16, 17}},
-        {"simulation, level 3, manual", 3, S, false, true, false, false, true,
+        {"simulation, level 3, manual", L3, S, false, true, false, false, true,
          {0, 10, 11, 12, 13, 14, 15, 16, 19, 22}},
-        {"simulation, level 1, automatic", 1, S, true, true, false, false, true,
+        {"simulation, level 1, automatic", L1, S, true, true, false, false, true,
          {0, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22}},
-        {"simulation, level 0, automatic", 0, S, true, true, false, false, true, {0, 10, 11, 12, 13, 14, 16}},
-        {"simulation, level 0, no advanced map", 0, S, false, false, false, false, true, {0, 10, 11, 12, 14, 16}},
-        {"simulation, no results, a comparison open", 3, S, false, true, false, true, false, {17}},
+        {"simulation, level 0, automatic", L0, S, true, true, false, false, true, {0, 10, 11, 12, 13, 14, 16}},
+        {"simulation, level 0, no advanced map", L0, S, false, false, false, false, true, {0, 10, 11, 12, 14, 16}},
+        {"simulation, no results, a comparison open", L3, S, false, true, false, true, false, {17}},
     };
     for (const Case& c : cases) {
         PRINT_REPORTS_STATE state;
@@ -174,7 +179,7 @@ void TestPrintReportsDialog::theKindButtonsFollowTheirRules()
 
 void TestPrintReportsDialog::switchingTheKindEmptiesTheList()
 {
-    CPrintReportsChoice choice(everything(3));
+    CPrintReportsChoice choice(everything(AccessLevel::Administrator));
     CPrintReportsDialog dialog(choice, "");
     QCOMPARE(choice.GetKind(), REPORT_SIMULATION);
     itemOf(dialog, PAGE_TRIP_ACTIVITY)->setSelected(true);
@@ -224,14 +229,14 @@ void TestPrintReportsDialog::theButtonsEndTheDialog()
          QDialog::Rejected, {NO_MORE_REPORTS}},
     };
     for (const Case& c : cases) {
-        CPrintReportsChoice choice(everything(3));
+        CPrintReportsChoice choice(everything(AccessLevel::Administrator));
         CPrintReportsDialog dialog(choice, "Manual T10-1650.cfg");
         QCOMPARE(dialog.windowTitle(), QString("Print Reports: Manual T10-1650.cfg"));
         QTimer::singleShot(0, &dialog, [&dialog, &c] { c.press(dialog); });
         QVERIFY2(dialog.exec() == c.result, c.name);
         QVERIFY2(readSelection(choice) == c.read, c.name);
     }
-    CPrintReportsChoice choice(everything(0));
+    CPrintReportsChoice choice(everything(AccessLevel::Sales));
     CPrintReportsDialog untitled(choice, "");
     QCOMPARE(untitled.windowTitle(), QString("Print Reports"));
     QVERIFY(untitled.PrintButton()->isDefault());
@@ -241,7 +246,7 @@ void TestPrintReportsDialog::nothingSelectedKeepsTheDialogOpen()
 {
     for (auto button : {&CPrintReportsDialog::PrintButton, &CPrintReportsDialog::PreviewButton}) {
         CScopedRecordingSink sink;
-        CPrintReportsChoice choice(everything(0));
+        CPrintReportsChoice choice(everything(AccessLevel::Sales));
         CPrintReportsDialog dialog(choice, "");
         dialog.show();
         QTest::mouseClick((dialog.*button)(), Qt::LeftButton);
@@ -256,17 +261,17 @@ void TestPrintReportsDialog::nothingSelectedKeepsTheDialogOpen()
 
 void TestPrintReportsDialog::shot_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<AccessLevel>("level");
     QTest::addColumn<int>("kind");
-    QTest::newRow("level0_performance") << 0 << int{REPORT_PERFORMANCE};
-    QTest::newRow("level0_simulation") << 0 << int{REPORT_SIMULATION};
-    QTest::newRow("level3_performance") << 3 << int{REPORT_PERFORMANCE};
-    QTest::newRow("level3_simulation") << 3 << int{REPORT_SIMULATION};
+    QTest::newRow("level0_performance") << AccessLevel::Sales << int{REPORT_PERFORMANCE};
+    QTest::newRow("level0_simulation") << AccessLevel::Sales << int{REPORT_SIMULATION};
+    QTest::newRow("level3_performance") << AccessLevel::Administrator << int{REPORT_PERFORMANCE};
+    QTest::newRow("level3_simulation") << AccessLevel::Administrator << int{REPORT_SIMULATION};
 }
 
 void TestPrintReportsDialog::shot()
 {
-    QFETCH(int, level);
+    QFETCH(AccessLevel, level);
     QFETCH(int, kind);
     CPrintReportsChoice choice(everything(level));
     CPrintReportsDialog dialog(choice, "Manual T10-1650.cfg");

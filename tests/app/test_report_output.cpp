@@ -66,7 +66,7 @@ void TestReportOutput::initTestCase()
     m_Frame->show();
     GetCurrentUser()->m_Units = EnglishUnitSettings();
     // The print commands read the level of the login, here the administrator's.
-    GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+    GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
     m_Config = qobject_cast<CConfigDoc*>(
         m_App->OpenDocumentFile(std::string(TORVANE_SOURCE_DIR) + "/samples/" + SAMPLE));
     QVERIFY(m_Config);
@@ -104,7 +104,7 @@ void TestReportOutput::thePrintDialogComesFirstAndItsCancelPrintsNothing()
 
     CReportOutput output;
     output.Print(*m_ConfigView, selection);
-    QCOMPARE(offered, CountReportPages(*m_ConfigView, selection, 1));
+    QCOMPARE(offered, CountReportPages(*m_ConfigView, selection, AccessLevel::Engineering));
     QVERIFY(!QFile::exists(path));
 
     accepted = true;

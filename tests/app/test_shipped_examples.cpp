@@ -76,7 +76,7 @@ struct Program {
     {
         app.SetMainWindow(&frame, frame.MdiArea());
         // Logged in as the administrator, whom every command is open to.
-        GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+        GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
         frame.Refresh();
         fs::create_directories(work());
         SetSeam(&CShellSeams::openFileDialog, [this](const OPEN_FILE_REQUEST& request) -> std::optional<std::string> {

@@ -51,7 +51,10 @@ constexpr int kNoMainWindow = 99;
 class CAnyCode : public CAccessCodeCheck {
 public:
     bool AreSet() const override { return true; }
-    std::optional<int> LevelFor(std::string_view) const override { return CCurrentUser::ADMINISTRATOR_LEVEL; }
+    std::optional<AccessLevel> LevelFor(std::string_view) const override
+    {
+        return AccessLevel::Administrator;
+    }
 };
 
 // Logs in as the user named, or cancels.

@@ -88,7 +88,7 @@ fs::path TestWalkthrough::Sample(const char* name) const
 void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
 {
     int openConfigurations = -1;
-    int accessLevel = -1;
+    AccessLevel accessLevel = AccessLevel::Sales;
     std::string userName;
     // The configuration commands as the first window finds them.
     std::map<int, bool> enabled;
@@ -163,7 +163,7 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
             Modal<CAboutDlg>("about").Shot("07-about").Then([](CAboutDlg* about) { about->accept(); }),
             Main("main-window").Do([&](CMainFrame* frame) {
                 openConfigurations = GetTorvaneApp()->Finders().GetOpenConfigCount();
-                accessLevel = GetCurrentUser()->m_AccessLevel;
+                accessLevel = GetCurrentUser()->GetAccessLevel();
                 userName = GetCurrentUser()->m_Name;
                 frame->Refresh();
                 for (int id : {ID_UTILITIES_SELECT_CONFIGURATION, ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION,
@@ -214,7 +214,7 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
     QCOMPARE(customerLine, QStringLiteral("Morgan Ellery (Ellery Bulk Haulage)"));
     QCOMPARE(customerName, std::string("Morgan Ellery"));
     QCOMPARE(openConfigurations, 1);
-    QCOMPARE(accessLevel, CCurrentUser::ADMINISTRATOR_LEVEL);
+    QCOMPARE(accessLevel, AccessLevel::Administrator);
     QCOMPARE(userName, std::string("Dana Whitfield"));
     // One configuration to choose from, its own window open, no result views.
     QCOMPARE(enabled[ID_UTILITIES_SELECT_CONFIGURATION], false);

@@ -390,7 +390,7 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
 void TestWalkthrough::theFuelMapsOfASampleArePlotted()
 {
     const fs::path sample = Sample("Manual T10-1650.cfg");
-    int accessLevel = -1;
+    AccessLevel accessLevel = AccessLevel::Sales;
     bool commandEnabled = false;
     QString chosenLine;
     QString caption;
@@ -408,7 +408,7 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
             OpenFile(sample),
             WithConfiguration("opened")
                 .Do([&](CMainFrame* frame) {
-                    accessLevel = GetCurrentUser()->m_AccessLevel;
+                    accessLevel = GetCurrentUser()->GetAccessLevel();
                     frame->Refresh();
                     commandEnabled = frame->Command(ID_UTILITIES_FUEL_MAP_PLOT)->isEnabled();
                 })
@@ -446,7 +446,7 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
-    QCOMPARE(accessLevel, 3);
+    QCOMPARE(accessLevel, AccessLevel::Administrator);
     QVERIFY(commandEnabled);
     QVERIFY(!chosenLine.isEmpty());
     QVERIFY2(caption.contains(QStringLiteral("Fuel Map")), qPrintable(caption));

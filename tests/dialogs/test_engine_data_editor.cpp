@@ -162,7 +162,7 @@ void TestEngineDataEditor::init()
     m_Folders = std::make_unique<CAppTestFolders>("torvane-engine-data-editor");
     m_User = CCurrentUser();
     m_User.m_Name = "Tester";
-    m_User.m_AccessLevel = CCurrentUser::ENGINEERING_LEVEL;
+    m_User.SetAccessLevel(AccessLevel::Engineering);
     m_Context.currentUser = &m_User;
     m_Scope = std::make_unique<CScopedServiceContext>(m_Context);
     writeTables(SHIPPED, USERS);

@@ -490,25 +490,25 @@ void TestTransDialog::aUserEnteredScheduleGivenUp()
 
 void TestTransDialog::buttonsByAccessLevel_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<AccessLevel>("level");
     QTest::addColumn<QString>("row");
     QTest::addColumn<bool>("modify");
     QTest::addColumn<bool>("remove");
-    for (const int level : {1, 3}) {
-        const QByteArray name = QByteArray::number(level);
+    for (const AccessLevel level : {AccessLevel::Engineering, AccessLevel::Administrator}) {
+        const QByteArray name = QByteArray::number(static_cast<int>(level));
         QTest::newRow(name + " shipped manual") << level << " M10" << true << true;
         QTest::newRow(name + " marked manual") << level << "*U10" << true << true;
         QTest::newRow(name + " shipped automatic") << level << " A6" << false << true;
     }
-    QTest::newRow("0 shipped manual") << 0 << " M10" << false << false;
-    QTest::newRow("0 marked manual") << 0 << "*U10" << true << true;
-    QTest::newRow("0 marked automatic") << 0 << "*UA6" << false << true;
-    QTest::newRow("0 shipped automatic") << 0 << " A6" << false << false;
+    QTest::newRow("0 shipped manual") << AccessLevel::Sales << " M10" << false << false;
+    QTest::newRow("0 marked manual") << AccessLevel::Sales << "*U10" << true << true;
+    QTest::newRow("0 marked automatic") << AccessLevel::Sales << "*UA6" << false << true;
+    QTest::newRow("0 shipped automatic") << AccessLevel::Sales << " A6" << false << false;
 }
 
 void TestTransDialog::buttonsByAccessLevel()
 {
-    QFETCH(int, level);
+    QFETCH(AccessLevel, level);
     QFETCH(QString, row);
     QFETCH(bool, modify);
     QFETCH(bool, remove);
@@ -540,7 +540,7 @@ void TestTransDialog::buttonsByAccessLevel()
 void TestTransDialog::deletingRows()
 {
     // Deleting a record that is not marked for sales takes engineering access.
-    const CLevelFor engineer(CCurrentUser::ENGINEERING_LEVEL);
+    const CLevelFor engineer(AccessLevel::Engineering);
     addTransmission({"Acme", 10, "M10"});
     addTransmission({"Acme", 10, "N10"});
     addTransmission({"Acme", 10, "P10"});
@@ -588,7 +588,7 @@ void TestTransDialog::deletingRows()
 // a Modify that keeps the key shows the row's new top ratio.
 void TestTransDialog::theListsFollowTheTableAfterAnEdit()
 {
-    const CLevelFor engineer(CCurrentUser::ENGINEERING_LEVEL);
+    const CLevelFor engineer(AccessLevel::Engineering);
     addTransmission({"Acme", 10, "M10"});
     addTransmission({"Acme", 3, "T3"});
     CTransmissionDataFile& table = GetDataFileManager()->GetTransmissionDataFile();

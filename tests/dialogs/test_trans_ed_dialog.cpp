@@ -485,7 +485,7 @@ void TestTransEdDialog::modifyKeepsTheHiddenFields()
 void TestTransEdDialog::theOwnerRefillsAfterAModify()
 {
     // Changing a record that is not marked for sales takes engineering access.
-    const CLevelFor engineer(CCurrentUser::ENGINEERING_LEVEL);
+    const CLevelFor engineer(AccessLevel::Engineering);
     const auto owner = openOwner("Acme", 10, "M10");
     const Ui::TransDialog& ui = owner->Controls();
     QVERIFY(ui.add->isEnabled());
@@ -528,7 +528,7 @@ void TestTransEdDialog::theOwnerRefillsAfterAModify()
 
 void TestTransEdDialog::addBySalesMarksTheRecord()
 {
-    const CLevelFor sales(CCurrentUser::SALES_LEVEL);
+    const CLevelFor sales(AccessLevel::Sales);
     const auto owner = openOwner("Acme", 10, "M10");
     const Ui::TransDialog& ui = owner->Controls();
     CScopedRecordingSink sink;

@@ -1,8 +1,11 @@
+#include "foundation/access_level.h"
 #include "foundation/constants.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 TEST(Constants, DefaultComponentNames)
 {
@@ -84,15 +87,41 @@ TEST(Services, TheAccessLevelIsTheUsersOrTheLowest)
     // without one, the level opens nothing beyond the lowest.
     CServiceContext empty;
     CScopedServiceContext emptyScope(empty);
-    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::SALES_LEVEL);
+    EXPECT_EQ(GetCurrentAccessLevel(), AccessLevel::Sales);
 
     CCurrentUser user;
-    user.m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+    user.SetAccessLevel(AccessLevel::Administrator);
     CServiceContext context;
     context.currentUser = &user;
     CScopedServiceContext scope(context);
-    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::ADMINISTRATOR_LEVEL);
+    EXPECT_EQ(GetCurrentAccessLevel(), AccessLevel::Administrator);
     // A later login changes it at once.
-    user.m_AccessLevel = CCurrentUser::ENGINEERING_LEVEL;
-    EXPECT_EQ(GetCurrentAccessLevel(), CCurrentUser::ENGINEERING_LEVEL);
+    user.SetAccessLevel(AccessLevel::Engineering);
+    EXPECT_EQ(GetCurrentAccessLevel(), AccessLevel::Engineering);
+}
+
+// The numbers the levels are stored and known by; every other number, the
+// level 2 that no code gives among them, opens only what the lowest opens.
+TEST(AccessLevels, AStoredNumberGivesItsLevelOrTheLowest)
+{
+    const struct {
+        int number;
+        AccessLevel level;
+    } cases[] = {
+        {0, AccessLevel::Sales},
+        {1, AccessLevel::Engineering},
+        {3, AccessLevel::Administrator},
+        {2, AccessLevel::Sales},
+        {-1, AccessLevel::Sales},
+        {99, AccessLevel::Sales},
+        {std::numeric_limits<int>::min(), AccessLevel::Sales},
+        {std::numeric_limits<int>::max(), AccessLevel::Sales},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(AccessLevelFromNumber(c.number), c.level);
+    }
+    // The stored numbers themselves do not move.
+    for (const AccessLevel level : {AccessLevel::Sales, AccessLevel::Engineering, AccessLevel::Administrator})
+        EXPECT_EQ(AccessLevelFromNumber(static_cast<int>(level)), level);
 }

@@ -80,10 +80,11 @@ std::string typedTwice(const std::string& sales, const std::string& engineering,
 // How the key file is damaged in aDamagedKeyFileMovesNoKeyBetweenLevels.
 enum { KeyLineJoinedToValue, ValueJoinedToKeyLine, KeyLineCutShort };
 
-// The level a typed code gives, -1 for none.
+// The number of the level a typed code gives, -1 for none.
 int levelOf(const CAccessCodes& codes, std::string_view typed)
 {
-    return codes.LevelFor(typed).value_or(-1);
+    const std::optional<AccessLevel> level = codes.LevelFor(typed);
+    return level ? static_cast<int>(*level) : -1;
 }
 
 } // namespace
@@ -858,7 +859,8 @@ int installedLevelOf(const std::filesystem::path& path, std::string_view typed)
 {
     CSettingsStore keys(path);
     const CQtKeyDerivation derivation;
-    return CAccessCodes(keys, derivation).LevelFor(typed).value_or(-1);
+    const std::optional<AccessLevel> level = CAccessCodes(keys, derivation).LevelFor(typed);
+    return level ? static_cast<int>(*level) : -1;
 }
 
 } // namespace

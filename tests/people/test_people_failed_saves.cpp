@@ -77,7 +77,7 @@ Outcome TestPeopleFailedSaves::run(const QString& operation, const std::string& 
         CCurrentUser user;
         user.m_Name = "Metric";
         user.m_Title = "Engineer";
-        user.m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL; // which removing a user takes
+        user.SetAccessLevel(AccessLevel::Administrator); // which removing a user takes
         CUserAdmin admin(m_Folder->Users(), m_Folder->Addresses(), user);
         admin.Open();
         if (operation == "user remove")

@@ -99,7 +99,7 @@ void TestUserAdmin::init()
     m_Current.m_Title = "Engineer";
     m_Current.m_Units.SetPreset(1);
     // Full access, which removing a user needs.
-    m_Current.m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+    m_Current.SetAccessLevel(AccessLevel::Administrator);
 }
 
 void TestUserAdmin::cleanup() { m_Folder.reset(); }
@@ -274,20 +274,20 @@ void TestUserAdmin::onlyTheLoggedInUserIsChangedAndOnlyOthersRemoved()
 
 void TestUserAdmin::removingAnotherUserNeedsFullAccess_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<AccessLevel>("level");
     QTest::addColumn<bool>("mayRemove");
-    QTest::newRow("sales") << int(CCurrentUser::SALES_LEVEL) << false;
-    QTest::newRow("engineering") << int(CCurrentUser::ENGINEERING_LEVEL) << false;
-    QTest::newRow("administrator") << int(CCurrentUser::ADMINISTRATOR_LEVEL) << true;
+    QTest::newRow("sales") << AccessLevel::Sales << false;
+    QTest::newRow("engineering") << AccessLevel::Engineering << false;
+    QTest::newRow("administrator") << AccessLevel::Administrator << true;
 }
 
 void TestUserAdmin::removingAnotherUserNeedsFullAccess()
 {
     // A removal takes another person's user and address records for good;
     // changing one's own details stays open to every level.
-    QFETCH(int, level);
+    QFETCH(AccessLevel, level);
     QFETCH(bool, mayRemove);
-    m_Current.m_AccessLevel = level;
+    m_Current.SetAccessLevel(level);
     const auto before = m_Folder->State();
     CAnsweringSink sink;
     sink.Answer(IDYES);
@@ -298,7 +298,7 @@ void TestUserAdmin::removingAnotherUserNeedsFullAccess()
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.GetChangeDetailsButton()->isEnabled());
     dialog.GetList()->setCurrentRow(0);
-    SaveShot(&dialog, QStringLiteral("user-administration-level-%1").arg(level));
+    SaveShot(&dialog, QStringLiteral("user-administration-level-%1").arg(static_cast<int>(level)));
     QCOMPARE(dialog.GetRemoveButton()->isEnabled(), mayRemove);
     // The grey button says why.
     QCOMPARE(dialog.GetRemoveButton()->toolTip().isEmpty(), mayRemove);

@@ -326,7 +326,7 @@ void TestFrontPages::letterCutsATableTooLong()
         drawing.tableType = type;
         CPageSelection selection;
         selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION, {type});
-        CReportJob job(selection, 1);
+        CReportJob job(selection, AccessLevel::Engineering);
         QCOMPARE(drawing.Pages().PreparePrinting(job), 1);
         QCOMPARE(job.Page(type).table, table.get());
     }
@@ -342,7 +342,7 @@ QString TestFrontPages::printPdf(CTorvaneView& view, std::uint8_t kind, const st
     printer.setPageSize(QPageSize(QPageSize::Letter));
     CPageSelection selection;
     selection.Choose(kind, types);
-    const REPORT_PRINT_OUTCOME outcome = PrintReport(view, selection, 1, printer);
+    const REPORT_PRINT_OUTCOME outcome = PrintReport(view, selection, AccessLevel::Engineering, printer);
     if (!outcome.error.empty() || outcome.pages != static_cast<int>(types.size()))
         return QStringLiteral("failed: ") + QString::fromStdString(outcome.error);
     const QString stem = folder.filePath(name);

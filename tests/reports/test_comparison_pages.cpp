@@ -592,7 +592,7 @@ void TestComparisonPages::engineComparisonGeometry()
     drawing.engines = entries;
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE, {PAGE_ENGINE_PERFORMANCE_COMPARISON});
-    CReportJob job(selection, 2);
+    CReportJob job(selection, AccessLevel::Sales);
     drawing.Pages().PreparePrinting(job);
     drawing.Pages().PreparePrintPage(job, 1, {600, 600, 5100}, nullptr);
     CRecordingCanvas page;
@@ -626,7 +626,7 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION,
                      {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
-    CReportJob job(selection, 2);
+    CReportJob job(selection, AccessLevel::Sales);
     QCOMPARE(drawing.Pages().PreparePrinting(job), 3);
     drawing.Pages().BeginPrinting(job);
     std::vector<std::string> firsts;
@@ -658,7 +658,7 @@ void TestComparisonPages::pagesWithoutAComparison()
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION,
                      {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
-    CReportJob job(selection, 2);
+    CReportJob job(selection, AccessLevel::Sales);
     QCOMPARE(drawing.Pages().PreparePrinting(job), 3);
     drawing.Pages().BeginPrinting(job);
     std::vector<std::unique_ptr<CRecordingCanvas>> pages;
@@ -756,7 +756,7 @@ QString printToPdf(CTorvaneView& view, const std::vector<int>& types, const QStr
     printer.setPageSize(QPageSize(QPageSize::Letter));
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION, types);
-    const REPORT_PRINT_OUTCOME outcome = PrintReport(view, selection, 2, printer);
+    const REPORT_PRINT_OUTCOME outcome = PrintReport(view, selection, AccessLevel::Sales, printer);
     if (!outcome.error.empty() || outcome.pages != static_cast<int>(types.size()))
         return {};
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});

@@ -92,7 +92,7 @@ struct PRINTED {
 };
 
 // Every page of a job printing one page type.
-PRINTED printJob(CDrawingFixture& drawing, int type, int accessLevel = 3)
+PRINTED printJob(CDrawingFixture& drawing, int type, AccessLevel accessLevel = AccessLevel::Administrator)
 {
     PRINTED printed;
     CReportJob job(only(type), accessLevel);
@@ -364,8 +364,8 @@ void TestConverterOutputPages::transmissionOutputRowsRunOverPagesInOrder()
 void TestConverterOutputPages::transmissionOutputTableBelongsToItsJob()
 {
     CPagesDrawing drawing(&automatic());
-    CReportJob first(only(PAGE_TRANSMISSION_OUTPUT), 3);
-    CReportJob second(only(PAGE_TRANSMISSION_OUTPUT), 3);
+    CReportJob first(only(PAGE_TRANSMISSION_OUTPUT), AccessLevel::Administrator);
+    CReportJob second(only(PAGE_TRANSMISSION_OUTPUT), AccessLevel::Administrator);
     drawing.Pages().PreparePrinting(first);
     drawing.Pages().PreparePrinting(second);
     const CDataTable* firstTable = first.Page(PAGE_TRANSMISSION_OUTPUT).table;
@@ -387,7 +387,7 @@ void TestConverterOutputPages::transmissionOutputTableBelongsToItsJob()
     QVERIFY(view);
     CDataTable* one = view->GetReportTable(PAGE_TRANSMISSION_OUTPUT);
     QVERIFY(dynamic_cast<CTransmissionOutputTable*>(one));
-    CReportJob job(only(PAGE_TRANSMISSION_OUTPUT), 3);
+    CReportJob job(only(PAGE_TRANSMISSION_OUTPUT), AccessLevel::Administrator);
     view->Pages().PreparePrinting(job);
     QVERIFY(job.Page(PAGE_TRANSMISSION_OUTPUT).table);
     QCOMPARE(job.ownedTables.size(), std::size_t(1));
@@ -536,7 +536,7 @@ void TestConverterOutputPages::automaticPagesPrintToPdf()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::Letter));
-    const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, 3, printer);
+    const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, AccessLevel::Administrator, printer);
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QVERIFY(outcome.pages >= 4);
 

@@ -146,7 +146,7 @@ CPageSelection engineeringOnly()
 }
 
 // Every page of a job printing the Engineering Vehicle Summary alone.
-std::vector<std::unique_ptr<CRecordingCanvas>> printJob(CDrawingFixture& drawing, int accessLevel)
+std::vector<std::unique_ptr<CRecordingCanvas>> printJob(CDrawingFixture& drawing, AccessLevel accessLevel)
 {
     CReportJob job(engineeringOnly(), accessLevel);
     drawing.Pages().PreparePrinting(job);
@@ -216,7 +216,7 @@ void makeLargest(CConfig& config)
 void paintPages(CDrawingFixture& drawing, const QString& folder, QString stem)
 {
     stem.replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char(','));
-    CReportJob job(engineeringOnly(), 3);
+    CReportJob job(engineeringOnly(), AccessLevel::Administrator);
     drawing.Pages().PreparePrinting(job);
     drawing.Pages().BeginPrinting(job);
     const PRINT_DEVICE screen{100, 100, 800};
@@ -491,19 +491,20 @@ void TestEngineeringSummary::gearTableInset()
 
 void TestEngineeringSummary::pagesByAccessLevel_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<AccessLevel>("level");
     QTest::addColumn<QStringList>("pageHeadings"); // the first section heading of each page
-    QTest::newRow("administrator") << int(CCurrentUser::ADMINISTRATOR_LEVEL)
+    QTest::newRow("administrator") << AccessLevel::Administrator
                                    << QStringList{"ENVIRONMENT", "FUEL DATA", "TRANSMISSION DATA"};
-    QTest::newRow("engineering") << int(CCurrentUser::ENGINEERING_LEVEL)
+    QTest::newRow("engineering") << AccessLevel::Engineering
                                  << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
-    QTest::newRow("sales") << int(CCurrentUser::SALES_LEVEL) << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
-    QTest::newRow("no such level") << 2 << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
+    QTest::newRow("sales") << AccessLevel::Sales << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
+    QTest::newRow("no such level") << AccessLevelFromNumber(2)
+                                   << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
 }
 
 void TestEngineeringSummary::pagesByAccessLevel()
 {
-    QFETCH(int, level);
+    QFETCH(AccessLevel, level);
     QFETCH(QStringList, pageHeadings);
     CSummaryDrawing drawing(&manual());
     const auto pages = printJob(drawing, level);
@@ -524,7 +525,7 @@ void TestEngineeringSummary::pagesByAccessLevel()
 void TestEngineeringSummary::pageThreeAtLevelOneDrawsNothing()
 {
     CSummaryDrawing drawing(&manual());
-    CReportJob job(engineeringOnly(), 1);
+    CReportJob job(engineeringOnly(), AccessLevel::Engineering);
     drawing.Pages().PreparePrinting(job);
     drawing.Pages().BeginPrinting(job);
     CRecordingCanvas canvas;
@@ -543,7 +544,7 @@ void TestEngineeringSummary::pageThreeAtLevelOneDrawsNothing()
 void TestEngineeringSummary::withoutConfigurationOnlyFrames()
 {
     CSummaryDrawing drawing(nullptr);
-    const auto pages = printJob(drawing, 3);
+    const auto pages = printJob(drawing, AccessLevel::Administrator);
     QCOMPARE(pages.size(), std::size_t{3});
     for (const auto& page : pages) {
         QVERIFY(drawn(*page, "Engineering Vehicle Summary"));
@@ -559,7 +560,7 @@ void TestEngineeringSummary::withoutFuelTableFuelDataEndsAfterItsValues()
     CConfig config(manual());
     EditRating(config.GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
     CSummaryDrawing drawing(&config);
-    const auto pages = printJob(drawing, 3);
+    const auto pages = printJob(drawing, AccessLevel::Administrator);
     QCOMPARE(pages.size(), std::size_t{3});
     const CRecordingCanvas& fuel = *pages[1];
     QVERIFY(drawn(fuel, "FUEL DATA"));
@@ -571,7 +572,7 @@ void TestEngineeringSummary::withoutFuelTableFuelDataEndsAfterItsValues()
 
     // With a map the table follows.
     giveTenByTenMap(config.GetEngine());
-    const auto mapped = printJob(drawing, 3);
+    const auto mapped = printJob(drawing, AccessLevel::Administrator);
     QVERIFY(drawn(*mapped[1], "Engine RPM"));
     QVERIFY(drawn(*mapped[1], "Fuel Rate (lb/h)"));
     QCOMPARE(mapped[1]->Rectangles().size(), std::size_t{1});
@@ -596,7 +597,7 @@ void TestEngineeringSummary::largestSampleStaysAboveTheFooter()
     CConfig config(isAutomatic ? automatic() : manual());
     makeLargest(config);
     CSummaryDrawing drawing(&config);
-    const auto pages = printJob(drawing, 3);
+    const auto pages = printJob(drawing, AccessLevel::Administrator);
     QCOMPARE(pages.size(), std::size_t{3});
     // The footer's black bar starts 25 units above the bottom of the text area.
     const int footerTop = PAGE_BOTTOM + 10 + 25 + 4;
@@ -630,7 +631,7 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
     giveTenByTenMap(config.GetEngine());
     CSummaryDrawing drawing(&config);
     {
-        CReportJob job(engineeringOnly(), 3);
+        CReportJob job(engineeringOnly(), AccessLevel::Administrator);
         drawing.Pages().PreparePrinting(job);
         drawing.Pages().BeginPrinting(job);
         QCOMPARE(job.ownedTables.size(), std::size_t{3});
@@ -650,7 +651,7 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
     {
         // A fuel table that cannot be built is not kept.
         EditRating(config.GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "NONE"; });
-        CReportJob job(engineeringOnly(), 3);
+        CReportJob job(engineeringOnly(), AccessLevel::Administrator);
         drawing.Pages().PreparePrinting(job);
         drawing.Pages().BeginPrinting(job);
         QCOMPARE(job.ownedTables.size(), std::size_t{2});
@@ -661,7 +662,7 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
         // Another page type alone builds none of them.
         CPageSelection selection;
         selection.Choose(REPORT_PERFORMANCE, {PAGE_FRONT_COVER});
-        CReportJob job(selection, 3);
+        CReportJob job(selection, AccessLevel::Administrator);
         drawing.Pages().PreparePrinting(job);
         drawing.Pages().BeginPrinting(job);
         QVERIFY(job.ownedTables.empty());
@@ -674,24 +675,26 @@ void TestEngineeringSummary::aJobBuildsAndFreesItsTables()
 void TestEngineeringSummary::samplesPrintToPdf_data()
 {
     QTest::addColumn<bool>("isAutomatic");
-    QTest::addColumn<int>("level");
-    QTest::newRow("manual, level 3") << false << 3;
-    QTest::newRow("manual, level 1") << false << 1;
-    QTest::newRow("automatic, level 3") << true << 3;
-    QTest::newRow("automatic, level 1") << true << 1;
+    QTest::addColumn<AccessLevel>("level");
+    QTest::newRow("manual, level 3") << false << AccessLevel::Administrator;
+    QTest::newRow("manual, level 1") << false << AccessLevel::Engineering;
+    QTest::newRow("automatic, level 3") << true << AccessLevel::Administrator;
+    QTest::newRow("automatic, level 1") << true << AccessLevel::Engineering;
 }
 
 void TestEngineeringSummary::samplesPrintToPdf()
 {
     QFETCH(bool, isAutomatic);
-    QFETCH(int, level);
+    QFETCH(AccessLevel, level);
     CConfigDoc* document = isAutomatic ? m_Automatic.data() : m_Manual.data();
     CConfigView* view = document->FindView<CConfigView>();
     QVERIFY(view);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString stem = QStringLiteral("engineering-%1-level%2").arg(isAutomatic ? "automatic" : "manual").arg(level);
+    const QString stem = QStringLiteral("engineering-%1-level%2")
+                             .arg(isAutomatic ? "automatic" : "manual")
+                             .arg(static_cast<int>(level));
     const QString path = folder.filePath(stem + ".pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -699,14 +702,14 @@ void TestEngineeringSummary::samplesPrintToPdf()
     printer.setPageSize(QPageSize(QPageSize::Letter));
     const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, engineeringOnly(), level, printer);
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
-    QCOMPARE(outcome.pages, level == 3 ? 3 : 2);
+    QCOMPARE(outcome.pages, level == AccessLevel::Administrator ? 3 : 2);
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     for (const char* wanted : {"Engineering Vehicle Summary", "ENVIRONMENT", "VEHICLE CONFIGURATION", "ENGINE DATA",
                                "Rated Engine", "TRANSMISSION DATA", "Forward Gears", "TIRE DATA"})
         QVERIFY2(text.contains(QLatin1String(wanted)), wanted);
-    QCOMPARE(text.contains(QLatin1String("Page 3 of 3")), level == 3);
-    QCOMPARE(text.contains(QLatin1String("FUEL DATA")), level == 3);
+    QCOMPARE(text.contains(QLatin1String("Page 3 of 3")), level == AccessLevel::Administrator);
+    QCOMPARE(text.contains(QLatin1String("FUEL DATA")), level == AccessLevel::Administrator);
     QCOMPARE(text.contains(QLatin1String("CONVERTER DATA")), isAutomatic);
     QVERIFY(text.contains(QStringLiteral("/sec\u00B2")));
 

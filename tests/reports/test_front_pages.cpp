@@ -80,7 +80,7 @@ std::unique_ptr<CRecordingCanvas> printPage(CFrontPageDrawing& drawing, int page
 {
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION, {pageType});
-    CReportJob job(selection, 1);
+    CReportJob job(selection, AccessLevel::Engineering);
     drawing.Pages().PreparePrinting(job);
     drawing.Pages().BeginPrinting(job);
     auto canvas = std::make_unique<CRecordingCanvas>();

@@ -489,7 +489,7 @@ void TestFuelEconEngineGraphs::printedReportPages()
         printer.setPageSize(QPageSize(QPageSize::Letter));
         CPageSelection selection;
         selection.Choose(REPORT_PERFORMANCE, {PAGE_FUEL_ECONOMY, PAGE_ENGINE_PERFORMANCE_COMPARISON});
-        const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, 2, printer);
+        const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, AccessLevel::Sales, printer);
         QVERIFY2(outcome.error.empty(), outcome.error.c_str());
         QCOMPARE(outcome.pages, 2);
     }

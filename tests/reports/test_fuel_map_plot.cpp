@@ -172,7 +172,7 @@ void TestFuelMapPlot::cleanupTestCase()
 
 void TestFuelMapPlot::init()
 {
-    GetCurrentUser()->m_AccessLevel = 3;
+    GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
     QVERIFY(m_Doc);
     EditRating(m_Doc->GetConfig().GetEngine(), [&](CEngineRating& r) { r.FuelMapAdv = "ADV1"; });
     setMaps(5, 5);

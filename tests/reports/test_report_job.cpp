@@ -38,7 +38,7 @@ void TestReportJob::pagesPainted()
     CJobDrawing drawing;
     drawing.config = &config;
     drawing.tables[PAGE_ACCELERATION] = makeTable(40);
-    CReportJob job(selectionOf({PAGE_FRONT_COVER, PAGE_ACCELERATION}), 0);
+    CReportJob job(selectionOf({PAGE_FRONT_COVER, PAGE_ACCELERATION}), AccessLevel::Sales);
     drawing.Pages().PreparePrinting(job);
     drawing.Pages().BeginPrinting(job);
     // 100 dpi: one pixel a logical unit.

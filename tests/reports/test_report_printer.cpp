@@ -287,7 +287,7 @@ void TestReportPrinter::initTestCase()
     m_Frame->show();
     GetCurrentUser()->m_Units = EnglishUnitSettings();
     // The print commands read the level of the login, here the administrator's.
-    GetCurrentUser()->m_AccessLevel = CCurrentUser::ADMINISTRATOR_LEVEL;
+    GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
     m_Config = qobject_cast<CConfigDoc*>(
         m_App->OpenDocumentFile(std::string(TORVANE_SOURCE_DIR) + "/samples/" + SAMPLE));
     QVERIFY(m_Config);
@@ -402,7 +402,7 @@ void TestReportPrinter::nothingSelectedPrintsNothing()
     const QString path = folder.filePath(QStringLiteral("none.pdf"));
     const std::unique_ptr<QPrinter> printer = pdfPrinter(path);
     const REPORT_PRINT_OUTCOME outcome =
-        PrintReport(*m_ConfigView, chosen(REPORT_PERFORMANCE, {}), 1, *printer);
+        PrintReport(*m_ConfigView, chosen(REPORT_PERFORMANCE, {}), AccessLevel::Engineering, *printer);
     QCOMPARE(outcome.pages, 0);
     QVERIFY(outcome.error.empty());
     QVERIFY(!QFile::exists(path));
@@ -436,7 +436,8 @@ void TestReportPrinter::reportsToPdf()
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     const std::unique_ptr<QPrinter> printer = pdfPrinter(path);
     const REPORT_PRINT_OUTCOME outcome =
-        PrintReport(*view, chosen(kind, std::vector<int>(types.begin(), types.end())), 1, *printer);
+        PrintReport(*view, chosen(kind, std::vector<int>(types.begin(), types.end())),
+                    AccessLevel::Engineering, *printer);
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QVERIFY(outcome.pages > 0);
     QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
@@ -494,7 +495,7 @@ void TestReportPrinter::theWholeSimulationReportAtLevel3()
     // The trip activity and regeneration tables have no chart above them:
     // the later pages' room from their first page on.
     {
-        CReportJob job(selection, 3);
+        CReportJob job(selection, AccessLevel::Administrator);
         m_ResultsView->Pages().PreparePrinting(job);
         for (int type : {PAGE_TRIP_ACTIVITY, PAGE_ATD_REGENERATION}) {
             const TABLE_PAGING& paging = job.Page(type).paging;
@@ -517,7 +518,8 @@ void TestReportPrinter::theWholeSimulationReportAtLevel3()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("simulation.pdf"));
     const std::unique_ptr<QPrinter> printer = pdfPrinter(path);
-    const REPORT_PRINT_OUTCOME outcome = PrintReport(*m_ResultsView, selection, 3, *printer);
+    const REPORT_PRINT_OUTCOME outcome =
+        PrintReport(*m_ResultsView, selection, AccessLevel::Administrator, *printer);
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QVERIFY(outcome.pages >= 12);
     const PRINTED_PDF pdf = readPdf(path, folder.filePath(QStringLiteral("simulation-level3")));
@@ -543,7 +545,7 @@ void TestReportPrinter::previewCountsThePagesAndPrintsThem()
     const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
     const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
     const std::unique_ptr<QPrinter> reference = pdfPrinter(printed);
-    const int pages = PrintReport(*m_ConfigView, selection, 1, *reference).pages;
+    const int pages = PrintReport(*m_ConfigView, selection, AccessLevel::Engineering, *reference).pages;
     QVERIFY(pages > 0);
 
     const QString fromPreview = folder.filePath(QStringLiteral("preview.pdf"));
@@ -570,7 +572,8 @@ void TestReportPrinter::previewCountsThePagesAndPrintsThem()
         }
         dialog->reject();
     });
-    const REPORT_PRINT_OUTCOME outcome = PreviewReport(*m_ConfigView, selection, 1, *printer, m_Frame.get());
+    const REPORT_PRINT_OUTCOME outcome =
+        PreviewReport(*m_ConfigView, selection, AccessLevel::Engineering, *printer, m_Frame.get());
     QVERIFY(outcome.error.empty());
     QCOMPARE(shown, pages);
     QVERIFY(portrait);
@@ -589,7 +592,8 @@ void TestReportPrinter::aFailingDrawerEndsItsJob()
     {
         CFailingCoverView failing(*m_Config, *m_ConfigView);
         const std::unique_ptr<QPrinter> printer = pdfPrinter(failed);
-        const REPORT_PRINT_OUTCOME outcome = PrintReport(failing, selection, 1, *printer);
+        const REPORT_PRINT_OUTCOME outcome =
+            PrintReport(failing, selection, AccessLevel::Engineering, *printer);
         QCOMPARE(outcome.pages, 0);
         QCOMPARE(outcome.error, std::string("String 57541 is missing."));
     }
@@ -597,7 +601,8 @@ void TestReportPrinter::aFailingDrawerEndsItsJob()
     QVERIFY(!QFile::exists(failed));
     // The program goes on: the next job prints.
     const std::unique_ptr<QPrinter> printer = pdfPrinter(folder.filePath(QStringLiteral("next.pdf")));
-    const REPORT_PRINT_OUTCOME next = PrintReport(*m_ConfigView, selection, 1, *printer);
+    const REPORT_PRINT_OUTCOME next =
+        PrintReport(*m_ConfigView, selection, AccessLevel::Engineering, *printer);
     QVERIFY(next.error.empty());
     QVERIFY(next.pages > 1);
 }
@@ -608,7 +613,7 @@ void TestReportPrinter::aFailingDrawerClosesThePreview()
     CFailingCoverView failing(*m_Config, *m_ConfigView);
     QPrinter printer(QPrinter::HighResolution);
     {
-        CReportJob job(selection, 1);
+        CReportJob job(selection, AccessLevel::Engineering);
         const int pages = failing.Pages().PreparePrinting(job);
         failing.Pages().EndPrinting(job);
         // The preview must have pages to draw, or the failing cover is never reached.
@@ -625,7 +630,8 @@ void TestReportPrinter::aFailingDrawerClosesThePreview()
         }
     });
     guard.start(15000);
-    const REPORT_PRINT_OUTCOME outcome = PreviewReport(failing, selection, 1, printer, m_Frame.get());
+    const REPORT_PRINT_OUTCOME outcome =
+        PreviewReport(failing, selection, AccessLevel::Engineering, printer, m_Frame.get());
     QVERIFY(!leftOpen);
     QCOMPARE(outcome.pages, 0);
     QCOMPARE(outcome.error, std::string("String 57541 is missing."));
@@ -646,7 +652,8 @@ void TestReportPrinter::drawersKnowThePreviewFromThePrinter()
             widget->print();
         dialog->reject();
     });
-    const REPORT_PRINT_OUTCOME outcome = PreviewReport(view, selection, 1, *printer, m_Frame.get());
+    const REPORT_PRINT_OUTCOME outcome =
+        PreviewReport(view, selection, AccessLevel::Engineering, *printer, m_Frame.get());
     QCOMPARE(outcome.pages, 1);
     // The preview's pages first, then the printer's from its Print button.
     QVERIFY(!view.flags->empty());
@@ -659,7 +666,7 @@ void TestReportPrinter::drawersKnowThePreviewFromThePrinter()
 void TestReportPrinter::aPageRangePrintsItsPagesAsTheWholeJobWould()
 {
     const CPageSelection selection = chosen(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION});
-    const int total = CountReportPages(*m_ConfigView, selection, 1);
+    const int total = CountReportPages(*m_ConfigView, selection, AccessLevel::Engineering);
     QVERIFY(total >= 3);
 
     QTemporaryDir folder;
@@ -668,13 +675,13 @@ void TestReportPrinter::aPageRangePrintsItsPagesAsTheWholeJobWould()
     const QString part = folder.filePath(QStringLiteral("part.pdf"));
     {
         const std::unique_ptr<QPrinter> printer = pdfPrinter(whole);
-        QCOMPARE(PrintReport(*m_ConfigView, selection, 1, *printer).pages, total);
+        QCOMPARE(PrintReport(*m_ConfigView, selection, AccessLevel::Engineering, *printer).pages, total);
     }
     {
         const std::unique_ptr<QPrinter> printer = pdfPrinter(part);
         printer->setPrintRange(QPrinter::PageRange);
         printer->setFromTo(3, 3);
-        QCOMPARE(PrintReport(*m_ConfigView, selection, 1, *printer).pages, 1);
+        QCOMPARE(PrintReport(*m_ConfigView, selection, AccessLevel::Engineering, *printer).pages, 1);
     }
     const QString third = run(QStringLiteral("pdftotext"),
                               {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),

@@ -697,7 +697,7 @@ void TestRunCharts::printedPages()
     printer.setPageSize(QPageSize(QPageSize::Letter));
     CPageSelection selection;
     selection.Choose(REPORT_SIMULATION, {PAGE_GEAR_SHIFT_SUMMARY, PAGE_IDLE_FUEL_ANALYSIS});
-    const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, 1, printer);
+    const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, AccessLevel::Engineering, printer);
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QVERIFY(outcome.pages >= 2);
 

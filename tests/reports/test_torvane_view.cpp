@@ -373,9 +373,9 @@ void TestTorvaneView::keysScroll()
 
 void TestTorvaneView::catalogueOffersByKindAndAccess()
 {
-    const std::vector<int> sales = OfferedPageTypes(REPORT_PERFORMANCE, 0);
+    const std::vector<int> sales = OfferedPageTypes(REPORT_PERFORMANCE, AccessLevel::Sales);
     QCOMPARE(sales, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 25}));
-    const std::vector<int> engineer = OfferedPageTypes(REPORT_SIMULATION, 1);
+    const std::vector<int> engineer = OfferedPageTypes(REPORT_SIMULATION, AccessLevel::Engineering);
     QCOMPARE(engineer, (std::vector<int>{0, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22}));
     // Route statistics, advisory notes and the worksheet are never listed.
     for (int type : {18, 23, 24}) {

@@ -852,7 +852,7 @@ void TestVehiclePowerGraph::printedPage()
     printer.setPageSize(QPageSize(QPageSize::Letter));
     CPageSelection selection;
     selection.Choose(REPORT_PERFORMANCE, {PAGE_VEHICLE_POWER});
-    const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, 1, printer);
+    const REPORT_PRINT_OUTCOME outcome = PrintReport(*view, selection, AccessLevel::Engineering, printer);
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QVERIFY(outcome.pages > 0);
     REQUIRE_TOOLS("pdftotext", "pdftoppm");

@@ -53,7 +53,7 @@ struct PRINTED_WORKSHEET {
 PRINTED_WORKSHEET printWorksheet(int pageWidth, int pageBottom)
 {
     CWorksheetDrawing drawing;
-    CReportJob job(worksheetSelection(), 0);
+    CReportJob job(worksheetSelection(), AccessLevel::Sales);
     PRINTED_WORKSHEET printed;
     printed.total = drawing.Pages().PreparePrinting(job);
     drawing.Pages().BeginPrinting(job);
@@ -274,7 +274,7 @@ void TestWorksheetPage::printedToPdf()
     PRINT_DEVICE device{resolution, resolution, paint.width()};
 
     CWorksheetDrawing drawing;
-    CReportJob job(worksheetSelection(), 0);
+    CReportJob job(worksheetSelection(), AccessLevel::Sales);
     const int total = drawing.Pages().PreparePrinting(job);
     drawing.Pages().BeginPrinting(job);
     QPainter painter(&printer);

@@ -35,10 +35,10 @@ class TestPrepareSimDialog : public QObject {
     CServiceContext m_Context;
     std::unique_ptr<CScopedServiceContext> m_Scope;
 
-    void useUnits(int preset, int accessLevel = CCurrentUser::ADMINISTRATOR_LEVEL)
+    void useUnits(int preset, AccessLevel accessLevel = AccessLevel::Administrator)
     {
         m_User.m_Units = CUnitSettings().SetPreset(preset);
-        m_User.m_AccessLevel = accessLevel;
+        m_User.SetAccessLevel(accessLevel);
     }
 
 private Q_SLOTS:
@@ -197,17 +197,17 @@ private Q_SLOTS:
 
     void regenBoxIsHiddenAndOnlyTheAdministratorPassesItOn_data()
     {
-        QTest::addColumn<int>("level");
+        QTest::addColumn<AccessLevel>("level");
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<int>("simulate");
-        QTest::newRow("administrator, data loaded") << 3 << true << 1;
-        QTest::newRow("administrator, no data") << 3 << false << 0;
-        QTest::newRow("engineering") << 1 << false << 1;
-        QTest::newRow("sales") << 0 << false << 1;
+        QTest::newRow("administrator, data loaded") << AccessLevel::Administrator << true << 1;
+        QTest::newRow("administrator, no data") << AccessLevel::Administrator << false << 0;
+        QTest::newRow("engineering") << AccessLevel::Engineering << false << 1;
+        QTest::newRow("sales") << AccessLevel::Sales << false << 1;
     }
     void regenBoxIsHiddenAndOnlyTheAdministratorPassesItOn()
     {
-        QFETCH(int, level);
+        QFETCH(AccessLevel, level);
         QFETCH(bool, loaded);
         QFETCH(int, simulate);
         useUnits(0, level);
@@ -221,7 +221,7 @@ private Q_SLOTS:
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Line Haul: Simulation Details"));
         QVERIFY(!dialog.RegenBox()->isVisible());
-        QCOMPARE(dialog.RegenBox()->isEnabled(), level == 3);
+        QCOMPARE(dialog.RegenBox()->isEnabled(), level == AccessLevel::Administrator);
         QCOMPARE(dialog.RegenBox()->isChecked(), loaded);
         CScopedRecordingSink sink;
         dialog.OkButton()->click();

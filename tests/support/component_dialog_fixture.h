@@ -170,14 +170,14 @@ private:
 // Switches the user's access level for the life of the object.
 class CLevelFor {
 public:
-    explicit CLevelFor(int level) : m_Before(GetCurrentUser()->m_AccessLevel)
+    explicit CLevelFor(AccessLevel level) : m_Before(GetCurrentUser()->GetAccessLevel())
     {
-        GetCurrentUser()->m_AccessLevel = level;
+        GetCurrentUser()->SetAccessLevel(level);
     }
-    ~CLevelFor() { GetCurrentUser()->m_AccessLevel = m_Before; }
+    ~CLevelFor() { GetCurrentUser()->SetAccessLevel(m_Before); }
 
 private:
-    int m_Before;
+    AccessLevel m_Before;
 };
 
 inline std::vector<std::string> Prompts(const CScopedRecordingSink& sink)

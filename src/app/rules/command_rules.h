@@ -3,6 +3,8 @@
 // mark, as one table of rules over a plain picture of the program's state.
 // The main window asks it before a menu opens, when a document window is
 // activated and when the documents change; the application fills the state.
+#include "foundation/access_level.h"
+
 #include <optional>
 #include <set>
 
@@ -30,7 +32,7 @@ struct COMMAND_CONTEXT {
     bool simCompOpen = false;     // a simulation comparison document is open
     bool resultsOpen = false;     // a results document is open
     bool activeWindow = false;    // a document window is active
-    int accessLevel = 0;          // the logged-in user's
+    AccessLevel accessLevel = AccessLevel::Sales; // the logged-in user's
     // Commands whose chart or table is open: a configuration result's on the
     // current configuration, a run's on the selected configuration's
     // results, the performance curves on the performance comparison.

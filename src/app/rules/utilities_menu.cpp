@@ -12,7 +12,7 @@ namespace {
 // where the separator in front of it stands.
 struct TRIMMED_GROUP {
     std::span<const int> commands;
-    bool (*opens)(int accessLevel);
+    bool (*opens)(AccessLevel accessLevel);
     std::size_t separator;
 };
 
@@ -49,7 +49,7 @@ CUtilitiesMenu::CUtilitiesMenu()
     }
 }
 
-void CUtilitiesMenu::Trim(int accessLevel)
+void CUtilitiesMenu::Trim(AccessLevel accessLevel)
 {
     // A group is held while the menu reaches past the separator in front of
     // it: the groups come and go in menu order, so no later one is there
@@ -72,7 +72,7 @@ bool CUtilitiesMenu::Holds(int id)
                        [id](const TRIMMED_GROUP& group) { return contains(group.commands, id); });
 }
 
-bool CUtilitiesMenu::MayRun(int id, int accessLevel)
+bool CUtilitiesMenu::MayRun(int id, AccessLevel accessLevel)
 {
     if (contains(FULL_ACCESS_COMMANDS, id) && !CCurrentUser::HasFullAccess(accessLevel))
         return false;

@@ -6,6 +6,7 @@
 // the third. Each time the menu bar opens the menu is trimmed to the groups
 // the level opens. A group that a later login at a higher level brings back
 // comes back under its commands' short names.
+#include "foundation/access_level.h"
 #include "uikit/command_ids.h"
 
 #include <array>
@@ -50,7 +51,7 @@ public:
     // Drops the groups the access level does not open, last first, and
     // brings back those it does, in menu order. A level CCurrentUser does
     // not name opens what the lowest opens.
-    void Trim(int accessLevel);
+    void Trim(AccessLevel accessLevel);
 
     const std::vector<UTILITY_ITEM>& Items() const { return m_Items; }
     // The item of a command, or null when the menu does not hold it now.
@@ -63,7 +64,7 @@ public:
     // editors, asks full access besides. A command of no group is everyone's.
     // The command's handler asks it as well as the menu, since a key or a
     // stale menu reaches a handler all the same.
-    static bool MayRun(int id, int accessLevel);
+    static bool MayRun(int id, AccessLevel accessLevel);
 
 private:
     void removeGroup(std::size_t separatorPosition, std::span<const int> group);

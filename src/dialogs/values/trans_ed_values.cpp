@@ -222,7 +222,7 @@ TRANS_ED_PROMPT CTransEdValues::Check()
 }
 
 TRANS_ED_PROMPT CTransEdValues::Accept(CTransmissionDataFile& table, const std::vector<std::string>& makers,
-                                       int accessLevel)
+                                       AccessLevel accessLevel)
 {
     TRANS_ED_PROMPT prompt = Check();
     if (prompt.Refused())

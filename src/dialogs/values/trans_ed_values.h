@@ -7,6 +7,7 @@
 // The editor works through a transmission of its own: the selected record is
 // loaded into it, and what is written comes from it, so a modify keeps every
 // field of the record that the editor does not show.
+#include "foundation/access_level.h"
 #include "foundation/unit_settings.h"
 #include "model/transmission.h"
 
@@ -78,7 +79,7 @@ public:
     // case a typed maker takes. Refused: nothing written, and the table as
     // it was (a save that failed is undone).
     TRANS_ED_PROMPT Accept(CTransmissionDataFile& table, const std::vector<std::string>& makers,
-                           int accessLevel);
+                           AccessLevel accessLevel);
 
     TransEdMode Mode() const { return m_Mode; }
     int ForwardCount() const { return m_ForwardCount; }

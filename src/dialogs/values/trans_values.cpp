@@ -371,12 +371,12 @@ void CTransValues::SelectKind(int index)
     kind = kinds[static_cast<std::size_t>(index)];
 }
 
-bool CTransValues::CanModify(const TRANS_ROW& row, int accessLevel)
+bool CTransValues::CanModify(const TRANS_ROW& row, AccessLevel accessLevel)
 {
     return CanDelete(row, accessLevel) && !row.automatic;
 }
 
-bool CTransValues::CanDelete(const TRANS_ROW& row, int accessLevel)
+bool CTransValues::CanDelete(const TRANS_ROW& row, AccessLevel accessLevel)
 {
     return row.sales || CCurrentUser::OpensDataEditors(accessLevel);
 }

@@ -6,6 +6,8 @@
 // and the checks at Apply and OK. CTransDialog binds its controls to one of
 // these; the tables are read through the interfaces passed in, so tests can
 // hand it records of their own.
+#include "foundation/access_level.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -109,8 +111,8 @@ public:
 
     // Who may change or delete a record: an engineer or administrator any,
     // others the records marked as added by users.
-    static bool CanModify(const TRANS_ROW& row, int accessLevel);
-    static bool CanDelete(const TRANS_ROW& row, int accessLevel);
+    static bool CanModify(const TRANS_ROW& row, AccessLevel accessLevel);
+    static bool CanDelete(const TRANS_ROW& row, AccessLevel accessLevel);
     // Deletes the row's record and saves: empty, or the message telling why not.
     static std::string Delete(CTransmissionDataFile& table, const TRANS_ROW& row);
     static std::string DeleteQuestion(const TRANS_ROW& row);

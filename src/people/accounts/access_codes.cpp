@@ -1,7 +1,6 @@
 #include "people/accounts/access_codes.h"
 
 #include "people/string_ids.h"
-#include "foundation/current_user.h"
 #include "foundation/installed_files.h"
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
@@ -16,15 +15,14 @@
 namespace {
 
 struct LEVEL_ENTRY {
-    int level;
+    AccessLevel level;
     const char* keyName;
 };
 
 // In the order a typed code is compared with them.
-constexpr std::array<LEVEL_ENTRY, 3> LEVELS{{{CCurrentUser::SALES_LEVEL, "Sales"},
-                                              {CCurrentUser::ENGINEERING_LEVEL, "Engineering"},
-                                              {CCurrentUser::ADMINISTRATOR_LEVEL, "Administrator"}}};
-constexpr int ADMINISTRATOR_LEVEL = CCurrentUser::ADMINISTRATOR_LEVEL;
+constexpr std::array<LEVEL_ENTRY, 3> LEVELS{{{AccessLevel::Sales, "Sales"},
+                                             {AccessLevel::Engineering, "Engineering"},
+                                             {AccessLevel::Administrator, "Administrator"}}};
 
 constexpr char SALT_VALUE[] = "Salt";
 constexpr char KEY_VALUE[] = "Key";
@@ -45,7 +43,7 @@ std::string levelKey(const LEVEL_ENTRY& level)
     return std::string(CAccessCodes::SETTINGS_KEY) + "\\" + level.keyName;
 }
 
-const LEVEL_ENTRY* findLevel(int level)
+const LEVEL_ENTRY* findLevel(AccessLevel level)
 {
     for (const LEVEL_ENTRY& entry : LEVELS) {
         if (entry.level == level)
@@ -358,7 +356,7 @@ std::string CAccessCodes::KeyFileProblem() const
     return FormatText(IDS_KEY_FILE_PROBLEM, file.c_str(), problems.c_str());
 }
 
-bool CAccessCodes::matchesLevel(int level, const std::string& code) const
+bool CAccessCodes::matchesLevel(AccessLevel level, const std::string& code) const
 {
     const LEVEL_ENTRY* entry = findLevel(level);
     const auto stored = entry ? readStoredKey(m_Keys, *entry, m_Work).key : std::nullopt;
@@ -370,12 +368,12 @@ bool CAccessCodes::matchesLevel(int level, const std::string& code) const
     return same;
 }
 
-std::optional<int> CAccessCodes::LevelFor(std::string_view typed) const
+std::optional<AccessLevel> CAccessCodes::LevelFor(std::string_view typed) const
 {
     if (!HasAcceptedLength(typed))
         return std::nullopt;
     std::string code = folded(typed);
-    std::optional<int> found;
+    std::optional<AccessLevel> found;
     for (const LEVEL_ENTRY& level : LEVELS) {
         if (matchesLevel(level.level, code)) {
             found = level.level;
@@ -388,7 +386,7 @@ std::optional<int> CAccessCodes::LevelFor(std::string_view typed) const
 
 bool CAccessCodes::HasAdministratorCode() const
 {
-    return readStoredKey(m_Keys, *findLevel(ADMINISTRATOR_LEVEL), m_Work).key.has_value();
+    return readStoredKey(m_Keys, *findLevel(AccessLevel::Administrator), m_Work).key.has_value();
 }
 
 bool CAccessCodes::IsAdministratorCode(std::string_view typed) const
@@ -396,7 +394,7 @@ bool CAccessCodes::IsAdministratorCode(std::string_view typed) const
     if (!HasAcceptedLength(typed))
         return false;
     std::string code = folded(typed);
-    const bool same = matchesLevel(ADMINISTRATOR_LEVEL, code);
+    const bool same = matchesLevel(AccessLevel::Administrator, code);
     ForgetSecret(code);
     return same;
 }

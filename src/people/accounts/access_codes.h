@@ -28,6 +28,7 @@
 //
 // The derivations themselves sit behind CKeyDerivation, so that this logic
 // stays plain C++.
+#include "foundation/access_level.h"
 #include "foundation/installed_files.h"
 
 #include <filesystem>
@@ -75,7 +76,7 @@ public:
     virtual std::string KeyFileProblem() const { return {}; }
     // The level of the first code (sales, engineering, administrator) that
     // typed matches without regard to case; none when it matches none.
-    [[nodiscard]] virtual std::optional<int> LevelFor(std::string_view typed) const = 0;
+    [[nodiscard]] virtual std::optional<AccessLevel> LevelFor(std::string_view typed) const = 0;
 };
 
 class CAccessCodes : public CAccessCodeCheck {
@@ -116,7 +117,7 @@ public:
     std::string KeyFileProblem() const override;
     // Whether the key file holds anything of the codes, usable or not.
     bool HoldsKeys() const;
-    [[nodiscard]] std::optional<int> LevelFor(std::string_view typed) const override;
+    [[nodiscard]] std::optional<AccessLevel> LevelFor(std::string_view typed) const override;
     // Whether the administrator level has a key that can be checked, and
     // whether typed is that code.
     bool HasAdministratorCode() const;
@@ -154,7 +155,7 @@ public:
     static constexpr char SETTINGS_KEY[] = "Software\\Varnholt Derovu Corporation\\Torvane\\Access Codes";
 
 private:
-    bool matchesLevel(int level, const std::string& folded) const;
+    bool matchesLevel(AccessLevel level, const std::string& folded) const;
 
     CSettingsStore& m_Keys;
     const CKeyDerivation& m_Derivation;

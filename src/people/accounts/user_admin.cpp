@@ -54,7 +54,7 @@ bool CUserAdmin::CanRemoveUser() const
 
 bool CUserAdmin::MayRemoveUsers() const
 {
-    return CCurrentUser::HasFullAccess(m_CurrentUser.m_AccessLevel);
+    return CCurrentUser::HasFullAccess(m_CurrentUser.GetAccessLevel());
 }
 
 bool CUserAdmin::RemoveUser()

@@ -15,12 +15,16 @@
 
 namespace {
 
-int loginFeature(int level)
+int loginFeature(AccessLevel level)
 {
-    if (level == CCurrentUser::SALES_LEVEL)
+    switch (level) {
+    case AccessLevel::Sales:
         return FEATURE_LOGIN_SALES;
-    if (level == CCurrentUser::ENGINEERING_LEVEL)
+    case AccessLevel::Engineering:
         return FEATURE_LOGIN_ENGG;
+    case AccessLevel::Administrator:
+        return FEATURE_LOGIN_ADMIN;
+    }
     return FEATURE_LOGIN_ADMIN;
 }
 
@@ -29,7 +33,8 @@ int loginFeature(int level)
 // "Invalid password." would send them guessing; codes that are there but
 // cannot be used are told as such, with the file and the reason, since
 // setting them anew would not do.
-[[nodiscard]] std::optional<int> levelOfCode(const CAccessCodeCheck& codes, const std::string& password)
+[[nodiscard]] std::optional<AccessLevel> levelOfCode(const CAccessCodeCheck& codes,
+                                                     const std::string& password)
 {
     if (!codes.AreSet()) {
         if (const std::string problem = codes.KeyFileProblem(); !problem.empty())
@@ -39,20 +44,20 @@ int loginFeature(int level)
             ShowMessage(LoadStringOrThrow(IDS_NO_ACCESS_CODES), MB_OK | MB_ICONWARNING, IDS_NO_ACCESS_CODES);
         return std::nullopt;
     }
-    if (const std::optional<int> level = codes.LevelFor(password))
+    if (const std::optional<AccessLevel> level = codes.LevelFor(password))
         return level;
     ShowMessageBox(IDS_INVALID_PASSWORD);
     return std::nullopt;
 }
 
-void takeOver(CCurrentUser& current, const CUserData& user, const CAddressData& address, int level)
+void takeOver(CCurrentUser& current, const CUserData& user, const CAddressData& address, AccessLevel level)
 {
     current.m_Name = user.m_Name;
     current.m_Title = user.m_Title;
     current.m_Units = user.m_Units;
     current.m_ShowWelcome = user.m_EnableWelcome;
     current.m_Address.SetFromAddressData(address);
-    current.m_AccessLevel = level;
+    current.SetAccessLevel(level);
 }
 
 } // namespace
@@ -82,7 +87,7 @@ bool CUserLogin::Login()
         if (result != 0)
             result = LoginNewUser(name, password.text);
         if (result == 0) {
-            m_Features.UseFeature(loginFeature(m_User.m_AccessLevel));
+            m_Features.UseFeature(loginFeature(m_User.GetAccessLevel()));
             return true;
         }
     }
@@ -90,7 +95,7 @@ bool CUserLogin::Login()
 
 int CUserLogin::LoginExistingUser(const std::string& name, const std::string& password)
 {
-    const std::optional<int> level = levelOfCode(m_Codes, password);
+    const std::optional<AccessLevel> level = levelOfCode(m_Codes, password);
     if (!level)
         return INVALID_CODE;
     CUserData user;
@@ -112,7 +117,7 @@ int CUserLogin::LoginExistingUser(const std::string& name, const std::string& pa
 
 int CUserLogin::LoginNewUser(const std::string& name, const std::string& password)
 {
-    const std::optional<int> level = levelOfCode(m_Codes, password);
+    const std::optional<AccessLevel> level = levelOfCode(m_Codes, password);
     if (!level)
         return NOT_CREATED;
     if (ShowMessage(LoadStringOrThrow(IDS_CREATE_NEW_USER), MB_YESNO | MB_ICONQUESTION,

@@ -54,14 +54,14 @@ std::string notApplicable() { return LoadStringOrThrow(IDS_NOT_APPLICABLE); }
 
 int CEngineeringSummaryDrawer::PageCount(const CReportJob& job)
 {
-    return CCurrentUser::HasFullAccess(job.AccessLevel()) ? 3 : 2;
+    return CCurrentUser::HasFullAccess(job.Level()) ? 3 : 2;
 }
 
 void CEngineeringSummaryDrawer::DrawEngineeringSummaryPage(CReportJob& job, CCanvas& dc, int page)
 {
     const std::string title = LoadStringOrThrow(IDS_PAGE_ENGINEERING_SUMMARY);
     const int pages = PageCount(job);
-    const bool withFuelPage = CCurrentUser::HasFullAccess(job.AccessLevel());
+    const bool withFuelPage = CCurrentUser::HasFullAccess(job.Level());
     switch (page) {
     case 1:
         m_Lines.DrawPageFrame(dc, title, 1, pages);

@@ -152,8 +152,8 @@ std::pair<int, int> FindPrintedPage(const CPageSelection& selection, int page)
     return {-1, 0};
 }
 
-CReportJob::CReportJob(const CPageSelection& selection, int accessLevel)
-    : m_Selection(selection), m_Pages(NewJobPages()), m_nAccessLevel(accessLevel)
+CReportJob::CReportJob(const CPageSelection& selection, AccessLevel accessLevel)
+    : m_Selection(selection), m_Pages(NewJobPages()), m_AccessLevel(accessLevel)
 {
 }
 

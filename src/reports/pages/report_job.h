@@ -7,6 +7,7 @@
 // The job is plain C++: the page drawer of the printing view counts, lays out
 // and draws its pages on any canvas, so that tests read a job's pages from a
 // recording canvas and the printer, the preview and PDF take the same road.
+#include "foundation/access_level.h"
 #include "foundation/canvas.h"
 #include "reports/pages/report_pages.h"
 
@@ -57,7 +58,7 @@ std::pair<int, int> FindPrintedPage(const CPageSelection& selection, int page);
 
 class CReportJob {
 public:
-    CReportJob(const CPageSelection& selection, int accessLevel);
+    CReportJob(const CPageSelection& selection, AccessLevel accessLevel);
     ~CReportJob();
     CReportJob(const CReportJob&) = delete;
     CReportJob& operator=(const CReportJob&) = delete;
@@ -68,7 +69,7 @@ public:
     const CPageSelection& Selection() const { return m_Selection; }
     REPORT_JOB_PAGE& Page(int type) { return m_Pages.at(static_cast<std::size_t>(type)); }
     const REPORT_JOB_PAGE& Page(int type) const { return m_Pages.at(static_cast<std::size_t>(type)); }
-    int AccessLevel() const { return m_nAccessLevel; }
+    AccessLevel Level() const { return m_AccessLevel; }
 
     // The sum of the selected types' page counts after PreparePrinting; 0
     // before and when nothing is to be printed.
@@ -92,6 +93,6 @@ public:
 private:
     CPageSelection m_Selection;
     std::array<REPORT_JOB_PAGE, REPORT_PAGE_COUNT> m_Pages;
-    int m_nAccessLevel = 0;
+    AccessLevel m_AccessLevel = AccessLevel::Sales;
     int m_nTotalPages = 0;
 };

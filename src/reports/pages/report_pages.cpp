@@ -47,7 +47,7 @@ std::array<REPORT_JOB_PAGE, REPORT_PAGE_COUNT> NewJobPages()
     return pages;
 }
 
-std::vector<int> OfferedPageTypes(std::uint8_t reportKind, int accessLevel)
+std::vector<int> OfferedPageTypes(std::uint8_t reportKind, AccessLevel accessLevel)
 {
     const bool mayRestricted = CCurrentUser::OpensDataEditors(accessLevel);
     std::vector<int> offered;

@@ -5,6 +5,7 @@
 // chart picture and in which kind of report it is offered. What a print job
 // changes (page counts, tables, pictures, paging) it keeps in its own
 // REPORT_JOB_PAGE entries; the page selection says which types it prints.
+#include "foundation/access_level.h"
 #include "foundation/data_table.h"
 
 #include <array>
@@ -78,7 +79,7 @@ std::array<REPORT_JOB_PAGE, REPORT_PAGE_COUNT> NewJobPages();
 
 // The page types the Print Reports list offers for a kind of report to a
 // user of the access level, in catalogue order.
-std::vector<int> OfferedPageTypes(std::uint8_t reportKind, int accessLevel);
+std::vector<int> OfferedPageTypes(std::uint8_t reportKind, AccessLevel accessLevel);
 
 // Which page types a print job prints: -1 nothing chosen yet, 0 not
 // selected, above 0 selected (1 when chosen, the type's page count once the

@@ -72,7 +72,7 @@ void AbandonPages(QPrinter& printer, QPainter& painter, bool preview)
 
 // One job over the printer: counted, begun, its pages drawn and ended. The
 // pages drawn, or the text of what ended the job.
-REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection, int accessLevel,
+REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection, AccessLevel accessLevel,
                             QPrinter& printer, bool preview)
 {
     REPORT_PRINT_OUTCOME outcome;
@@ -143,7 +143,7 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
 
 } // namespace
 
-int CountReportPages(CTorvaneView& view, const CPageSelection& selection, int accessLevel)
+int CountReportPages(CTorvaneView& view, const CPageSelection& selection, AccessLevel accessLevel)
 {
     CWaitCursor wait;
     CReportJob job(selection, accessLevel);
@@ -152,14 +152,14 @@ int CountReportPages(CTorvaneView& view, const CPageSelection& selection, int ac
     return std::max(total, 0);
 }
 
-REPORT_PRINT_OUTCOME PrintReport(CTorvaneView& view, const CPageSelection& selection, int accessLevel,
+REPORT_PRINT_OUTCOME PrintReport(CTorvaneView& view, const CPageSelection& selection, AccessLevel accessLevel,
                                  QPrinter& printer)
 {
     return RunJob(view, selection, accessLevel, printer, false);
 }
 
-REPORT_PRINT_OUTCOME PreviewReport(CTorvaneView& view, const CPageSelection& selection, int accessLevel,
-                                   QPrinter& printer, QWidget* parent)
+REPORT_PRINT_OUTCOME PreviewReport(CTorvaneView& view, const CPageSelection& selection,
+                                   AccessLevel accessLevel, QPrinter& printer, QWidget* parent)
 {
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintPreviewDialog dialog(&printer, parent);

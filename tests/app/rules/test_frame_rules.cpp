@@ -96,14 +96,14 @@ TEST(FrameRules, UtilitiesMenuByAccessLevel)
 {
     const struct {
         const char* name;
-        int level;
+        AccessLevel level;
         int count;
         int separatorCount;
     } cases[] = {
-        {"sales", 0, 6, 0},
-        {"engineering", 1, 14, 1},
-        {"administrator", 3, 19, 2},
-        {"an unknown level counts as sales", 2, 6, 0},
+        {"sales", AccessLevel::Sales, 6, 0},
+        {"engineering", AccessLevel::Engineering, 14, 1},
+        {"administrator", AccessLevel::Administrator, 19, 2},
+        {"an unknown level counts as sales", AccessLevelFromNumber(2), 6, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,9 +124,9 @@ TEST(FrameRules, UtilitiesMenuByAccessLevel)
 TEST(FrameRules, UtilitiesMenuGrowsBackUnderShortTexts)
 {
     CUtilitiesMenu menu;
-    menu.Trim(0);
+    menu.Trim(AccessLevel::Sales);
     EXPECT_EQ(menu.Items().size(), std::size_t(6));
-    menu.Trim(3);
+    menu.Trim(AccessLevel::Administrator);
     ASSERT_EQ(menu.Items().size(), std::size_t(19));
     EXPECT_EQ(menu.Items()[CUtilitiesMenu::DATA_EDITOR_SEPARATOR].id, 0);
     EXPECT_EQ(menu.Items()[CUtilitiesMenu::ADMINISTRATION_SEPARATOR].id, 0);
@@ -151,8 +151,8 @@ TEST(FrameRules, UtilitiesMenuGrowsBackUnderShortTexts)
 
     // From engineering to administrator only the administration tools come back.
     CUtilitiesMenu engineering;
-    engineering.Trim(1);
-    engineering.Trim(3);
+    engineering.Trim(AccessLevel::Engineering);
+    engineering.Trim(AccessLevel::Administrator);
     EXPECT_EQ(engineering.Items().size(), std::size_t(19));
     EXPECT_EQ(engineering.Find(ID_UTILITIES_ENGINE_DATA_EDITOR)->text, "&Engine Data Editor...");
     EXPECT_EQ(engineering.Find(ID_UTILITIES_EXPORT_CSV)->text, "Export To Csv");
@@ -161,15 +161,15 @@ TEST(FrameRules, UtilitiesMenuGrowsBackUnderShortTexts)
 TEST(FrameRules, UtilitiesMenuShrinksAfterALowerLogin)
 {
     CUtilitiesMenu menu;
-    menu.Trim(3);
-    menu.Trim(1);
+    menu.Trim(AccessLevel::Administrator);
+    menu.Trim(AccessLevel::Engineering);
     EXPECT_EQ(menu.Items().size(), std::size_t(14));
     EXPECT_FALSE(menu.Find(ID_UTILITIES_DATA_VERIFICATION));
     EXPECT_TRUE(menu.Find(ID_UTILITIES_DYNAMOMETER));
-    menu.Trim(0);
+    menu.Trim(AccessLevel::Sales);
     EXPECT_EQ(menu.Items().size(), std::size_t(6));
     EXPECT_FALSE(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR));
-    menu.Trim(1);
+    menu.Trim(AccessLevel::Engineering);
     EXPECT_EQ(menu.Items().size(), std::size_t(14));
     ASSERT_TRUE(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR));
     EXPECT_EQ(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR)->text, "&Engine Data Editor");
@@ -207,13 +207,14 @@ TEST(FrameRules, UtilitiesCommandsRunAtTheLevelsThatOpenThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, 0), c.sales);
-        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, 1), c.engineering);
-        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, 3), c.administrator);
+        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, AccessLevel::Sales), c.sales);
+        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, AccessLevel::Engineering), c.engineering);
+        EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, AccessLevel::Administrator), c.administrator);
         // No login gives another level; one that came from elsewhere opens
         // what the lowest opens.
-        for (int level : {-1, 2, 4})
-            EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, level), c.sales) << "level " << level;
+        for (int number : {-1, 2, 4})
+            EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, AccessLevelFromNumber(number)), c.sales)
+                << "level " << number;
     }
 
     // Every command of the menu has its row.

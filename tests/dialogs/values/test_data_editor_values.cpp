@@ -460,7 +460,7 @@ TEST(TransmissionEditorValues, AGearCountLeftGrowsOrEmptiesTheRatioFields)
 TEST_F(DataEditorValues, TheTransmissionEditorsOKOnTheTable)
 {
     const std::vector<std::string> makers = {"Kelder"};
-    const auto accept = [&](CTransEdValues& editor, CTransmissionDataFile& table, int level) {
+    const auto accept = [&](CTransEdValues& editor, CTransmissionDataFile& table, AccessLevel level) {
         return editor.Accept(table, makers, level);
     };
 
@@ -470,7 +470,7 @@ TEST_F(DataEditorValues, TheTransmissionEditorsOKOnTheTable)
         ASSERT_EQ(table.Load(), 0);
         CTransEdValues editor = addEditor();
         editor.texts.forward[4] = "12";
-        const TRANS_ED_PROMPT prompt = accept(editor, table, CCurrentUser::ENGINEERING_LEVEL);
+        const TRANS_ED_PROMPT prompt = accept(editor, table, AccessLevel::Engineering);
         EXPECT_EQ(prompt.text, "Forward gear ratios are not in descending order; ratio number 5 is the first "
                                "incorrect ratio");
         EXPECT_EQ(prompt.field, TransEdField::Forward);
@@ -478,8 +478,9 @@ TEST_F(DataEditorValues, TheTransmissionEditorsOKOnTheTable)
 
         editor = addEditor();
         editor.texts.reverse[1] = "12";
-        EXPECT_EQ(accept(editor, table, CCurrentUser::ENGINEERING_LEVEL).text,
-                  "Reverse gear ratios are not in descending order; ratio number 2 is the first incorrect ratio");
+        EXPECT_EQ(
+            accept(editor, table, AccessLevel::Engineering).text,
+            "Reverse gear ratios are not in descending order; ratio number 2 is the first incorrect ratio");
         EXPECT_EQ(table.FindTransmission(transmission("Acme", "New", 9)), nullptr);
     }
 
@@ -490,7 +491,7 @@ TEST_F(DataEditorValues, TheTransmissionEditorsOKOnTheTable)
         CTransEdValues editor = addEditor();
         editor.texts.manufacturer = "KELDER";
         editor.texts.model = "KA-3000";
-        const TRANS_ED_PROMPT prompt = accept(editor, table, CCurrentUser::ENGINEERING_LEVEL);
+        const TRANS_ED_PROMPT prompt = accept(editor, table, AccessLevel::Engineering);
         EXPECT_EQ(prompt.text, "Error: The Transmission Model Name you entered already exists!");
         EXPECT_EQ(prompt.field, TransEdField::Model);
         EXPECT_EQ(editor.texts.manufacturer, "Kelder");
@@ -499,11 +500,11 @@ TEST_F(DataEditorValues, TheTransmissionEditorsOKOnTheTable)
     // Who added a record marks it; a torque typed in Nm is stored in lb-ft.
     const struct {
         const char* name;
-        int level;
+        AccessLevel level;
         bool sales;
-    } adders[] = {{"sales", CCurrentUser::SALES_LEVEL, true},
-                  {"engineering", CCurrentUser::ENGINEERING_LEVEL, false},
-                  {"administrator", CCurrentUser::ADMINISTRATOR_LEVEL, false}};
+    } adders[] = {{"sales", AccessLevel::Sales, true},
+                  {"engineering", AccessLevel::Engineering, false},
+                  {"administrator", AccessLevel::Administrator, false}};
     for (const auto& a : adders) {
         SCOPED_TRACE(a.name);
         freshTables();
@@ -539,11 +540,11 @@ TEST_F(DataEditorValues, TheRatioPromptShowsATranslatedLeadInAsWritten)
     const std::vector<std::string> makers = {"Kelder"};
     CTransEdValues editor = addEditor();
     editor.texts.forward[4] = "12";
-    EXPECT_EQ(editor.Accept(table, makers, CCurrentUser::ENGINEERING_LEVEL).text,
+    EXPECT_EQ(editor.Accept(table, makers, AccessLevel::Engineering).text,
               "Relaciones %s%s%s%s%s%s%s%s%s%s en orden; la relaci\u00f3n 5 es la primera incorrecta");
     editor = addEditor();
     editor.texts.reverse[1] = "12";
-    EXPECT_EQ(editor.Accept(table, makers, CCurrentUser::ENGINEERING_LEVEL).text,
+    EXPECT_EQ(editor.Accept(table, makers, AccessLevel::Engineering).text,
               "Reversa %n%p%08lX en orden; la relaci\u00f3n 2 es la primera incorrecta");
 }
 
@@ -568,7 +569,7 @@ TEST_F(DataEditorValues, AModifiedTransmissionKeepsAnUntouchedTorqueInPoundFeet)
         if (*torque)
             editor.texts.torque = torque;
         editor.texts.model = "KA-3001";
-        EXPECT_EQ(editor.Accept(table, {"Kelder"}, CCurrentUser::ENGINEERING_LEVEL).text, "");
+        EXPECT_EQ(editor.Accept(table, {"Kelder"}, AccessLevel::Engineering).text, "");
         EXPECT_TRUE(editor.KeyChanged());
         const CTransmissionData* stored = table.FindTransmission(transmission("Kelder", "KA-3001", 6));
         ASSERT_NE(stored, nullptr);
@@ -578,7 +579,7 @@ TEST_F(DataEditorValues, AModifiedTransmissionKeepsAnUntouchedTorqueInPoundFeet)
         CTransEdValues back(TransEdMode::Modify, CUnitSettings(), TRANS_ED_SELECTION{"Kelder", "KA-3001", 6});
         ASSERT_EQ(back.Open(&tables), "");
         back.texts.model = "KA-3000";
-        ASSERT_EQ(back.Accept(table, {"Kelder"}, CCurrentUser::ENGINEERING_LEVEL).text, "");
+        ASSERT_EQ(back.Accept(table, {"Kelder"}, AccessLevel::Engineering).text, "");
     }
 }
 

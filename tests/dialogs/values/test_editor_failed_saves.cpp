@@ -176,7 +176,7 @@ private:
         CTransEdValues editor(TransEdMode::Modify, CUnitSettings(), TRANS_ED_SELECTION{maker, model, 6});
         EXPECT_EQ(editor.Open(&tables), "");
         editor.texts.torque = torque;
-        return editor.Accept(m_Table, {"Kelder", "Nordwerk"}, CCurrentUser::ENGINEERING_LEVEL).text;
+        return editor.Accept(m_Table, {"Kelder", "Nordwerk"}, AccessLevel::Engineering).text;
     }
 
     CTransmissionDataFile m_Table;

@@ -229,18 +229,18 @@ TEST(TransValues, WhoMayChangeOrDeleteARecord)
         const char* name;
         bool sales;
         bool automatic;
-        int level;
+        AccessLevel level;
         bool modify;
         bool remove;
     } cases[] = {
-        {"sales, a shipped record", false, false, CCurrentUser::SALES_LEVEL, false, false},
-        {"sales, a record added by sales", true, false, CCurrentUser::SALES_LEVEL, true, true},
-        {"engineering, a shipped record", false, false, CCurrentUser::ENGINEERING_LEVEL, true, true},
-        {"administrator, a shipped record", false, false, CCurrentUser::ADMINISTRATOR_LEVEL, true, true},
+        {"sales, a shipped record", false, false, AccessLevel::Sales, false, false},
+        {"sales, a record added by sales", true, false, AccessLevel::Sales, true, true},
+        {"engineering, a shipped record", false, false, AccessLevel::Engineering, true, true},
+        {"administrator, a shipped record", false, false, AccessLevel::Administrator, true, true},
         // The editor shows no automatic: it can be deleted, not changed.
-        {"engineering, an automatic", false, true, CCurrentUser::ENGINEERING_LEVEL, false, true},
-        {"sales, an automatic added by sales", true, true, CCurrentUser::SALES_LEVEL, false, true},
-        {"an unknown level", false, false, 2, false, false},
+        {"engineering, an automatic", false, true, AccessLevel::Engineering, false, true},
+        {"sales, an automatic added by sales", true, true, AccessLevel::Sales, false, true},
+        {"an unknown level", false, false, AccessLevelFromNumber(2), false, false},
     };
     for (const auto& c : cases) {
         TRANS_ROW row;

@@ -47,17 +47,17 @@ char lowerAscii(char c)
 class CFakeCodes : public CAccessCodeCheck {
 public:
     bool AreSet() const override { return m_Set; }
-    std::optional<int> LevelFor(std::string_view typed) const override
+    std::optional<AccessLevel> LevelFor(std::string_view typed) const override
     {
         std::string folded(typed);
         for (char& c : folded)
             c = lowerAscii(c);
         if (folded == kSales)
-            return CCurrentUser::SALES_LEVEL;
+            return AccessLevel::Sales;
         if (folded == kEngineering)
-            return CCurrentUser::ENGINEERING_LEVEL;
+            return AccessLevel::Engineering;
         if (folded == kAdministrator)
-            return CCurrentUser::ADMINISTRATOR_LEVEL;
+            return AccessLevel::Administrator;
         return std::nullopt;
     }
     bool m_Set = true;
@@ -265,7 +265,7 @@ namespace {
 
 struct CODE_CASE {
     std::string typed;
-    int level;
+    AccessLevel level;
     int feature;
 };
 
@@ -274,11 +274,11 @@ std::vector<CODE_CASE> codeCases()
 {
     const struct {
         const char* code;
-        int level;
+        AccessLevel level;
         int feature;
-    } codes[] = {{kSales, 0, FEATURE_LOGIN_SALES},
-                 {kEngineering, 1, FEATURE_LOGIN_ENGG},
-                 {kAdministrator, 3, FEATURE_LOGIN_ADMIN}};
+    } codes[] = {{kSales, AccessLevel::Sales, FEATURE_LOGIN_SALES},
+                 {kEngineering, AccessLevel::Engineering, FEATURE_LOGIN_ENGG},
+                 {kAdministrator, AccessLevel::Administrator, FEATURE_LOGIN_ADMIN}};
     std::vector<CODE_CASE> cases;
     for (const auto& c : codes) {
         const std::string lower = c.code;
@@ -306,14 +306,15 @@ class UserLoginByCode : public UserLogin, public ::testing::WithParamInterface<C
 TEST_P(UserLoginByCode, EachCodeGivesItsLevelAndCountsItsFeature)
 {
     const std::string& code = GetParam().typed;
-    const int level = GetParam().level;
+    const AccessLevel level = GetParam().level;
     const int feature = GetParam().feature;
     LOGIN_WORLD& w = *m_World;
-    w.user.m_AccessLevel = -1; // none of the three, so that every level shows
+    // Another level than the code's, so that the code's shows.
+    w.user.SetAccessLevel(level == AccessLevel::Sales ? AccessLevel::Administrator : AccessLevel::Sales);
     w.prompts.m_Logins = {{true, "Jane Smith", code}};
 
     ASSERT_TRUE(w.login->Login());
-    ASSERT_EQ(w.user.m_AccessLevel, level);
+    ASSERT_EQ(w.user.GetAccessLevel(), level);
     for (const int f : {FEATURE_LOGIN_SALES, FEATURE_LOGIN_ENGG, FEATURE_LOGIN_ADMIN})
         ASSERT_EQ(w.Count(f), f == feature ? 1 : 0);
     ASSERT_TRUE(m_Sink.m_Messages.empty());
@@ -329,16 +330,16 @@ TEST_F(UserLogin, BeforeALoginTheUserHasTheLowestLevel)
 {
     LOGIN_WORLD& w = *m_World;
     ASSERT_TRUE(!w.user.IsLoggedIn());
-    ASSERT_EQ(w.user.m_AccessLevel, CCurrentUser::SALES_LEVEL);
+    ASSERT_EQ(w.user.GetAccessLevel(), AccessLevel::Sales);
     // A wrong code; the administrator's with a name declined as new; Cancel.
     w.prompts.m_Logins = {{true, "Jane Smith", "nope"}, {true, "Nobody", kAdministrator}};
     m_Sink.m_Answers = {IDNO};
     ASSERT_TRUE(!w.login->Login());
-    ASSERT_EQ(w.user.m_AccessLevel, CCurrentUser::SALES_LEVEL);
+    ASSERT_EQ(w.user.GetAccessLevel(), AccessLevel::Sales);
 
     w.prompts.m_Logins = {{true, "Jane Smith", kAdministrator}};
     ASSERT_TRUE(w.login->Login());
-    ASSERT_EQ(w.user.m_AccessLevel, CCurrentUser::ADMINISTRATOR_LEVEL);
+    ASSERT_EQ(w.user.GetAccessLevel(), AccessLevel::Administrator);
 }
 
 TEST_F(UserLogin, ANameInAnotherCaseLogsInUnderTheStoredSpelling)
@@ -366,7 +367,7 @@ TEST_F(UserLogin, ABadCodeShowsTheDialogAgainWithNameAndCode)
     ASSERT_EQ(w.prompts.m_LoginShown[0].name, std::string());
     ASSERT_EQ(w.prompts.m_LoginShown[1].name, std::string("Jane Smith"));
     ASSERT_EQ(w.prompts.m_LoginShown[1].password, std::string("nope"));
-    ASSERT_EQ(w.user.m_AccessLevel, 0);
+    ASSERT_EQ(w.user.GetAccessLevel(), AccessLevel::Sales);
     ASSERT_EQ(w.Count(FEATURE_LOGIN_SALES), 1);
     ASSERT_EQ(w.login->LoginExistingUser("Jane Smith", "nope"), CUserLogin::INVALID_CODE);
 }
@@ -435,7 +436,7 @@ TEST_F(UserLogin, ANewUserGetsTheNextAddressEnglishUnitsAndTheWelcome)
     ASSERT_EQ(w.user.m_Address, address);
     ASSERT_EQ(w.user.m_Units, CUnitSettings());
     ASSERT_TRUE(w.user.m_ShowWelcome);
-    ASSERT_EQ(w.user.m_AccessLevel, 1);
+    ASSERT_EQ(w.user.GetAccessLevel(), AccessLevel::Engineering);
     ASSERT_EQ(w.Count(FEATURE_LOGIN_ENGG), 1);
 
     // Both are saved: a fresh pair of tables reads them back.
@@ -557,7 +558,7 @@ TEST_P(FailedLogin, AFailedLoginLeavesTheUserAndLevel)
     }
 
     ASSERT_EQ(w.user.m_Name, before.m_Name);
-    ASSERT_EQ(w.user.m_AccessLevel, before.m_AccessLevel);
+    ASSERT_EQ(w.user.GetAccessLevel(), before.GetAccessLevel());
     ASSERT_EQ(w.user.m_Units, before.m_Units);
     ASSERT_EQ(w.user.m_Address, before.m_Address);
     ASSERT_EQ(m_WriteCount, 0); // Jane was not logged out
@@ -676,7 +677,7 @@ TEST_F(UserLogin, LoggingOutTwiceWritesTheRecordOnce)
     ASSERT_EQ(m_WriteCount, 1);
     ASSERT_TRUE(!w.user.IsLoggedIn());
     // Only the name goes.
-    ASSERT_EQ(w.user.m_AccessLevel, 1);
+    ASSERT_EQ(w.user.GetAccessLevel(), AccessLevel::Engineering);
     ASSERT_EQ(w.user.m_Title, std::string("Fleet Engineer"));
     ASSERT_EQ(w.user.m_Units, units);
     ASSERT_EQ(w.user.m_Address.Company(), std::string("Acme Haulage"));
@@ -705,7 +706,7 @@ TEST_F(UserLogin, LoggingInAgainKeepsTheSessionsUnits)
     ASSERT_EQ(w.login->LoginExistingUser("JANE SMITH", kAdministrator), 0);
     ASSERT_EQ(w.user.m_Units, CUnitSettings());
     ASSERT_TRUE(w.user.m_ShowWelcome);
-    ASSERT_EQ(w.user.m_AccessLevel, 3);
+    ASSERT_EQ(w.user.GetAccessLevel(), AccessLevel::Administrator);
 }
 
 TEST_F(UserLogin, OnlyOkChangesTheUnits)

@@ -281,7 +281,7 @@ TEST_P(PrintedComparisons, FourEntriesKeepToTheirColumnsAndTheMargins)
 
     CPageSelection selection = selectionOf(
         {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
-    CReportJob job(selection, 2);
+    CReportJob job(selection, AccessLevel::Sales);
     ASSERT_EQ(drawing.Pages().PreparePrinting(job), 3);
     drawing.Pages().BeginPrinting(job);
     const char* const names[] = {"Performance Comparison", "Simulation Comparison",

@@ -41,7 +41,7 @@ TEST(ReportJob, FrontCoverAndTwoPageAcceleration)
     CJobDrawing drawing;
     drawing.config = &config;
     drawing.tables[PAGE_ACCELERATION] = makeTable(40);
-    CReportJob job(selectionOf({PAGE_FRONT_COVER, PAGE_ACCELERATION}), 0);
+    CReportJob job(selectionOf({PAGE_FRONT_COVER, PAGE_ACCELERATION}), AccessLevel::Sales);
 
     const auto pages = printJob(drawing, job);
     ASSERT_EQ(job.TotalPages(), 3);
@@ -107,7 +107,7 @@ TEST(ReportJob, LineBudgets)
         CJobDrawing drawing;
         // One row more than the first page holds.
         drawing.tables[c.type] = makeTable(c.first + 1, c.headingLines);
-        CReportJob job(selectionOf({c.type}), 1);
+        CReportJob job(selectionOf({c.type}), AccessLevel::Engineering);
         EXPECT_EQ(drawing.Pages().PreparePrinting(job), 2);
         const REPORT_JOB_PAGE& page = job.Page(c.type);
         EXPECT_EQ(page.paging.nFirstPageLines, c.first);
@@ -122,9 +122,9 @@ TEST(ReportJob, EngineeringSummaryPagesByLevel)
 {
     const struct {
         const char* name;
-        int level;
+        AccessLevel level;
         int pages;
-    } cases[] = {{"level 1", 1, 2}, {"level 3", 3, 3}};
+    } cases[] = {{"level 1", AccessLevel::Engineering, 2}, {"level 3", AccessLevel::Administrator, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CJobDrawing drawing;
@@ -178,7 +178,7 @@ TEST(ReportJob, TextAreaByPageWidth)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CJobDrawing drawing;
-        CReportJob job(selectionOf({PAGE_SUMMARY_LETTER}), 0);
+        CReportJob job(selectionOf({PAGE_SUMMARY_LETTER}), AccessLevel::Sales);
         const auto pages = printJob(drawing, job, c.width);
         // The footer spans the text area: the date from its left edge, the page
         // number to its right edge.
@@ -218,7 +218,7 @@ TEST(ReportJob, ChartRectangle)
         // The job keeps it for the page, with the device that turns it into the
         // page's units.
         CJobDrawing drawing;
-        CReportJob job(selectionOf({PAGE_FRONT_COVER}), 0);
+        CReportJob job(selectionOf({PAGE_FRONT_COVER}), AccessLevel::Sales);
         drawing.Pages().PreparePrintPage(job, 1, {c.dpi, c.dpi, c.printableWidth}, nullptr);
         EXPECT_EQ(job.chartRect, rect);
         EXPECT_EQ(job.device.dpiX, c.dpi);
@@ -243,7 +243,7 @@ TEST(ReportJob, ChartRectangleFromTheSettings)
                  (PRINT_CHART_RECT{200, 540, 4480, 1740}));
 
         CJobDrawing drawing;
-        CReportJob job(selectionOf({PAGE_FRONT_COVER}), 0);
+        CReportJob job(selectionOf({PAGE_FRONT_COVER}), AccessLevel::Sales);
         drawing.Pages().PreparePrintPage(job, 1, kPrinter, &settings, "Software\\Torvane");
         ASSERT_EQ(drawing.m_rcChart, (CanvasRect{0, 0, 1000, 500}));
     }
@@ -401,7 +401,7 @@ TEST(ReportJob, TableOnlyPagesCarryNoChart)
     drawing.config = &config;
     drawing.tables[PAGE_ATD_REGENERATION] = makeTable(10);
     drawing.tables[PAGE_TRIP_ACTIVITY] = makeTable(10);
-    CReportJob job(selectionOf({PAGE_TRIP_ACTIVITY, PAGE_ATD_REGENERATION}), 1);
+    CReportJob job(selectionOf({PAGE_TRIP_ACTIVITY, PAGE_ATD_REGENERATION}), AccessLevel::Engineering);
     const auto pages = printJob(drawing, job);
     ASSERT_EQ(pages.size(), std::size_t{2});
     ASSERT_TRUE(drawing.picturesMade.empty());
@@ -423,7 +423,7 @@ TEST(ReportJob, TypeWithoutTablePrintsOnlyItsFrame)
     makeLineHaul(config);
     CJobDrawing drawing;
     drawing.config = &config;
-    CReportJob job(selectionOf({PAGE_FUEL_ECONOMY}), 0);
+    CReportJob job(selectionOf({PAGE_FUEL_ECONOMY}), AccessLevel::Sales);
     const auto pages = printJob(drawing, job);
     // The catalogue's count, no chart made for it.
     ASSERT_EQ(pages.size(), std::size_t{2});
@@ -445,7 +445,8 @@ TEST(ReportJob, FailingDrawerLeavesNothingBehind)
     drawing.tables[PAGE_ACCELERATION] = makeTable(40);
     drawing.tables[PAGE_VEHICLE_POWER] = makeTable(10);
     {
-        CReportJob job(selectionOf({PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_VEHICLE_POWER}), 0);
+        CReportJob job(selectionOf({PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_VEHICLE_POWER}),
+                       AccessLevel::Sales);
         drawing.Pages().PreparePrinting(job);
         drawing.Pages().BeginPrinting(job);
         ASSERT_EQ(CFakeChartPicture::live, 2);

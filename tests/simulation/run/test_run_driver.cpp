@@ -499,7 +499,7 @@ TEST_F(RunDriver, ARoundTripsTraceHoldsABlockPerLeg)
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
     CCurrentUser user;
-    user.m_AccessLevel = 1;
+    user.SetAccessLevel(AccessLevel::Engineering);
     CServiceContext services;
     services.currentUser = &user;
     services.userDataFolder = UserDir().string();

@@ -225,14 +225,17 @@ TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
     CConfig config;
     EditRating(config.GetEngine(), [&](CEngineRating& r) { r.ModelYear = 2010; });
     struct CASE {
-        int level;
+        AccessLevel level;
         std::uint8_t loaded;
         bool enabled;
         std::uint8_t simulate;
     };
-    const CASE cases[] = {{3, 1, true, 1}, {3, 0, true, 0}, {1, 0, false, 1}, {0, 0, false, 1}};
+    const CASE cases[] = {{AccessLevel::Administrator, 1, true, 1},
+                          {AccessLevel::Administrator, 0, true, 0},
+                          {AccessLevel::Engineering, 0, false, 1},
+                          {AccessLevel::Sales, 0, false, 1}};
     for (const CASE& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(static_cast<int>(c.level));
         config.GetRegenSettings().m_RegenDataLoaded = c.loaded;
         config.GetRegenSettings().m_SimulateRegen = 1;
         CTripSetup setup(80000.0, CUnitSettings());
@@ -248,7 +251,7 @@ TEST(TripSetup, RegenerationFollowsTheBoxOnlyForTheAdministrator)
     }
     EditRating(config.GetEngine(), [&](CEngineRating& r) { r.ModelYear = 2006; });
     CTripSetup older(80000.0, CUnitSettings());
-    older.SetConfig(&config, 3);
+    older.SetConfig(&config, AccessLevel::Administrator);
     EXPECT_FALSE(older.IsRegenEnabled());
     EnableConfigWarnings(true);
 }

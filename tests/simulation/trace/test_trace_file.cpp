@@ -120,10 +120,10 @@ TEST(DataLogTrace, OperatingModeByDuty)
 
 TEST(TraceFile, OnlyLevelsOneAndThreeGetATrace)
 {
-    EXPECT_FALSE(CTraceFile::IsTracedLevel(0));
-    EXPECT_TRUE(CTraceFile::IsTracedLevel(1));
-    EXPECT_FALSE(CTraceFile::IsTracedLevel(2));
-    EXPECT_TRUE(CTraceFile::IsTracedLevel(3));
+    EXPECT_FALSE(CTraceFile::IsTracedLevel(AccessLevel::Sales));
+    EXPECT_TRUE(CTraceFile::IsTracedLevel(AccessLevel::Engineering));
+    EXPECT_FALSE(CTraceFile::IsTracedLevel(AccessLevelFromNumber(2)));
+    EXPECT_TRUE(CTraceFile::IsTracedLevel(AccessLevel::Administrator));
 }
 
 TEST(TraceFile, NamedAfterTheTitleInTheUserFolder)
