@@ -205,7 +205,7 @@ void TestWalkthrough::aLoginAtALowerLevelClosesTheFuelMapPlot()
     bool listedForAdministrator = false;
     bool keptBySales = true;
     bool listedForSales = true;
-    int salesLevel = -1;
+    AccessLevel salesLevel = AccessLevel::Administrator; // until the sales login sets it
     int configurationWindows = 0;
     const QString fuelMap = QStringLiteral("Fuel Map");
     const QString sampleName = QStringLiteral("Manual T10-1650");
@@ -234,7 +234,7 @@ void TestWalkthrough::aLoginAtALowerLevelClosesTheFuelMapPlot()
             LogIn("longhaul"),
             Main("sales")
                 .Do([&](CMainFrame* frame) {
-                    salesLevel = GetCurrentUser()->m_AccessLevel;
+                    salesLevel = GetCurrentUser()->GetAccessLevel();
                     keptBySales = plot() != nullptr;
                     const WINDOW_MENU_SEEN seen = windowMenuSeen(frame);
                     listedForSales = listsWindowHolding(seen, fuelMap);
@@ -250,7 +250,7 @@ void TestWalkthrough::aLoginAtALowerLevelClosesTheFuelMapPlot()
     QVERIFY(plotted);
     QVERIFY(keptByAdministrator);
     QVERIFY(listedForAdministrator);
-    QCOMPARE(salesLevel, int(CCurrentUser::SALES_LEVEL));
+    QVERIFY(salesLevel == AccessLevel::Sales);
     QVERIFY(!keptBySales);
     QVERIFY(!listedForSales);
     // The configuration itself stays open.

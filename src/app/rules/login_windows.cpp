@@ -13,7 +13,7 @@ int CommandOfWindow(DocTemplateId window)
     }
 }
 
-std::vector<DocTemplateId> WindowsClosedAtLevel(int accessLevel)
+std::vector<DocTemplateId> WindowsClosedAtLevel(AccessLevel accessLevel)
 {
     std::vector<DocTemplateId> closed;
     for (int i = 0; i < static_cast<int>(DocTemplateId::Count); ++i) {

@@ -5,6 +5,7 @@
 // longer offers the command either. The level's rule is the menu's own
 // (CUtilitiesMenu::MayRun), so that the two never disagree.
 #include "documents/doc_template_id.h"
+#include "foundation/access_level.h"
 
 #include <vector>
 
@@ -13,4 +14,4 @@
 int CommandOfWindow(DocTemplateId window);
 
 // The templates whose windows a login at accessLevel closes.
-std::vector<DocTemplateId> WindowsClosedAtLevel(int accessLevel);
+std::vector<DocTemplateId> WindowsClosedAtLevel(AccessLevel accessLevel);

@@ -3,7 +3,7 @@
 // never keeps a window whose command the menu refuses, nor loses one it offers.
 #include "app/rules/command_rules.h"
 #include "app/rules/login_windows.h"
-#include "foundation/current_user.h"
+#include "foundation/access_level.h"
 #include "uikit/command_ids.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +13,10 @@
 
 namespace {
 
-constexpr int kLevels[] = {CCurrentUser::SALES_LEVEL, CCurrentUser::ENGINEERING_LEVEL,
-                           CCurrentUser::ADMINISTRATOR_LEVEL, 2, -1};
+constexpr AccessLevel kLevels[] = {AccessLevel::Sales, AccessLevel::Engineering, AccessLevel::Administrator};
 
 // Everything a command could ask for, at the level.
-COMMAND_CONTEXT everythingAtLevel(int level, int command)
+COMMAND_CONTEXT everythingAtLevel(AccessLevel level, int command)
 {
     COMMAND_CONTEXT context;
     context.hasConfig = true;
@@ -36,15 +35,15 @@ COMMAND_CONTEXT everythingAtLevel(int level, int command)
 TEST(LoginWindows, TheFuelMapChartGoesBelowFullAccess)
 {
     const struct {
-        int level;
+        AccessLevel level;
         std::vector<DocTemplateId> closed;
     } cases[] = {
-        {CCurrentUser::SALES_LEVEL, {DocTemplateId::FuelMap}},
-        {CCurrentUser::ENGINEERING_LEVEL, {DocTemplateId::FuelMap}},
-        {CCurrentUser::ADMINISTRATOR_LEVEL, {}},
+        {AccessLevel::Sales, {DocTemplateId::FuelMap}},
+        {AccessLevel::Engineering, {DocTemplateId::FuelMap}},
+        {AccessLevel::Administrator, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WindowsClosedAtLevel(c.level), c.closed) << "level " << c.level;
+        EXPECT_EQ(WindowsClosedAtLevel(c.level), c.closed) << "level " << static_cast<int>(c.level);
     EXPECT_EQ(CommandOfWindow(DocTemplateId::FuelMap), ID_UTILITIES_FUEL_MAP_PLOT);
     // The configuration's own windows and its results belong to everyone.
     for (DocTemplateId window : {DocTemplateId::Config, DocTemplateId::ShiftSchedule, DocTemplateId::SimView})
@@ -53,20 +52,20 @@ TEST(LoginWindows, TheFuelMapChartGoesBelowFullAccess)
 
 TEST(LoginWindows, AWindowStaysExactlyWhenItsCommandIsEnabled)
 {
-    for (int level : kLevels) {
+    for (AccessLevel level : kLevels) {
         const std::vector<DocTemplateId> closed = WindowsClosedAtLevel(level);
         for (int i = 0; i < static_cast<int>(DocTemplateId::Count); ++i) {
             const auto window = static_cast<DocTemplateId>(i);
             const int command = CommandOfWindow(window);
             const bool isClosed = std::find(closed.begin(), closed.end(), window) != closed.end();
             if (command == 0) {
-                EXPECT_FALSE(isClosed) << "template " << i << ", level " << level;
+                EXPECT_FALSE(isClosed) << "template " << i << ", level " << static_cast<int>(level);
                 continue;
             }
             const std::optional<COMMAND_STATE> state =
                 CommandState(command, everythingAtLevel(level, command));
             ASSERT_TRUE(state) << command;
-            EXPECT_EQ(isClosed, !state->enabled) << "template " << i << ", level " << level;
+            EXPECT_EQ(isClosed, !state->enabled) << "template " << i << ", level " << static_cast<int>(level);
         }
     }
 }
