@@ -61,11 +61,10 @@ bool IsChartLabelClear(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area,
     return true;
 }
 
-std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels,
-                                                             const CHART_LABEL_AREA& area, double gap,
-                                                             int mostSteps,
-                                                             const std::vector<CHART_LABEL_LINE>& lines,
-                                                             const std::vector<CHART_LABEL_BOX>& taken)
+std::vector<std::optional<CHART_LABEL_BOX>>
+PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels, const CHART_LABEL_AREA& area, double gap,
+                 int mostSteps, const std::vector<CHART_LABEL_LINE>& lines,
+                 const std::vector<CHART_LABEL_BOX>& taken, CHART_LABEL_PLACES where)
 {
     std::vector<std::optional<CHART_LABEL_BOX>> placed(labels.size());
     // What the chart shows already, then each label as it is placed.
@@ -81,14 +80,17 @@ std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<C
         const double climb = label.height + gap;
         const double above = label.y + off;
         const double below = label.y - off - label.height;
+        const bool around = where == CHART_LABEL_PLACES::AROUND;
         std::vector<CHART_LABEL_BOX> places;
         places.push_back({label.x, above, label.width, label.height});
-        places.push_back({label.x, below, label.width, label.height});
-        places.push_back(
-            {label.x - off - label.width / 2.0, label.y - label.height / 2.0, label.width, label.height});
+        if (around) {
+            places.push_back({label.x, below, label.width, label.height});
+            places.push_back(
+                {label.x - off - label.width / 2.0, label.y - label.height / 2.0, label.width, label.height});
+        }
         for (int step = 1; step <= mostSteps; ++step)
             places.push_back({label.x, above + step * climb, label.width, label.height});
-        for (int step = 1; step <= mostSteps; ++step)
+        for (int step = 1; around && step <= mostSteps; ++step)
             places.push_back({label.x, below - step * climb, label.width, label.height});
         const auto first = std::find_if(places.begin(), places.end(), clear);
         if (first == places.end())

@@ -1,7 +1,8 @@
 // Where the vehicle power chart's gear numbers stand: above the start of
 // their curves, below or left of it where a curve runs through that place,
 // further away where the numbers before them are in the way, and left out
-// where no place is clear, never touching each other or a line.
+// where no place is clear, never touching each other or a line; a bar's
+// value over its bar or nowhere.
 #include "performance/chart_labels.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,30 @@ TEST(ChartLabels, KeepClearOfWhatTheChartShowsAlready)
     for (const auto& c : cases) {
         EXPECT_EQ(PlaceChartLabels(labelsAt({c.point}), PLOT, GAP, 3, {}, c.taken),
                   std::vector<std::optional<CHART_LABEL_BOX>>{c.expected})
+            << c.what;
+    }
+}
+
+TEST(ChartLabels, ABarsValueStandsOverItOrNowhere)
+{
+    // Where a curve's number would go below or beside its point, a bar's
+    // value stands only above its point, higher where that is taken.
+    const CHART_LABEL_BOX bar{109.0, 0.0, 10.0, 100.0};
+    const CHART_LABEL_LINE over{{90, 56}, {110, 56}};
+    const struct {
+        const char* what;
+        std::vector<CHART_LABEL_BOX> taken;
+        std::vector<CHART_LABEL_LINE> lines;
+        std::optional<CHART_LABEL_BOX> expected;
+    } cases[] = {
+        {"clear: above", {}, {}, above(100, 50)},
+        {"a bar beside it all the way up: left out, not beside it", {bar}, {}, std::nullopt},
+        {"a line over it: higher, not below", {}, {over}, above(100, 50, 1)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            PlaceChartLabels(labelsAt({{100, 50}}), PLOT, GAP, 3, c.lines, c.taken, CHART_LABEL_PLACES::OVER),
+            std::vector<std::optional<CHART_LABEL_BOX>>{c.expected})
             << c.what;
     }
 }
