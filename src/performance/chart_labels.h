@@ -54,3 +54,22 @@ PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels, const CHART_LABEL_A
                  int mostSteps, const std::vector<CHART_LABEL_LINE>& lines,
                  const std::vector<CHART_LABEL_BOX>& taken = {},
                  CHART_LABEL_PLACES places = CHART_LABEL_PLACES::AROUND);
+
+// A curve's label (a gear's number): its size and its curve, from the end
+// where the label belongs best.
+struct CHART_CURVE_LABEL {
+    double width = 0.0;
+    double height = 0.0;
+    CHART_LABEL_LINE curve;
+};
+
+// The box each curve's label is drawn in, in the order given, or none for a
+// label left out. A label stands beside its own curve: at its first point,
+// else further and further along it, above, below, left or right of it, a
+// few gaps off. The first such place is taken where the label keeps clear
+// of every line (its own curve too), of the labels placed before it and of
+// the plot's edges, and is read as its own curve's: every other label's
+// curve further off, or behind its own.
+std::vector<std::optional<CHART_LABEL_BOX>> PlaceCurveLabels(const std::vector<CHART_CURVE_LABEL>& labels,
+                                                             const CHART_LABEL_AREA& area, double gap,
+                                                             const std::vector<CHART_LABEL_LINE>& lines);

@@ -251,8 +251,8 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
                         QStringLiteral("%1: \"%2\" on \"%3\"").arg(name, texts[i].first, texts[j].first)));
         }
 
-        // The gear numbers of the vehicle power chart: apart, and off the
-        // power curves (the road-load fan's sets come first).
+        // The gear numbers of the vehicle power chart: apart, and off every
+        // line drawn, the white road-load fan's too.
         const auto* power = dynamic_cast<const CVehiclePowerGraph*>(view->GetGraph());
         if (!power)
             continue;
@@ -277,13 +277,13 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
                     qPrintable(QStringLiteral("%1: gear numbers %2 and %3 touch").arg(name).arg(i).arg(j)));
         }
         const QList<QAbstractSeries*> series = chart.series();
-        for (qsizetype set = CVehiclePowerGraph::GRADE_COUNT; set < series.size(); ++set) {
+        for (qsizetype set = 0; set < series.size(); ++set) {
             auto* line = qobject_cast<QLineSeries*>(series[set]);
             if (!line)
                 continue;
             for (const QLineF& segment : segmentsOf(chart, *line)) {
                 for (const QRectF& number : numbers)
-                    QVERIFY2(!crosses(segment, number), qPrintable(name + ": a gear number on a curve"));
+                    QVERIFY2(!crosses(segment, number), qPrintable(name + ": a gear number on a line"));
             }
         }
     }

@@ -154,13 +154,13 @@ std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, 
     return shown;
 }
 
-std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot, int firstSet)
+std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot)
 {
     std::vector<CHART_LABEL_LINE> lines;
     if (!plot.HasRanges())
         return lines;
     const auto points = static_cast<std::size_t>(std::max<short>(0, graph.NumPoints));
-    for (int set = std::max(0, firstSet); set < graph.NumSets; ++set) {
+    for (int set = 0; set < graph.NumSets; ++set) {
         const auto s = static_cast<std::size_t>(set);
         if (graph.GraphData.Row(s).Size() == 0)
             continue;

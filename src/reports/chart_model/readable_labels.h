@@ -97,7 +97,7 @@ struct BAR_VALUE_LABEL {
 std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot,
                                                  const TEXT_WIDTH& width, double height, double gap);
 
-// The lines of a line chart's sets from firstSet on, in chart units, that
-// its own labels keep clear of: each set's points, x from the set's own row
+// The lines of every set of a line chart, in chart units, that its own
+// labels keep clear of: each set's points, x from the set's own row
 // of XPosData, mapped onto plot. A set without data has no line.
-std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot, int firstSet);
+std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot);
