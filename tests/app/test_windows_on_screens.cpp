@@ -4,9 +4,9 @@
 // of its own smaller than its axes' labels, no axis label or title cut short
 // to "..." and none on another, in US and metric units, in English or with
 // the longer titles of a translation, the vehicle power chart's gear numbers
-// clear of each other and of the curves. The shipped comparisons: their
-// windows open inside the area and scroll within themselves. TORVANE_SHOTS_DIR=<folder> keeps each area as a
-// picture.
+// clear of each other and of every line drawn. The shipped comparisons:
+// their windows open inside the area and scroll within themselves.
+// TORVANE_SHOTS_DIR=<folder> keeps each area as a picture.
 #include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
