@@ -1,6 +1,8 @@
 #include "performance/chart_labels.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,6 +43,94 @@ bool inside(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area)
            box.y >= area.bottom && box.y + box.height <= area.top;
 }
 
+struct SEGMENT {
+    CHART_LABEL_POINT from;
+    CHART_LABEL_POINT to;
+};
+
+CHART_LABEL_POINT nearestOn(const CHART_LABEL_POINT& p, const SEGMENT& s)
+{
+    const double dx = s.to.x - s.from.x;
+    const double dy = s.to.y - s.from.y;
+    const double length = dx * dx + dy * dy;
+    const double t =
+        length > 0.0 ? std::clamp(((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / length, 0.0, 1.0) : 0.0;
+    return {s.from.x + t * dx, s.from.y + t * dy};
+}
+
+double distance(const CHART_LABEL_POINT& a, const CHART_LABEL_POINT& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The point of a line nearest p (p itself for no line).
+CHART_LABEL_POINT nearestOn(const CHART_LABEL_POINT& p, const CHART_LABEL_LINE& line)
+{
+    if (line.empty())
+        return p;
+    CHART_LABEL_POINT nearest = line.front();
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const CHART_LABEL_POINT q = nearestOn(p, SEGMENT{line[i - 1], line[i]});
+        if (distance(p, q) < distance(p, nearest))
+            nearest = q;
+    }
+    return nearest;
+}
+
+// Whether two segments meet, ends included.
+bool meet(const SEGMENT& a, const SEGMENT& b)
+{
+    const auto side = [](const CHART_LABEL_POINT& o, const CHART_LABEL_POINT& p, const CHART_LABEL_POINT& q) {
+        const double cross = (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+        return (cross > 0.0) - (cross < 0.0);
+    };
+    const auto within = [](const CHART_LABEL_POINT& o, const CHART_LABEL_POINT& p,
+                           const CHART_LABEL_POINT& q) {
+        return std::min(o.x, p.x) <= q.x && q.x <= std::max(o.x, p.x) && std::min(o.y, p.y) <= q.y &&
+               q.y <= std::max(o.y, p.y);
+    };
+    const int d1 = side(b.from, b.to, a.from);
+    const int d2 = side(b.from, b.to, a.to);
+    const int d3 = side(a.from, a.to, b.from);
+    const int d4 = side(a.from, a.to, b.to);
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && within(b.from, b.to, a.from)) || (d2 == 0 && within(b.from, b.to, a.to)) ||
+           (d3 == 0 && within(a.from, a.to, b.from)) || (d4 == 0 && within(a.from, a.to, b.to));
+}
+
+bool meets(const SEGMENT& s, const CHART_LABEL_LINE& line)
+{
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (meet(s, SEGMENT{line[i - 1], line[i]}))
+            return true;
+    }
+    return false;
+}
+
+// Points along a line a step apart, measured along it, from its first on.
+std::vector<CHART_LABEL_POINT> pointsAlong(const CHART_LABEL_LINE& line, double step)
+{
+    std::vector<CHART_LABEL_POINT> points;
+    if (line.empty())
+        return points;
+    points.push_back(line.front());
+    double due = step;
+    double walked = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const CHART_LABEL_POINT& a = line[i - 1];
+        const CHART_LABEL_POINT& b = line[i];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        while (length > 0.0 && walked + length >= due) {
+            const double t = (due - walked) / length;
+            points.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+            due += step;
+        }
+        walked += length;
+    }
+    return points;
+}
+
 } // namespace
 
 bool IsChartLabelClear(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area, double gap,
@@ -61,11 +151,10 @@ bool IsChartLabelClear(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area,
     return true;
 }
 
-std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels,
-                                                             const CHART_LABEL_AREA& area, double gap,
-                                                             int mostSteps,
-                                                             const std::vector<CHART_LABEL_LINE>& lines,
-                                                             const std::vector<CHART_LABEL_BOX>& taken)
+std::vector<std::optional<CHART_LABEL_BOX>>
+PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels, const CHART_LABEL_AREA& area, double gap,
+                 int mostSteps, const std::vector<CHART_LABEL_LINE>& lines,
+                 const std::vector<CHART_LABEL_BOX>& taken, CHART_LABEL_PLACES where)
 {
     std::vector<std::optional<CHART_LABEL_BOX>> placed(labels.size());
     // What the chart shows already, then each label as it is placed.
@@ -81,20 +170,125 @@ std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<C
         const double climb = label.height + gap;
         const double above = label.y + off;
         const double below = label.y - off - label.height;
+        const bool around = where == CHART_LABEL_PLACES::AROUND;
         std::vector<CHART_LABEL_BOX> places;
         places.push_back({label.x, above, label.width, label.height});
-        places.push_back({label.x, below, label.width, label.height});
-        places.push_back(
-            {label.x - off - label.width / 2.0, label.y - label.height / 2.0, label.width, label.height});
+        if (around) {
+            places.push_back({label.x, below, label.width, label.height});
+            places.push_back(
+                {label.x - off - label.width / 2.0, label.y - label.height / 2.0, label.width, label.height});
+        }
         for (int step = 1; step <= mostSteps; ++step)
             places.push_back({label.x, above + step * climb, label.width, label.height});
-        for (int step = 1; step <= mostSteps; ++step)
+        for (int step = 1; around && step <= mostSteps; ++step)
             places.push_back({label.x, below - step * climb, label.width, label.height});
         const auto first = std::find_if(places.begin(), places.end(), clear);
         if (first == places.end())
             continue;
         placed[i] = *first;
         drawn.push_back(*first);
+    }
+    return placed;
+}
+
+std::vector<std::optional<CHART_LABEL_BOX>> PlaceCurveLabels(const std::vector<CHART_CURVE_LABEL>& labels,
+                                                             const CHART_LABEL_AREA& area, double gap,
+                                                             const std::vector<CHART_LABEL_LINE>& lines)
+{
+    std::vector<std::optional<CHART_LABEL_BOX>> placed(labels.size());
+    std::vector<CHART_LABEL_BOX> drawn;
+    // Nearer first: a number a gap off its curve is read as its own. A
+    // quarter of a gap is room enough between a label's box (a whole line of
+    // text, taller than its figures) and a line; the fan of a road load
+    // leaves no more between its lines where the low gears' curves run.
+    const double offsets[] = {gap,       1.5 * gap, 2.0 * gap, 2.5 * gap,
+                              3.0 * gap, 4.0 * gap, 5.0 * gap, 6.0 * gap};
+    const double lineGap = gap / 4.0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const CHART_CURVE_LABEL& label = labels[i];
+        if (label.curve.empty())
+            continue;
+        // Only the lines near its own curve can be in a label's way: a chart
+        // draws thousands of short steps, the fan of a road load's lines.
+        double left = area.right;
+        double right = area.left;
+        double bottom = area.top;
+        double top = area.bottom;
+        for (const CHART_LABEL_POINT& p : label.curve) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+        const double reach = offsets[std::size(offsets) - 1] + label.width + label.height + 2.0 * gap;
+        std::vector<CHART_LABEL_LINE> near;
+        for (const CHART_LABEL_LINE& line : lines) {
+            for (std::size_t k = 1; k < line.size(); ++k) {
+                const CHART_LABEL_POINT& a = line[k - 1];
+                const CHART_LABEL_POINT& b = line[k];
+                if ((a.x == b.x && a.y == b.y) || std::max(a.x, b.x) < left - reach ||
+                    std::min(a.x, b.x) > right + reach || std::max(a.y, b.y) < bottom - reach ||
+                    std::min(a.y, b.y) > top + reach)
+                    continue;
+                near.push_back({a, b});
+            }
+        }
+        // Another curve nearer than its own makes a label
+        // read as either's, unless its own runs between them: the first
+        // gear's number left of the first curve is its own, however close
+        // the second curve runs behind.
+        const auto readsAsItsOwn = [&](const CHART_LABEL_BOX& box) {
+            const CHART_LABEL_POINT middle{box.x, box.y + box.height / 2.0};
+            const double own = distance(middle, nearestOn(middle, label.curve));
+            for (std::size_t j = 0; j < labels.size(); ++j) {
+                if (j == i || labels[j].curve.empty())
+                    continue;
+                const CHART_LABEL_POINT other = nearestOn(middle, labels[j].curve);
+                if (distance(middle, other) < own && !meets(SEGMENT{middle, other}, label.curve))
+                    return false;
+            }
+            return true;
+        };
+        const auto clear = [&](const CHART_LABEL_BOX& box) {
+            return IsChartLabelClear(box, area, lineGap, {}, near) &&
+                   IsChartLabelClear(box, area, gap, drawn, {}) && readsAsItsOwn(box);
+        };
+        // A quarter of a label's height apart along the curve: the gaps
+        // between the lines near it are seldom narrower.
+        const double step = std::max(label.height / 4.0, 1.0);
+        const double w = label.width;
+        const double h = label.height;
+        // The nearest place to its curve, wherever along it, before a
+        // further one at its start: one set a few gaps off is no longer
+        // read as the curve's.
+        const std::vector<CHART_LABEL_POINT> points = pointsAlong(label.curve, step);
+        std::optional<CHART_LABEL_BOX> found;
+        for (const double off : offsets) {
+            for (const CHART_LABEL_POINT& p : points) {
+                // Above, below, left, right, then off each corner.
+                const CHART_LABEL_BOX places[] = {
+                    {p.x, p.y + off, w, h},
+                    {p.x, p.y - off - h, w, h},
+                    {p.x - off - w / 2.0, p.y - h / 2.0, w, h},
+                    {p.x + off + w / 2.0, p.y - h / 2.0, w, h},
+                    {p.x - off - w / 2.0, p.y + off, w, h},
+                    {p.x + off + w / 2.0, p.y + off, w, h},
+                    {p.x - off - w / 2.0, p.y - off - h, w, h},
+                    {p.x + off + w / 2.0, p.y - off - h, w, h},
+                };
+                const auto first = std::find_if(std::begin(places), std::end(places), clear);
+                if (first != std::end(places)) {
+                    found = *first;
+                    break;
+                }
+            }
+            if (found)
+                break;
+        }
+        if (!found)
+            continue;
+        placed[i] = found;
+        drawn.push_back(*found);
     }
     return placed;
 }

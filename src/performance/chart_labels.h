@@ -4,8 +4,10 @@
 // bars). A label stands above its point, else below it, else to its left,
 // else a few of its heights further above or below, at the first of these
 // places where it keeps clear of the labels placed before it, of what the
-// chart already shows there (its lines, its bars, a callout) and of the
-// plot's edges; where none is clear it is left out. Chart units, y upwards.
+// chart already shows there (every line it draws, its bars, a callout) and
+// of the plot's edges; where none is clear it is left out. A bar's value
+// stands over its bar or nowhere: above it, or further above. Chart units,
+// y upwards.
 #include <optional>
 #include <vector>
 
@@ -38,13 +40,36 @@ struct CHART_LABEL_AREA {
 bool IsChartLabelClear(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area, double gap,
                        const std::vector<CHART_LABEL_BOX>& taken, const std::vector<CHART_LABEL_LINE>& lines);
 
+// Where a label may stand: around its point (a curve's), or over it only
+// (a bar's value, which beside the bar would be read as its neighbour's).
+enum class CHART_LABEL_PLACES { AROUND, OVER };
+
 // The box each label is drawn in, in the order given, or none for a label
 // left out. labels gives each label's point (x, y) and size; gap is the
 // least room between a label and anything else; mostSteps how many of its
 // heights (and a gap) a label may move further above or below its point;
 // taken the boxes the chart fills already (bars), which no label covers.
-std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels,
+std::vector<std::optional<CHART_LABEL_BOX>>
+PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels, const CHART_LABEL_AREA& area, double gap,
+                 int mostSteps, const std::vector<CHART_LABEL_LINE>& lines,
+                 const std::vector<CHART_LABEL_BOX>& taken = {},
+                 CHART_LABEL_PLACES places = CHART_LABEL_PLACES::AROUND);
+
+// A curve's label (a gear's number): its size and its curve, from the end
+// where the label belongs best.
+struct CHART_CURVE_LABEL {
+    double width = 0.0;
+    double height = 0.0;
+    CHART_LABEL_LINE curve;
+};
+
+// The box each curve's label is drawn in, in the order given, or none for a
+// label left out. A label stands beside its own curve: at its first point,
+// else further and further along it, above, below, left or right of it, a
+// few gaps off. The first such place is taken where the label keeps clear
+// of every line (its own curve too), of the labels placed before it and of
+// the plot's edges, and is read as its own curve's: every other label's
+// curve further off, or behind its own.
+std::vector<std::optional<CHART_LABEL_BOX>> PlaceCurveLabels(const std::vector<CHART_CURVE_LABEL>& labels,
                                                              const CHART_LABEL_AREA& area, double gap,
-                                                             int mostSteps,
-                                                             const std::vector<CHART_LABEL_LINE>& lines,
-                                                             const std::vector<CHART_LABEL_BOX>& taken = {});
+                                                             const std::vector<CHART_LABEL_LINE>& lines);

@@ -2,10 +2,11 @@
 // 1024x700 and on a 1920x1080 screen. All Graphs of each shipped sample:
 // every tile inside the area (nothing to scroll to), no text a chart draws
 // of its own smaller than its axes' labels, no axis label or title cut short
-// to "...", in English or with the longer titles of a translation, the
-// vehicle power chart's gear numbers clear of each other and of the curves. The shipped comparisons: their windows open inside the area
-// and scroll within themselves. TORVANE_SHOTS_DIR=<folder> keeps each area
-// as a picture.
+// to "..." and none on another, in US and metric units, in English or with
+// the longer titles of a translation, the vehicle power chart's gear numbers
+// clear of each other and of every line drawn. The shipped comparisons:
+// their windows open inside the area and scroll within themselves.
+// TORVANE_SHOTS_DIR=<folder> keeps each area as a picture.
 #include "app/app_services.h"
 #include "app/main_frame.h"
 #include "app/torvane_app.h"
@@ -36,6 +37,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <filesystem>
@@ -69,6 +71,14 @@ bool chartsRedrawn(const QMdiArea& area)
         const auto* view = qobject_cast<const CReportView*>(tile->widget());
         return view && view->IsRefreshPending();
     });
+}
+
+// Where a line of text standing at (left, top) puts ink: corner labels of
+// two axes stand close, their line boxes overlapping where no letter is.
+QRectF inkOf(const QString& text, const QFont& font, double left, double top)
+{
+    const QFontMetricsF metrics(font);
+    return metrics.tightBoundingRect(text).translated(left, top + metrics.ascent());
 }
 
 bool crosses(const QLineF& segment, const QRectF& box)
@@ -119,13 +129,21 @@ void TestWindowsOnScreens::allGraphsFitAndRead_data()
     QTest::addColumn<QSize>("window"); // the main window maximised, its title bar taken off
     QTest::addColumn<QString>("sample");
     QTest::addColumn<bool>("translated");
-    for (const char* sample :
-         {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg", "Automated VX9-OA-1450.cfg"}) {
-        QTest::addRow("1024x700, %s", sample) << QSize(1024, 670) << QString(sample) << false;
-        QTest::addRow("1920x1080, %s", sample) << QSize(1920, 1050) << QString(sample) << false;
+    QTest::addColumn<bool>("metric");
+    for (const bool metric : {false, true}) {
+        const char* units = metric ? "metric" : "US";
+        for (const char* sample :
+             {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg", "Automated VX9-OA-1450.cfg"}) {
+            QTest::addRow("1024x700, %s, %s", units, sample)
+                << QSize(1024, 670) << QString(sample) << false << metric;
+            QTest::addRow("1920x1080, %s, %s", units, sample)
+                << QSize(1920, 1050) << QString(sample) << false << metric;
+        }
     }
-    QTest::addRow("1024x700, translated") << QSize(1024, 670) << QString("Manual T10-1650.cfg") << true;
-    QTest::addRow("1920x1080, translated") << QSize(1920, 1050) << QString("Manual T10-1650.cfg") << true;
+    QTest::addRow("1024x700, translated")
+        << QSize(1024, 670) << QString("Manual T10-1650.cfg") << true << false;
+    QTest::addRow("1920x1080, translated")
+        << QSize(1920, 1050) << QString("Manual T10-1650.cfg") << true << false;
 }
 
 void TestWindowsOnScreens::allGraphsFitAndRead()
@@ -133,6 +151,7 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
     QFETCH(QSize, window);
     QFETCH(QString, sample);
     QFETCH(bool, translated);
+    QFETCH(bool, metric);
     CLanguageModule language;
     if (translated) {
         std::ifstream module(TORVANE_LANGUAGE_FIXTURE, std::ios::binary);
@@ -141,7 +160,7 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     CMainFrame frame;
     app.SetMainWindow(&frame, frame.MdiArea());
-    GetCurrentUser()->m_Units = EnglishUnitSettings();
+    GetCurrentUser()->m_Units = metric ? MetricUnitSettings() : EnglishUnitSettings();
     // As at the program's start: the first windows open while the main
     // window is still being maximised, before its area has its room.
     app.NewConfiguration();
@@ -155,10 +174,11 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
     config->GetResults().OnPerformanceAllGraphs(charts);
     QMdiArea& area = *frame.MdiArea();
     QTRY_VERIFY(chartsRedrawn(area));
-    SaveShot(&area, QStringLiteral("all-graphs-%1x%2-%3%4")
+    SaveShot(&area, QStringLiteral("all-graphs-%1x%2-%3%4%5")
                         .arg(window.width())
                         .arg(window.height())
                         .arg(sample.section(QLatin1Char(' '), 0, 0))
+                        .arg(metric ? QStringLiteral("-metric") : QString())
                         .arg(translated ? QStringLiteral("-translated") : QString()));
 
     // Inside the area: nothing lies where only a scroll bar reaches.
@@ -193,7 +213,9 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
                          .contains(item.textRect.adjusted(1, 1, -1, -1)),
                      qPrintable(name + ": \"" + item.text + "\" outside"));
         }
-        // No axis label or title cut short.
+        // No axis label or title cut short, nor one on another: where an
+        // axis has no room for every tick's label it labels fewer ticks.
+        std::vector<std::pair<QString, QRectF>> texts;
         for (const QGraphicsItem* item : chart.scene()->items()) {
             const auto* label = dynamic_cast<const QGraphicsTextItem*>(item);
             if (!label || !label->isVisible())
@@ -202,10 +224,35 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
             QVERIFY2(!shown.contains(QChar(0x2026)) && !shown.endsWith(QLatin1String("...")),
                      qPrintable(name + ": " + shown));
             translatedTitles += shown.contains(QStringLiteral("Velocidad del")) ? 1 : 0;
+            if (shown.trimmed().isEmpty())
+                continue;
+            // A label's ink, from its baseline inside the item's margin; a
+            // title (turned, or on lines of its own) its box less the margin.
+            const double margin = label->document()->documentMargin();
+            const QRectF box = label->sceneBoundingRect();
+            const bool title = label->rotation() != 0.0 || label->document()->blockCount() > 1 ||
+                               shown.contains(QChar::LineSeparator);
+            texts.emplace_back(shown,
+                               title ? box.adjusted(margin, margin, -margin, -margin)
+                                     : inkOf(shown, label->font(), box.left() + margin, box.top() + margin));
+        }
+        // A bar chart's own labels under its plot (the gears).
+        const double plotBottom = chart.plotArea().bottom();
+        for (const CGraphDrawing::ITEM& item : chartWindow->Drawing().Items()) {
+            if (!item.text.isEmpty() && item.textRect.top() >= plotBottom)
+                texts.emplace_back(item.text,
+                                   inkOf(item.text, item.font, item.textRect.left(), item.textRect.top()));
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(
+                    !texts[i].second.intersects(texts[j].second),
+                    qPrintable(
+                        QStringLiteral("%1: \"%2\" on \"%3\"").arg(name, texts[i].first, texts[j].first)));
         }
 
-        // The gear numbers of the vehicle power chart: apart, and off the
-        // power curves (the road-load fan's sets come first).
+        // The gear numbers of the vehicle power chart: apart, and off every
+        // line drawn, the white road-load fan's too.
         const auto* power = dynamic_cast<const CVehiclePowerGraph*>(view->GetGraph());
         if (!power)
             continue;
@@ -230,13 +277,13 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
                     qPrintable(QStringLiteral("%1: gear numbers %2 and %3 touch").arg(name).arg(i).arg(j)));
         }
         const QList<QAbstractSeries*> series = chart.series();
-        for (qsizetype set = CVehiclePowerGraph::GRADE_COUNT; set < series.size(); ++set) {
+        for (qsizetype set = 0; set < series.size(); ++set) {
             auto* line = qobject_cast<QLineSeries*>(series[set]);
             if (!line)
                 continue;
             for (const QLineF& segment : segmentsOf(chart, *line)) {
                 for (const QRectF& number : numbers)
-                    QVERIFY2(!crosses(segment, number), qPrintable(name + ": a gear number on a curve"));
+                    QVERIFY2(!crosses(segment, number), qPrintable(name + ": a gear number on a line"));
             }
         }
     }

@@ -666,9 +666,12 @@ void TestBandHistograms::printedPagesToPdf()
     // gives in pieces; the others read whole.
     for (const QString& title : titles)
         QVERIFY2(text.contains(title), qPrintable(title + " in: " + text));
-    // The engine-speed band limits along the depth axis.
+    // The engine-speed band limits along the depth axis, every one the
+    // chart has room to show apart.
     const CSimData& run = m_Results->GetSimDataRef();
-    for (int s = 0; s < 10; ++s) {
+    const int step = static_cast<const CGraphWindow*>(chart->GetWindow())->Bar3DLayout().setLabelStep;
+    QVERIFY(step <= 4);
+    for (int s = 0; s < 10; s += step) {
         const QString limit = QString::fromStdString(FormatC("%.0f", run.m_RpmBands.GetLimit(s)));
         QVERIFY2(text.contains(limit), qPrintable(limit + " in: " + text));
     }

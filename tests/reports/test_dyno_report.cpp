@@ -9,6 +9,7 @@
 #include "foundation/unit_settings.h"
 #include "model/config_tables.h"
 #include "model/engine.h"
+#include "reports/charts/bar3d_chart.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/dyno/dyno_report.h"
 #include "reports/dyno/dyno_report_printer.h"
@@ -19,11 +20,13 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPolygonF>
 #include <QPrinter>
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -444,6 +447,55 @@ private Q_SLOTS:
             for (std::size_t entry = 0; entry < 4; ++entry)
                 QCOMPARE(chart.FontSize[entry], sizes[entry] * c.scale);
         }
+    }
+
+    // The chart as the page draws it, 7.5 x 3.3 inches at the printer's
+    // resolution with its texts scaled to it: the engine speeds up the
+    // depth axis read one by one, every second or fourth where they would
+    // touch, and the axis's title stands clear of them.
+    void bandChartLabelsReadOneByOne_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("a 600 dpi printer") << 600;
+        QTest::newRow("a 1200 dpi preview") << 1200;
+        QTest::newRow("a screen") << 96;
+    }
+
+    void bandChartLabelsReadOneByOne()
+    {
+        QFETCH(int, dpi);
+        Run run;
+        run.add(false, "Alpha");
+        CDynoLoadProfileStats& stats = *run.dyno.m_LoadProfile->m_Stats;
+        // A governed engine's bands: 700 ... 1975 r/min.
+        for (int i = 0; i < DYNO_BANDS; ++i)
+            stats.m_RpmLimits[static_cast<std::size_t>(i)] = 700.0 + 1275.0 * i / (DYNO_BANDS - 1);
+        const DYNO_BAND_GRID grid{&stats.m_RpmLimits, &stats.m_Percent, &stats.m_PercentBySpeed,
+                                  &stats.m_PercentByLoad};
+        QWidget host;
+        CTimeHistGraph chart;
+        const QRect rect(0, 0, 75 * dpi / 10, 33 * dpi / 10);
+        chart.CreateGraph(&host, rect);
+        FillDynoBandChart(chart, grid, dpi);
+        const BAR3D_LAYOUT layout = LayoutBar3D(chart, QSizeF(rect.size()));
+
+        std::vector<QRectF> shown;
+        for (std::size_t set = 0; set < layout.setLabels.size(); ++set) {
+            if (layout.setLabels[set].isEmpty())
+                continue;
+            QCOMPARE(static_cast<int>(set) % layout.setLabelStep, 0);
+            shown.push_back(layout.setLabels[set]);
+        }
+        QVERIFY2(shown.size() >= 3, qPrintable(QString::number(shown.size())));
+        QCOMPARE(static_cast<int>(shown.size()), (DYNO_BANDS - 1) / layout.setLabelStep + 1);
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            QVERIFY2(!shown[i].intersects(shown[i - 1]),
+                     qPrintable(QStringLiteral("%1 on %2").arg(i).arg(i - 1)));
+        // The title along the axis: inside the chart, on no label.
+        QVERIFY(!layout.depthTitle.isEmpty());
+        for (const QRectF& label : shown)
+            QVERIFY(!layout.depthTitle.intersects(QPolygonF(label)));
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(rect.size())).contains(layout.depthTitle.boundingRect()));
     }
 
     // In canvas units of 0.01 inch, y up: the top margin is half an inch.

@@ -26,6 +26,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageSize>
@@ -41,6 +42,20 @@
 #include <vector>
 
 namespace {
+
+// Whether a segment runs through a box: an end inside, or across an edge.
+bool crossesBox(const QLineF& segment, const QRectF& box)
+{
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges), [&segment](const QLineF& edge) {
+        return segment.intersects(edge) == QLineF::BoundedIntersection;
+    });
+}
 
 const char* const MANUAL = "Manual T10-1650.cfg";
 constexpr double KM_PER_MILE = 1.609344;
@@ -593,27 +608,40 @@ void TestVehiclePowerGraph::gearNumbersAndSpeedLimit()
     CRecordingGraphKit kit;
     chart->DrawLabels(kit);
 
-    // Gear numbers by each gear curve's first point, blue, none for the
-    // cruise curves: above it, below it or left of it, or up to three of
-    // their heights further up or down where a number before them is in the
-    // way, half a figure clear of each other.
+    // Gear numbers beside their own gear curves, blue, none for the cruise
+    // curves: at most six half figures off a point of the curve, on no line
+    // (the white grade curves' included), half a figure clear of each other.
     std::vector<std::string> numbers;
     std::vector<QRectF> boxes;
     const double height = 12.0 * 1.2;
     const double gap = 7.0 * 1.2 / 2.0;
+    const auto lineOf = [&](std::size_t set) {
+        std::vector<QPointF> line;
+        for (std::size_t i = 0; i < std::size_t(chart->NumPoints); ++i)
+            line.emplace_back(plot.MapX(chart->XPosData.Get(set, i)),
+                              plot.MapY(chart->GraphData.Get(set, i)));
+        return line;
+    };
     for (const CRecordingGraphKit::TEXT& text : kit.texts) {
         if (text.colour != 9)
             continue;
         numbers.push_back(text.text);
         const std::size_t set = 11 + std::stoul(text.text);
         const double width = 7.0 * 1.2 * double(text.text.size());
-        const int x = int(plot.MapX(chart->XPosData.Get(set, 0)));
-        const int at = int(plot.MapY(chart->GraphData.Get(set, 0)));
-        QVERIFY2(text.x == x || std::abs(text.x - (x - 2.0 * gap - width / 2.0)) <= 1.0, text.text.c_str());
-        const double farthest = 2.0 * gap + height + 3.0 * (height + gap) + 1.0;
-        QVERIFY2(std::abs(text.y - at) <= farthest, text.text.c_str());
-        QCOMPARE(text.scale, 120);
         const QRectF box(text.x - width / 2.0, text.y, width, height);
+        double nearest = 1e9;
+        for (const QPointF& point : lineOf(set)) {
+            nearest = std::min(nearest,
+                               std::hypot(std::max({box.left() - point.x(), 0.0, point.x() - box.right()}),
+                                          std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()})));
+        }
+        QVERIFY2(nearest <= 6.0 * gap + 1.0, text.text.c_str());
+        for (std::size_t other = 0; other < std::size_t(chart->NumSets); ++other) {
+            const std::vector<QPointF> line = lineOf(other);
+            for (std::size_t i = 1; i < line.size(); ++i)
+                QVERIFY2(!crossesBox(QLineF(line[i - 1], line[i]), box), text.text.c_str());
+        }
+        QCOMPARE(text.scale, 120);
         for (const QRectF& other : boxes)
             QVERIFY2(!box.adjusted(-gap + 0.5, -gap + 0.5, gap - 0.5, gap - 0.5).intersects(other),
                      text.text.c_str());

@@ -14,40 +14,30 @@ constexpr int MOST_BAR_LABEL_STEPS = 3;
 
 } // namespace
 
-int FittingTickIntervals(int intervals, double span, double length, double widest, double padding)
+bool TickLabelsClear(const std::vector<TICK_LABEL_BOX>& labels, int step, double gap)
 {
-    if (intervals <= 0)
-        return intervals;
-    for (int fewer = intervals; fewer > 1; --fewer) {
-        if (intervals % fewer != 0 || (fewer < intervals && !IsRoundStep(span / fewer)))
+    // Each shown label against the last shown one with text: labels stand
+    // in order along their axis, so that one is the nearest.
+    const TICK_LABEL_BOX* last = nullptr;
+    for (std::size_t i = 0; i < labels.size(); i += static_cast<std::size_t>(std::max(1, step))) {
+        const TICK_LABEL_BOX& label = labels[i];
+        if (!(label.width > 0.0))
             continue;
-        if (length / (fewer + 1) - 2.0 * padding >= widest)
-            return fewer;
+        if (last && std::abs(label.x - last->x) < (label.width + last->width) / 2.0 + gap &&
+            std::abs(label.y - last->y) < (label.height + last->height) / 2.0 + gap)
+            return false;
+        last = &label;
     }
-    return 1;
+    return true;
 }
 
-int AxisLabelStep(const std::vector<double>& widths, double spacing, double gap)
+int TickLabelStep(const std::vector<TICK_LABEL_BOX>& labels, double gap)
 {
-    const int count = static_cast<int>(widths.size());
-    const auto width = [&widths](int i) { return widths[static_cast<std::size_t>(i)]; };
-    for (int step = 1; step < count; ++step) {
-        // The shown labels are the 0th, the step-th, twice that ...; an empty
-        // one takes no room, so each label is checked against the last shown
-        // one that has text.
-        bool clear = true;
-        int last = -1;
-        for (int i = 0; clear && i < count; i += step) {
-            if (width(i) <= 0.0)
-                continue;
-            if (last >= 0)
-                clear = (width(last) + width(i)) / 2.0 + gap <= (i - last) * spacing;
-            last = i;
-        }
-        if (clear)
-            return step;
-    }
-    return std::max(1, count);
+    const int count = static_cast<int>(labels.size());
+    int step = 1;
+    while (step < count && !TickLabelsClear(labels, step, gap))
+        step *= 2;
+    return std::max(1, std::min(step, count));
 }
 
 int LegendTextScale(double plotWidth, double plotHeight, double boxWidth, double boxHeight, int largest)
@@ -87,45 +77,6 @@ std::vector<std::string> AxisTitleLines(const std::string& title, const TEXT_WID
     if (comma != std::string::npos)
         lines.push_back(title.substr(comma + 2));
     return lines;
-}
-
-bool IsRoundStep(double step)
-{
-    if (!(step > 0.0) || !std::isfinite(step))
-        return false;
-    const double power = std::pow(10.0, std::floor(std::log10(step)));
-    const double mantissa = step / power;
-    for (const double round : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (std::abs(mantissa - round) < 1e-6 * round)
-            return true;
-    }
-    return false;
-}
-
-namespace {
-
-// A round number near x (above it when ceiling): 1, 2, 5 or 10 times a
-// power of ten.
-double niceNumber(double x, bool ceiling)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(x)));
-    const double q = x / power;
-    if (ceiling)
-        return (q <= 1.0 ? 1.0 : q <= 2.0 ? 2.0 : q <= 5.0 ? 5.0 : 10.0) * power;
-    return (q < 1.5 ? 1.0 : q < 3.0 ? 2.0 : q < 7.0 ? 5.0 : 10.0) * power;
-}
-
-} // namespace
-
-NICE_AXIS NiceAxis(double min, double max, int ticks)
-{
-    if (!(max > min))
-        return {min, max, std::max(2, ticks)};
-    const double range = niceNumber(max - min, true);
-    const double step = niceNumber(range / (std::max(2, ticks) - 1), false);
-    const double first = std::floor(min / step);
-    const double last = std::ceil(max / step);
-    return {first * step, last * step, static_cast<int>(last - first) + 1};
 }
 
 double ValueAxisTopClearOf(const std::vector<CHART_BAR>& bars, const CHART_OVERLAY_BOX& box, double gap,
@@ -178,13 +129,23 @@ std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, 
             const std::string& text = graph.DataLabelText.Row(s)[p];
             if (text.empty())
                 continue;
-            labels.push_back({x, plot.MapY(std::max(0.0, top)), width(text), height});
+            // Over its own bar, never over the gap beside its point's bars,
+            // where it would be read as the neighbour's: a label wider than
+            // its bar moves in towards its point's other bars, and one wider
+            // than all of them is left out.
+            const double roomLeft = plot.MapX(point - 0.3);
+            const double roomRight = plot.MapX(point + 0.3);
+            const double w = width(text);
+            if (w > roomRight - roomLeft)
+                continue;
+            const double at = std::clamp(x, roomLeft + w / 2.0, roomRight - w / 2.0);
+            labels.push_back({at, plot.MapY(std::max(0.0, top)), w, height});
             texts.push_back(text);
         }
     }
     const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
     const std::vector<std::optional<CHART_LABEL_BOX>> placed =
-        PlaceChartLabels(labels, area, gap, MOST_BAR_LABEL_STEPS, {}, bars);
+        PlaceChartLabels(labels, area, gap, MOST_BAR_LABEL_STEPS, {}, bars, CHART_LABEL_PLACES::OVER);
     std::vector<BAR_VALUE_LABEL> shown;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (placed[i])
@@ -193,13 +154,13 @@ std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, 
     return shown;
 }
 
-std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot, int firstSet)
+std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot)
 {
     std::vector<CHART_LABEL_LINE> lines;
     if (!plot.HasRanges())
         return lines;
     const auto points = static_cast<std::size_t>(std::max<short>(0, graph.NumPoints));
-    for (int set = std::max(0, firstSet); set < graph.NumSets; ++set) {
+    for (int set = 0; set < graph.NumSets; ++set) {
         const auto s = static_cast<std::size_t>(set);
         if (graph.GraphData.Row(s).Size() == 0)
             continue;

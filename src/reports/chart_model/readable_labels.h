@@ -12,39 +12,28 @@
 #include <string>
 #include <vector>
 
-// The tick intervals of a value axis spanning span (its largest value less
-// its smallest) over length along the axis, whose labels, each given its
-// share of the length (length / (intervals + 1)) less padding on both sides,
-// must hold the widest label: intervals itself when they fit, else the
-// largest divisor of it that does and steps by a round number (IsRoundStep),
-// so that the ticks left keep round values (10 intervals of 10 become 5 of
-// 20, then 2 of 50, then 1). At least 1; intervals of 0 or less are left as
-// they are.
-int FittingTickIntervals(int intervals, double span, double length, double widest, double padding);
-
-// Whether ticks step apart by a round number, one that labels count in
-// easily: 1, 2, 2.5 or 5 times a power of ten (0.25, 20, 500; not 33.3 or
-// 13.3). An axis scaled to its data takes fewer ticks only at round steps.
-bool IsRoundStep(double step);
-
-// An axis range widened to round numbers in about ticks ticks (at least 2):
-// the step a round number near the range's share of a tick, the ends on
-// whole steps outside min and max. The ticks that result, which may differ
-// from those asked for.
-struct NICE_AXIS {
-    double min = 0.0;
-    double max = 0.0;
-    int ticks = 0;
-    friend bool operator==(const NICE_AXIS&, const NICE_AXIS&) = default;
+// A tick's label where an axis shows it: its box centred on (x, y), in
+// chart units.
+struct TICK_LABEL_BOX {
+    double x = 0.0;
+    double y = 0.0;
+    double width = 0.0;
+    double height = 0.0;
 };
-NICE_AXIS NiceAxis(double min, double max, int ticks);
 
-// Labels standing under evenly spaced points (the bars of a bar chart), each
-// centred on its point, spacing apart: the step k at which showing the
-// first label and every k-th after it leaves at least gap between any two
-// shown; 1 when all fit, and as large as the count when only the first does.
-// widths holds each label's width; an empty label (0) takes no room.
-int AxisLabelStep(const std::vector<double>& widths, double spacing, double gap);
+// The one rule of every chart axis whose tick labels do not all fit: every
+// tick and grid line stays, and every step-th tick from the first is
+// labelled, step the least of 1, 2, 4, 8 ... at which no two labels shown
+// come closer than gap, across the axis's direction or along it (the depth
+// axis of a three-dimensional chart runs both ways). A label is shown whole
+// or not at all, never cut short. labels holds each tick's label in order;
+// an empty one (no width) takes no room. As large as the count when only the
+// first label is shown; 1 for no labels.
+int TickLabelStep(const std::vector<TICK_LABEL_BOX>& labels, double gap);
+
+// Whether the labels shown at step (every step-th from the first) keep gap
+// apart: the test TickLabelStep makes of each step.
+bool TickLabelsClear(const std::vector<TICK_LABEL_BOX>& labels, int step, double gap);
 
 // The text scale of a legend box that measures boxWidth x boxHeight at 100 %
 // and may take 30 % of the plot's width and 35 % of its height: as large as
@@ -96,8 +85,11 @@ struct BAR_VALUE_LABEL {
     friend bool operator==(const BAR_VALUE_LABEL&, const BAR_VALUE_LABEL&) = default;
 };
 
-// The value labels of a bar chart laid out on plot, each over its bar in the
-// first clear place of PlaceChartLabels: at least gap from every bar (each
+// The value labels of a bar chart laid out on plot, each over its own bar in
+// the first clear place of PlaceChartLabels above it, inside its point's
+// room (one wider than its bar moves in over its point's other bars, never
+// out over the gap to the next point's, and one wider than them all is left
+// out): at least gap from every bar (each
 // set's bars side by side in the middle 0.6 of a point's room, or stacked
 // into one) and from the labels placed before it; a label with no such place
 // is left out rather than drawn over a bar. width measures a label, height
@@ -105,7 +97,7 @@ struct BAR_VALUE_LABEL {
 std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot,
                                                  const TEXT_WIDTH& width, double height, double gap);
 
-// The lines of a line chart's sets from firstSet on, in chart units, that
-// its own labels keep clear of: each set's points, x from the set's own row
+// The lines of every set of a line chart, in chart units, that its own
+// labels keep clear of: each set's points, x from the set's own row
 // of XPosData, mapped onto plot. A set without data has no line.
-std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot, int firstSet);
+std::vector<CHART_LABEL_LINE> PlottedLines(const GRAPH_PROPERTIES& graph, const PLOT_GEOMETRY& plot);

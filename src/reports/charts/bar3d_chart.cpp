@@ -1,5 +1,6 @@
 #include "reports/charts/bar3d_chart.h"
 
+#include "reports/chart_model/readable_labels.h"
 #include "reports/charts/chart_palette.h"
 
 #include <QApplication>
@@ -42,9 +43,98 @@ int setColour(const GRAPH_PROPERTIES& properties, int set)
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
+QString valueLabel(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// A text's box centred on its middle, for TickLabelStep.
+TICK_LABEL_BOX boxOf(const QRectF& rect)
+{
+    return {rect.center().x(), rect.center().y(), rect.width(), rect.height()};
+}
+
+// Which labels of each axis are shown, and the depth axis's title beyond
+// the shown ones: every axis by the one rule of TickLabelStep, apart by a
+// figure's width.
+void layOutLabels(const GRAPH_PROPERTIES& properties, BAR3D_LAYOUT& layout)
+{
+    const PLOT_GEOMETRY& plot = layout.plot;
+    const double height = layout.size.height();
+    const int sets = std::max<int>(1, properties.NumSets);
+    const int points = std::max<int>(1, properties.NumPoints);
+    const double column = plot.width / points;
+    const QFontMetricsF labels(chartFont(properties, 2));
+    const double gap = labels.horizontalAdvance(QLatin1Char('0'));
+
+    std::vector<TICK_LABEL_BOX> values;
+    for (double value = 0.0; value <= plot.yMax + 1e-9; value += layout.yStep)
+        values.push_back({plot.left, height - plot.MapY(value), labels.horizontalAdvance(valueLabel(value)),
+                          labels.height()});
+    layout.valueLabelStep = TickLabelStep(values, gap);
+
+    std::vector<TICK_LABEL_BOX> under;
+    for (int point = 0; point < properties.NumPoints; ++point)
+        under.push_back(
+            {plot.left + (point + 0.5) * column, 0.0,
+             labels.horizontalAdvance(text(properties.LabelText[static_cast<std::size_t>(point)])),
+             labels.height()});
+    layout.pointLabelStep = TickLabelStep(under, gap);
+
+    // The sets' labels left-aligned a little right of the depth axis, level
+    // with the middle of their row.
+    const QPointF frontRight(plot.left + plot.width, height - plot.bottom);
+    std::vector<QRectF> rects;
+    std::vector<TICK_LABEL_BOX> depth;
+    for (int set = 0; set < sets; ++set) {
+        const QString label = text(properties.ZLabelText[static_cast<std::size_t>(set)]);
+        const QPointF at = frontRight + QPointF(layout.depthX * (set + 0.5) / sets + 4.0,
+                                                -layout.depthY * (set + 0.5) / sets);
+        const double width = label.isEmpty() ? 0.0 : labels.horizontalAdvance(label) + 2.0;
+        rects.emplace_back(at.x(), at.y() - labels.height() / 2.0, width, labels.height());
+        depth.push_back(boxOf(rects.back()));
+    }
+    layout.setLabelStep = TickLabelStep(depth, gap);
+    layout.setLabels.assign(rects.size(), QRectF());
+    for (std::size_t set = 0; set < rects.size(); set += static_cast<std::size_t>(layout.setLabelStep))
+        layout.setLabels[set] = rects[set];
+
+    if (properties.RightTitle.empty())
+        return;
+    // Along the depth axis, its near edge a figure's width beyond the
+    // farthest corner of the labels shown.
+    const QPointF back(layout.depthX, -layout.depthY);
+    const double length = std::hypot(back.x(), back.y());
+    const QPointF along = length > 0.0 ? back / length : QPointF(1.0, 0.0);
+    const QPointF outward(-along.y(), along.x());
+    double reach = 0.0;
+    for (const QRectF& rect : layout.setLabels) {
+        if (rect.isEmpty())
+            continue;
+        for (const QPointF& corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()})
+            reach = std::max(reach, QPointF::dotProduct(corner - frontRight, outward));
+    }
+    const QFontMetricsF titles(chartFont(properties, 1));
+    layout.depthTitleLength = titles.horizontalAdvance(text(properties.RightTitle)) + 2.0;
+    layout.depthTitleAngle = std::atan2(along.y(), along.x()) * 180.0 / std::acos(-1.0);
+    layout.depthTitleAt = frontRight + back / 2.0 + outward * (reach + gap);
+    const QPointF half = along * (layout.depthTitleLength / 2.0);
+    const QPointF deep = outward * titles.height();
+    // Its lower end stays above the chart's foot: up the axis where it
+    // would not.
+    const double foot = (layout.depthTitleAt - half + deep).y() - (height - MARGIN / 2.0);
+    if (foot > 0.0 && along.y() < 0.0)
+        layout.depthTitleAt += along * (foot / -along.y());
+    layout.depthTitle = QPolygonF{layout.depthTitleAt - half, layout.depthTitleAt + half,
+                                  layout.depthTitleAt + half + deep, layout.depthTitleAt - half + deep};
+}
+
 } // namespace
 
-BAR3D_LAYOUT LayoutBar3D(const GRAPH_PROPERTIES& properties, QSizeF size)
+namespace {
+
+// The layout with extra room right of the depth axis's labels.
+BAR3D_LAYOUT layOutBars(const GRAPH_PROPERTIES& properties, QSizeF size, double extra)
 {
     BAR3D_LAYOUT layout;
     layout.size = size;
@@ -67,7 +157,7 @@ BAR3D_LAYOUT LayoutBar3D(const GRAPH_PROPERTIES& properties, QSizeF size)
     const double left = MARGIN + titles.height() + labels.horizontalAdvance(QStringLiteral("00000")) + 6.0;
     const double bottom = MARGIN + titles.height() + labels.height() + 6.0;
     const double depthTitle = properties.RightTitle.empty() ? 0.0 : titles.height() + 4.0;
-    const double right = MARGIN + widestZ + 6.0 + depthTitle;
+    const double right = MARGIN + widestZ + 6.0 + depthTitle + extra;
     const double topMargin = MARGIN + (properties.GraphTitle.empty() ? 0.0 : chartFont(properties, 0).pointSizeF() * 2.0);
     const double width = std::max(10.0, size.width() - left - right);
     const double height = std::max(10.0, size.height() - bottom - topMargin);
@@ -115,6 +205,28 @@ BAR3D_LAYOUT LayoutBar3D(const GRAPH_PROPERTIES& properties, QSizeF size)
             layout.bars.push_back({set, point, front, outline});
         }
     }
+    layOutLabels(properties, layout);
+    return layout;
+}
+
+} // namespace
+
+BAR3D_LAYOUT LayoutBar3D(const GRAPH_PROPERTIES& properties, QSizeF size)
+{
+    // The depth axis's title stands beyond its labels, slanted: where it
+    // would run off the chart the plot gives it the room, a few times over
+    // as the axis it follows shortens with the plot.
+    double extra = 0.0;
+    BAR3D_LAYOUT layout = layOutBars(properties, size, extra);
+    for (int round = 0; round < 4 && !layout.depthTitle.isEmpty(); ++round) {
+        const QRectF title = layout.depthTitle.boundingRect();
+        const double over =
+            std::max(title.right() - (size.width() - MARGIN / 2.0), MARGIN / 2.0 - title.top());
+        if (over <= 0.0)
+            break;
+        extra += std::ceil(over);
+        layout = layOutBars(properties, size, extra);
+    }
     return layout;
 }
 
@@ -151,13 +263,16 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
     const QFont labelFont = chartFont(properties, 2);
     const QFontMetricsF labels(labelFont);
     painter.setFont(labelFont);
-    for (double value = 0.0; value <= plot.yMax + 1e-9; value += layout.yStep) {
+    int tick = 0;
+    for (double value = 0.0; value <= plot.yMax + 1e-9; value += layout.yStep, ++tick) {
         const double y = height - plot.MapY(value);
         painter.setPen(QPen(GraphColour(7), 1.0));
         painter.drawLine(QPointF(plot.left, y), QPointF(plot.left, y) + back);
         painter.drawLine(QPointF(plot.left, y) + back, QPointF(plot.left + plot.width, y) + back);
+        if (tick % layout.valueLabelStep != 0)
+            continue;
         painter.setPen(GraphColour(0));
-        const QString label = QString::number(value, 'g', 6);
+        const QString label = valueLabel(value);
         painter.drawText(QRectF(plot.left - 6.0 - labels.horizontalAdvance(label), y - labels.height() / 2.0,
                                 labels.horizontalAdvance(label), labels.height()),
                          Qt::AlignRight | Qt::AlignVCenter, label);
@@ -190,34 +305,27 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
 
     // Labels: points along the front, sets along the right side.
     painter.setPen(GraphColour(0));
-    for (int point = 0; point < properties.NumPoints; ++point) {
+    for (int point = 0; point < properties.NumPoints; point += layout.pointLabelStep) {
         const QString label = text(properties.LabelText[static_cast<std::size_t>(point)]);
         const double x = plot.left + (point + 0.5) * column;
         painter.drawText(QRectF(x - column / 2.0, height - plot.bottom + 3.0, column, labels.height()),
                          Qt::AlignHCenter | Qt::AlignTop, label);
     }
-    for (int set = 0; set < sets; ++set) {
-        const QString label = text(properties.ZLabelText[static_cast<std::size_t>(set)]);
-        const QPointF at = frontRight + QPointF(layout.depthX * (set + 0.5) / sets + 4.0, -layout.depthY * (set + 0.5) / sets);
-        painter.drawText(QRectF(at.x(), at.y() - labels.height() / 2.0, labels.horizontalAdvance(label) + 2.0, labels.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
+    for (std::size_t set = 0; set < layout.setLabels.size(); ++set) {
+        if (!layout.setLabels[set].isEmpty())
+            painter.drawText(layout.setLabels[set], Qt::AlignLeft | Qt::AlignVCenter,
+                             text(properties.ZLabelText[set]));
     }
     const QFont titleFont = chartFont(properties, 1);
     const QFontMetricsF titles(titleFont);
     painter.setFont(titleFont);
     if (!properties.RightTitle.empty()) {
-        // Along the depth axis, outside its labels.
-        double widestZ = 0.0;
-        for (int set = 0; set < sets; ++set)
-            widestZ = std::max(widestZ, labels.horizontalAdvance(text(properties.ZLabelText[static_cast<std::size_t>(set)])));
-        const QPointF middle = frontRight + back / 2.0 + QPointF(widestZ + 10.0, 0.0);
-        const double angle = std::atan2(-layout.depthY, std::max(1.0, layout.depthX)) * 180.0 / std::acos(-1.0);
-        const double length = std::hypot(layout.depthX, layout.depthY) + widestZ;
         painter.save();
-        painter.translate(middle);
-        painter.rotate(angle);
-        painter.drawText(QRectF(-length / 2.0, 0.0, length, titles.height()), Qt::AlignHCenter | Qt::AlignTop,
-                         text(properties.RightTitle));
+        painter.translate(layout.depthTitleAt);
+        painter.rotate(layout.depthTitleAngle);
+        painter.drawText(
+            QRectF(-layout.depthTitleLength / 2.0, 0.0, layout.depthTitleLength, titles.height()),
+            Qt::AlignHCenter | Qt::AlignTop, text(properties.RightTitle));
         painter.restore();
     }
     painter.drawText(QRectF(plot.left, height - MARGIN - titles.height(), plot.width, titles.height()),

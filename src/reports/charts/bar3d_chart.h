@@ -36,6 +36,20 @@ struct BAR3D_LAYOUT {
         QPolygonF outline; // front, top and side as seen
     };
     std::vector<BAR> bars; // back to front, as painted
+    // Every how many ticks each axis labels (TickLabelStep): the values up
+    // the left, the points along the front, the sets up the depth axis.
+    int valueLabelStep = 1;
+    int pointLabelStep = 1;
+    int setLabelStep = 1;
+    // The sets' labels shown, by set (empty for one left out), in pixels.
+    std::vector<QRectF> setLabels;
+    // The depth axis's title: the middle of its upper edge, its angle in
+    // degrees, its length, and its outline as drawn, beyond the sets'
+    // labels.
+    QPointF depthTitleAt;
+    double depthTitleAngle = 0.0;
+    double depthTitleLength = 0.0;
+    QPolygonF depthTitle;
 };
 
 // The bar seen at at (a pixel): the frontmost whose outline holds it, where

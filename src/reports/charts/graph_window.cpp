@@ -93,7 +93,7 @@ void CGraphWindow::Draw()
     }
     m_Chart->setTitle(QString());
     m_CategoryLabels.clear();
-    m_XIntervals = 0;
+    m_PointLabels.clear();
     m_YScaled = false;
     if (m_Shown && !isBar3D()) {
         fitToSize();
@@ -112,15 +112,15 @@ void CGraphWindow::drawCategoryLabels(CGraphPaintKit& kit, const PLOT_GEOMETRY& 
         return;
     const QFont font = textFont(2);
     const QFontMetricsF metrics(font);
-    std::vector<double> widths;
+    std::vector<TICK_LABEL_BOX> labels;
     for (qsizetype point = 0; point < points && point < m_CategoryLabels.size(); ++point)
-        widths.push_back(metrics.horizontalAdvance(m_CategoryLabels[point]));
-    // Apart by a figure's width, every step-th one from the first.
-    const int step =
-        AxisLabelStep(widths, plot.width / static_cast<double>(points), metrics.horizontalAdvance('0'));
+        labels.push_back({plot.MapX(static_cast<double>(point)), 0.0,
+                          metrics.horizontalAdvance(m_CategoryLabels[point]), metrics.height()});
+    // Apart by a figure's width, as every axis's labels.
+    const int step = TickLabelStep(labels, metrics.horizontalAdvance('0'));
     // In the row Qt keeps for the labels under the plot.
     const double top = plot.bottom - AXIS_LABEL_PADDING;
-    for (qsizetype point = 0; point < static_cast<qsizetype>(widths.size()); point += step)
+    for (qsizetype point = 0; point < static_cast<qsizetype>(labels.size()); point += step)
         kit.DrawTextIn(plot.MapX(static_cast<double>(point)), top, m_CategoryLabels[point],
                        CHART_TEXT_HCENTRE | CHART_TEXT_TOP, font, Qt::black);
 }

@@ -9,8 +9,10 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 class CGraph;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QGraphicsItem;
@@ -50,9 +52,12 @@ private:
     // The chart's properties for the window's size (CGraph::FitToSize):
     // whether they changed.
     bool fitToSize();
-    // The bottom axis with as many of the ticks asked for as have room for
-    // their labels whole: whether its ticks changed.
+    // Each axis with every tick asked for, every so many of them labelled
+    // as TickLabelStep has it: whether an axis changed.
     bool fitTicks();
+    // A line chart's point labels under its x axis, every so many of them
+    // as TickLabelStep has it: whether they changed.
+    bool fitPointLabels(QCategoryAxis& axis, const QRectF& plot);
     // Each axis's title on as many lines as it needs to fit the axis's
     // length, its unit on the last (AxisTitleLines), at its axis labels'
     // size where the chart cuts it short all the same: whether a title
@@ -79,9 +84,7 @@ private:
     bool m_Shown = false; // drawn with data (not cleared)
     bool m_InLayout = false;
     QStringList m_CategoryLabels; // the bars' labels, drawn by afterLayout
-    int m_XIntervals = 0;         // the bottom value axis's intervals as asked for; 0 for none
-    bool m_XScaled = false;       // that axis scaled to its data (not a fixed range)
-    std::pair<double, double> m_XData; // the data's range on it
+    std::vector<std::pair<QString, double>> m_PointLabels; // a line chart's point labels and their x
     bool m_YScaled = false;            // a bar chart's value axis scaled to its data
     double m_YMin = 0.0;               // ... and its range and ticks as the data gave them
     double m_YMax = 0.0;

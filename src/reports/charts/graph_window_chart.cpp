@@ -47,7 +47,7 @@ void setDataRange(QValueAxis& axis, EXTENT data, bool fromZero)
     data.max += (data.max - data.min) * 0.05;
     axis.setRange(data.min, data.max);
     axis.applyNiceNumbers();
-    setLabelFormat(axis);
+    setTicks(axis, axis.tickCount() - 1);
 }
 
 // A fixed range from the properties, or the data's range widened to round
@@ -56,9 +56,7 @@ void setRange(QValueAxis& axis, bool fixed, double min, double max, int interval
 {
     if (fixed && max > min) {
         axis.setRange(min, max);
-        if (intervals > 0)
-            axis.setTickCount(std::min(intervals, MAX_TICK_INTERVALS) + 1);
-        setLabelFormat(axis);
+        setTicks(axis, intervals > 0 ? std::min(intervals, MAX_TICK_INTERVALS) : axis.tickCount() - 1);
         return;
     }
     setDataRange(axis, data, fromZero);
@@ -159,11 +157,6 @@ void CGraphWindow::buildLineChart()
     m_Chart->addAxis(axisY, Qt::AlignLeft);
     setRange(*axisX, graph.XAxisStyle == AXIS_STYLE_FIXED, graph.XAxisMin, graph.XAxisMax, graph.XAxisTicks,
              xs, false);
-    if (!pointLabels) {
-        m_XIntervals = axisX->tickCount() - 1;
-        m_XData = {xs.min, xs.max};
-        m_XScaled = !(graph.XAxisStyle == AXIS_STYLE_FIXED && graph.XAxisMax > graph.XAxisMin);
-    }
     setRange(*axisY, graph.YAxisStyle[0] == AXIS_STYLE_FIXED, graph.YAxisMin[0], graph.YAxisMax[0],
              graph.YAxisTicks[0], ys, true);
     if (auto* categories = qobject_cast<QCategoryAxis*>(axisX)) {
@@ -171,9 +164,14 @@ void CGraphWindow::buildLineChart()
         categories->setStartValue(axisX->min());
         for (std::size_t point = 0; point < points; ++point) {
             const QString label = text(graph.LabelText[point]);
-            if (!label.isEmpty())
+            if (!label.isEmpty()) {
                 categories->append(label, xOf(graph.XPosData, 0, point));
+                m_PointLabels.emplace_back(label, xOf(graph.XPosData, 0, point));
+            }
         }
+        // Which of them are shown is the layout's (fitTicks).
+        categories->setTruncateLabels(false);
+        categories->setProperty(TICK_LABEL_STEP, 1);
     }
     QValueAxis* axisRight = nullptr;
     if (overlay) {
@@ -328,7 +326,7 @@ void CGraphWindow::buildBarChart()
     m_YScaled = !(graph.YAxisStyle[0] == AXIS_STYLE_FIXED && graph.YAxisMax[0] > graph.YAxisMin[0]);
     m_YMin = axisY->min();
     m_YMax = axisY->max();
-    m_YTicks = axisY->tickCount();
+    m_YTicks = axisY->property(TICK_INTERVALS).toInt() + 1;
     m_Chart->addSeries(series);
     series->attachAxis(axisX);
     series->attachAxis(axisY);

@@ -8,6 +8,7 @@
 #include "reports/charts/graph.h"
 #include "reports/charts/graph_window_axes.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFontMetricsF>
@@ -122,55 +123,62 @@ bool CGraphWindow::fitTitles()
 
 bool CGraphWindow::fitTicks()
 {
-    auto* axis = qobject_cast<QValueAxis*>(m_Chart->axes(Qt::Horizontal).value(0));
-    if (!axis || m_XIntervals <= 0 || !axis->labelsVisible())
-        return false;
-    const QFontMetricsF metrics(axis->labelsFont());
-    // The widest label of intervals over min to max, a pixel more for the
-    // rounding of Qt's own measure.
-    const auto widest = [&metrics](double min, double max, int intervals) {
-        const int decimals = labelDecimals(min, max, intervals);
-        double width = 0.0;
+    bool changed = false;
+    const QRectF plot = m_Chart->plotArea();
+    for (QAbstractAxis* abstract : m_Chart->axes()) {
+        auto* axis = qobject_cast<QValueAxis*>(abstract);
+        if (!axis || !axis->labelsVisible())
+            continue;
+        if (auto* points = qobject_cast<QCategoryAxis*>(axis)) {
+            changed = fitPointLabels(*points, plot) || changed;
+            continue;
+        }
+        const int intervals = axis->property(TICK_INTERVALS).toInt();
+        if (intervals <= 0)
+            continue;
+        // Every tick's label as the axis would show it, centred on its tick.
+        const QFontMetricsF metrics(axis->labelsFont());
+        const bool across = axis->orientation() == Qt::Horizontal;
+        const int decimals = labelDecimals(axis->min(), axis->max(), intervals);
+        std::vector<TICK_LABEL_BOX> labels;
         for (int k = 0; k <= intervals; ++k) {
-            const double value = min + (max - min) * k / intervals;
-            width = std::max(width, metrics.horizontalAdvance(QString::asprintf("%.*f", decimals, value)));
+            const double value = axis->min() + (axis->max() - axis->min()) * k / intervals;
+            const QString label = QString::asprintf("%.*f", decimals, value);
+            const double along = (across ? plot.width() : plot.height()) * k / intervals;
+            // A pixel more than Qt's own measure, for its rounding.
+            labels.push_back({across ? along : 0.0, across ? 0.0 : along,
+                              metrics.horizontalAdvance(label) + 1.0, metrics.height() + 1.0});
         }
-        return width + 1.0;
-    };
-    const double length = m_Chart->plotArea().width();
-    const double min = axis->min();
-    const double max = axis->max();
-    const int ticks = axis->tickCount();
-    if (m_XScaled) {
-        // Scaled to the data: round numbers again in fewer ticks, until
-        // their labels fit. Worked out first and set once: Qt Charts would
-        // keep labels of a tick count passed through on the way.
-        const EXTENT data{m_XData.first, m_XData.second + (m_XData.second - m_XData.first) * 0.05};
-        NICE_AXIS chosen{min, max, ticks};
-        for (int count = m_XIntervals + 1; count >= 2; --count) {
-            const NICE_AXIS nice = NiceAxis(data.min, data.max, count);
-            const int intervals = nice.ticks - 1;
-            if (intervals <= 0 || (count <= m_XIntervals && !IsRoundStep((nice.max - nice.min) / intervals)))
-                continue;
-            chosen = nice;
-            if (FittingTickIntervals(intervals, nice.max - nice.min, length, widest(nice.min, nice.max, intervals),
-                                     AXIS_LABEL_PADDING) == intervals)
-                break;
-        }
-        if (chosen.min != min || chosen.max != max)
-            axis->setRange(chosen.min, chosen.max);
-        axis->setTickCount(chosen.ticks);
-        setLabelFormat(*axis);
-    } else {
-        // A fixed range: every so many of the ticks asked for, at their
-        // round values; the labels as the ticks asked for would show them
-        // (fewer ticks show no wider ones).
-        const int intervals =
-            FittingTickIntervals(m_XIntervals, max - min, length, widest(min, max, m_XIntervals), AXIS_LABEL_PADDING);
-        axis->setTickCount(intervals + 1);
-        setLabelFormat(*axis);
+        const int step = TickLabelStep(labels, metrics.horizontalAdvance(QLatin1Char('0')));
+        changed = setTickLabelStep(*axis, step) || changed;
     }
-    return axis->min() != min || axis->max() != max || axis->tickCount() != ticks;
+    return changed;
+}
+
+bool CGraphWindow::fitPointLabels(QCategoryAxis& axis, const QRectF& plot)
+{
+    const QFontMetricsF metrics(axis.labelsFont());
+    const bool across = axis.orientation() == Qt::Horizontal;
+    const double span = axis.max() - axis.min();
+    if (!(span > 0.0) || m_PointLabels.empty())
+        return false;
+    std::vector<TICK_LABEL_BOX> labels;
+    for (const auto& [label, value] : m_PointLabels) {
+        const double along = (across ? plot.width() : plot.height()) * (value - axis.min()) / span;
+        labels.push_back({across ? along : 0.0, across ? 0.0 : along, metrics.horizontalAdvance(label) + 1.0,
+                          metrics.height() + 1.0});
+    }
+    const int step = TickLabelStep(labels, metrics.horizontalAdvance(QLatin1Char('0')));
+    if (axis.property(TICK_LABEL_STEP).toInt() == step)
+        return false;
+    axis.setProperty(TICK_LABEL_STEP, step);
+    // A category axis draws a label at each of its values: the points left
+    // unlabelled are left out of it.
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    for (std::size_t i = 0; i < m_PointLabels.size(); i += static_cast<std::size_t>(step))
+        axis.append(m_PointLabels[i].first, m_PointLabels[i].second);
+    return true;
 }
 
 bool CGraphWindow::fitBarsUnderBox()
@@ -210,11 +218,10 @@ bool CGraphWindow::fitBarsUnderBox()
         top = ValueAxisTopClearOf(bars, *box, AXIS_LABEL_PADDING, plot, step);
     }
     const int ticks = m_YTicks + static_cast<int>(std::lround((top - m_YMax) / step));
-    if (top == axis->max() && ticks == axis->tickCount())
+    if (top == axis->max() && ticks - 1 == axis->property(TICK_INTERVALS).toInt())
         return false;
     axis->setRange(m_YMin, top);
-    axis->setTickCount(std::min(ticks, MAX_TICK_INTERVALS + 1));
-    setLabelFormat(*axis);
+    setTicks(*axis, std::min(ticks - 1, MAX_TICK_INTERVALS));
     return true;
 }
 

@@ -208,7 +208,7 @@ void CShiftGraph::DrawLabels(CGraphKit& kit)
         CalloutBox(CALLOUT_LEFT, x, y, measures, CALLOUT_POINTER_SHARE * kit.GetChartHeight());
     const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
     const double gap = kit.GetTextWidth("0", CALLOUT_TEXT_LEFT) / 2.0;
-    if (IsChartLabelClear(box, area, gap, {}, PlottedLines(*this, plot, 0)))
+    if (IsChartLabelClear(box, area, gap, {}, PlottedLines(*this, plot)))
         DrawChartCallout(kit, CALLOUT_LEFT, x, y, callout);
 }
 

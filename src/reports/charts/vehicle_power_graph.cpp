@@ -35,11 +35,6 @@ constexpr double FINE_SPEED_STEP = 0.1;
 // labels: a callout and a grade label above, a grade label at the right.
 constexpr short LABEL_LINES_ABOVE = 4;
 constexpr short LABEL_LINES_RIGHT = 3;
-// A gear's number moves at most this many of its heights away from its
-// curve's start, clear of the numbers of the gears before it and of the
-// curves.
-constexpr int MOST_GEAR_LABEL_STEPS = 3;
-
 int cut(double v) { return static_cast<int>(v); }
 
 } // namespace
@@ -314,25 +309,25 @@ void CVehiclePowerGraph::drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plo
 {
     if (!kit.SetTextScale(m_GearLabelSize))
         return;
-    // The low gears start close together, and their curves climb steeply
-    // from where they start: each number stands where it keeps clear of the
-    // numbers before it and of the power curves, or is left out.
+    // The low gears start close together, their curves climb steeply from
+    // where they start, and the white road-load fan runs across them all: a
+    // number on one of its lines reads as that line's. Each number stands
+    // in the first gap beside its own curve, from the curve's start on, or
+    // is left out.
+    const std::vector<CHART_LABEL_LINE> lines = PlottedLines(*this, plot);
     std::vector<std::string> texts;
-    std::vector<CHART_LABEL_BOX> boxes;
+    std::vector<CHART_CURVE_LABEL> labels;
     for (int c = GRADE_COUNT; c < GRADE_COUNT + m_GearCurves; ++c) {
         const auto s = static_cast<std::size_t>(c);
         texts.push_back(std::to_string(c - GRADE_COUNT + 1));
-        boxes.push_back({plot.MapX(XPosData.Get(s, 0)), plot.MapY(GraphData.Get(s, 0)),
-                         kit.GetTextWidth(texts.back(), CHART_TEXT_ABOVE),
-                         kit.GetTextHeight(texts.back(), CHART_TEXT_ABOVE)});
+        labels.push_back({kit.GetTextWidth(texts.back(), CHART_TEXT_ABOVE),
+                          kit.GetTextHeight(texts.back(), CHART_TEXT_ABOVE),
+                          s < lines.size() ? lines[s] : CHART_LABEL_LINE{}});
     }
-    // The power curves, not the faint road-load fan behind them.
-    const std::vector<CHART_LABEL_LINE> lines = PlottedLines(*this, plot, GRADE_COUNT);
     const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
     const double gap = kit.GetTextWidth("0", CHART_TEXT_ABOVE) / 2.0;
-    const std::vector<std::optional<CHART_LABEL_BOX>> placed =
-        PlaceChartLabels(boxes, area, gap, MOST_GEAR_LABEL_STEPS, lines);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::vector<std::optional<CHART_LABEL_BOX>> placed = PlaceCurveLabels(labels, area, gap, lines);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
         if (placed[i])
             kit.DrawText(cut(placed[i]->x), cut(placed[i]->y), texts[i], CHART_TEXT_ABOVE, GEAR_COLOUR);
     }

@@ -1,7 +1,7 @@
-// Axis labels in a small chart: fewer of them, never cut short. The value
-// axes keep round ticks (fewer intervals that divide the ones asked for);
-// the gear labels under bars thin out evenly; a legend over the bars makes
-// the value axis rise rather than cover a bar.
+// Axis labels in a small chart: fewer of them, never cut short, by one rule
+// for every axis (every second, fourth ... tick labelled); a legend over the
+// bars makes the value axis rise rather than cover a bar; a bar's value
+// stands over its own bar or nowhere.
 #include "reports/chart_model/readable_labels.h"
 
 #include <gtest/gtest.h>
@@ -11,55 +11,63 @@
 #include <string>
 #include <vector>
 
-TEST(ReadableLabels, ValueAxisTakesFewerRoundTicks)
+namespace {
+
+// Labels under ticks spacing apart across an axis, each as wide as given
+// and 12 high.
+std::vector<TICK_LABEL_BOX> across(const std::vector<double>& widths, double spacing)
 {
-    // Labels get the axis shared by the ticks, less 4 each side.
-    const struct {
-        const char* what;
-        int intervals;
-        double span;
-        double length;
-        double widest;
-        int expected;
-    } cases[] = {
-        // 0 to 80 mile/h by 10: nine labels of "80" (14 wide) need 9 x 22.
-        {"room for all", 8, 80.0, 198.0, 14.0, 8},
-        {"a pixel short: every other one", 8, 80.0, 197.0, 14.0, 4},
-        {"a tile of 1024x700: every other one", 8, 80.0, 180.0, 14.0, 4},
-        {"ten of 10 become five of 20", 10, 100.0, 170.0, 20.0, 5},
-        {"then two of 50", 10, 100.0, 90.0, 20.0, 2},
-        {"then the ends alone", 10, 100.0, 50.0, 20.0, 1},
-        {"a prime count has no round middle", 7, 70.0, 100.0, 20.0, 1},
-        // 0 to 100 by 16.7 would fit in three, but 33.3 is no round step.
-        {"six of 16.7: not three of 33.3", 6, 100.0, 130.0, 20.0, 2},
-        {"six of 10 become three of 20", 6, 60.0, 130.0, 20.0, 3},
-        {"nothing to show", 0, 0.0, 100.0, 20.0, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FittingTickIntervals(c.intervals, c.span, c.length, c.widest, 4.0), c.expected) << c.what;
+    std::vector<TICK_LABEL_BOX> labels;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        labels.push_back({static_cast<double>(i) * spacing, 0.0, widths[i], 12.0});
+    return labels;
 }
 
-TEST(ReadableLabels, BarLabelsThinOutEvenly)
+// Labels 20 wide and 12 high up an axis, spacing apart.
+std::vector<TICK_LABEL_BOX> up(int count, double spacing)
 {
+    std::vector<TICK_LABEL_BOX> labels;
+    for (int i = 0; i < count; ++i)
+        labels.push_back({0.0, i * spacing, 20.0, 12.0});
+    return labels;
+}
+
+} // namespace
+
+TEST(ReadableLabels, EveryAxisLabelsEverySecondFourthTick)
+{
+    // Apart by 4: a label takes its size and 4 more from the next one's.
     // A ten-speed with two reverse gears: R1, R2, 1 ... 10 under twelve bars.
     const std::vector<double> gears{14, 14, 7, 7, 7, 7, 7, 7, 7, 7, 7, 14};
     const struct {
         const char* what;
-        std::vector<double> widths;
-        double spacing;
+        std::vector<TICK_LABEL_BOX> labels;
         int expected;
     } cases[] = {
-        {"wide: every gear", gears, 40.0, 1},
-        {"\"R1 R2\" need 14 + 4", gears, 18.0, 1},
-        {"a pixel less: every other gear", gears, 17.9, 2},
-        {"a tile of 1024x700: every third", gears, 7.0, 3},
-        {"only the first fits", {30, 30, 30}, 5.0, 3},
-        {"empty labels take no room", {14, 0, 14}, 9.0, 1},
-        {"one label", {14}, 1.0, 1},
-        {"none", {}, 1.0, 1},
+        {"wide: every gear", across(gears, 40.0), 1},
+        {"\"R1 R2\" need 14 + 4", across(gears, 18.0), 1},
+        {"a pixel less: every second gear", across(gears, 17.9), 2},
+        {"a tile of 1024x700: every fourth, not every third", across(gears, 7.0), 4},
+        {"only the first fits", across({30, 30, 30}, 5.0), 3},
+        {"empty labels take no room", across({14, 0, 14}, 9.0), 1},
+        // 0 to 120 km/h by 10 up an operating range tile 190 high: 13
+        // labels 15.8 apart, each 12 high.
+        {"a speed axis in a small tile: every second", up(13, 190.0 / 12.0), 2},
+        {"and smaller: every fourth", up(13, 60.0 / 12.0), 4},
+        {"a tall axis: every tick", up(13, 400.0 / 12.0), 1},
+        // The engine speeds up the depth axis of a three-dimensional chart,
+        // each a step right and up: clear once either way holds them.
+        {"slanted, clear across", {{0, 0, 20, 12}, {25, 6, 20, 12}, {50, 12, 20, 12}}, 1},
+        {"slanted, clear up", {{0, 0, 20, 12}, {10, 17, 20, 12}, {20, 34, 20, 12}}, 1},
+        {"slanted, on one another", {{0, 0, 20, 12}, {10, 9, 20, 12}, {20, 18, 20, 12}, {30, 27, 20, 12}}, 2},
+        {"one label", across({14}, 1.0), 1},
+        {"none", {}, 1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(AxisLabelStep(c.widths, c.spacing, 4.0), c.expected) << c.what;
+    for (const auto& c : cases) {
+        const int step = TickLabelStep(c.labels, 4.0);
+        EXPECT_EQ(step, c.expected) << c.what;
+        EXPECT_TRUE(TickLabelsClear(c.labels, step, 4.0)) << c.what;
+    }
 }
 
 TEST(ReadableLabels, LegendIsLeftOutRatherThanShrunk)
@@ -125,26 +133,6 @@ TEST(ReadableLabels, LongAxisTitleBreaksWhereItsUnitBegins)
     };
     for (const auto& c : cases)
         EXPECT_EQ(AxisTitleLines(c.title, fiveACharacter, c.length), c.expected) << c.what;
-}
-
-TEST(ReadableLabels, RoundStepsOnly)
-{
-    for (const double step : {1.0, 2.0, 2.5, 5.0, 10.0, 20.0, 25.0, 50.0, 500.0, 0.25, 0.5, 0.1, 0.02})
-        EXPECT_TRUE(IsRoundStep(step)) << step;
-    // Four ticks over 0 to 100, or 40 to 80.
-    for (const double step : {100.0 / 3.0, 40.0 / 3.0, 3.0, 7.5, 0.0, -5.0})
-        EXPECT_FALSE(IsRoundStep(step)) << step;
-}
-
-TEST(ReadableLabels, NiceAxisEndsOnRoundSteps)
-{
-    // An acceleration over 78 s, its axis asked for 6 ticks, then fewer.
-    EXPECT_EQ(NiceAxis(0.0, 82.4, 6), (NICE_AXIS{0.0, 100.0, 6}));
-    EXPECT_EQ(NiceAxis(0.0, 82.4, 4), (NICE_AXIS{0.0, 100.0, 3}));
-    // Fuel economy from 40 to 61 mile/h.
-    EXPECT_EQ(NiceAxis(40.0, 64.1, 5), (NICE_AXIS{40.0, 70.0, 4}));
-    EXPECT_EQ(NiceAxis(40.0, 64.1, 3), (NICE_AXIS{40.0, 80.0, 3}));
-    EXPECT_EQ(NiceAxis(5.0, 5.0, 4), (NICE_AXIS{5.0, 5.0, 4})) << "no range to round";
 }
 
 TEST(ReadableLabels, ValueAxisRisesSoNoBarReachesTheLegend)
@@ -222,10 +210,20 @@ TEST(ReadableLabels, ValueLabelsCoverNoBar)
         Labels expected;
     } cases[] = {
         {"no labels", {{30, 20, 10}, {40, 30, 20}}, {{"", "", ""}, {"", "", ""}}, {}},
+        // "0.5" is 15 wide, its bar 12: it moves in over its gear's other
+        // bar rather than out over the gap before the gear.
         {"a low bar beside a lower one: over it",
          {{0.5, 20, 10}, {0.25, 30, 20}},
          {{"0.5", "", ""}, {"", "", ""}},
-         {{"0.5", 14.0, 2.0 + 4.0}}},
+         {{"0.5", 15.5, 2.0 + 4.0}}},
+        {"a zero-height bar's value over it, not over the gap to the gear before",
+         {{30, 20, 0}, {40, 30, 0}},
+         {{"", "", "0.0"}, {"", "", ""}},
+         {{"0.0", 95.5, 4.0}}},
+        {"a label wider than its gear's bars is left out",
+         {{0.5, 20, 10}, {0.25, 30, 20}},
+         {{"0.5 %", "", ""}, {"", "", ""}},
+         {}},
         // The top gear cannot hold its grade at the low speed: "0.0" is
         // wider than its bar, and the gear's tall high bar stands beside it
         // all the way up.
@@ -236,7 +234,7 @@ TEST(ReadableLabels, ValueLabelsCoverNoBar)
         {"two labels side by side: the second stands a line higher",
          {{0.5, 20, 10}, {0.5, 30, 20}},
          {{"0.5", "", ""}, {"0.5", "", ""}},
-         {{"0.5", 14.0, 2.0 + 4.0}, {"0.5", 26.0, 2.0 + 4.0 + 14.0}}},
+         {{"0.5", 15.5, 2.0 + 4.0}, {"0.5", 24.5, 2.0 + 4.0 + 14.0}}},
         {"the top of the plot: left out", {{50, 20, 10}, {20, 30, 20}}, {{"50.0", "", ""}, {"", "", ""}}, {}},
     };
     for (const auto& c : cases) {
