@@ -127,9 +127,10 @@ void CTransDialog::FillSelectionLists(bool reset)
         const QList<QListWidgetItem*> countsBefore = m_Ui->gearCounts->selectedItems();
         const std::optional<std::string> makerBefore =
             makersBefore.isEmpty() ? std::nullopt : std::optional<std::string>(makerOf(makersBefore.front()));
-        const std::optional<int> countBefore =
-            countsBefore.isEmpty() ? std::nullopt
-                                   : std::optional<int>(countsBefore.front()->data(Qt::UserRole).toInt());
+        // -1 for none: "All" is 0 and every gear count is positive. A plain int,
+        // as GCC warns that an optional<int> here may be read unset.
+        const int countBefore =
+            countsBefore.isEmpty() ? -1 : countsBefore.front()->data(Qt::UserRole).toInt();
         m_Ui->makers->clear();
         m_Ui->gearCounts->clear();
         const CTransmissionDataFile* table = transmissionTable();
@@ -162,7 +163,7 @@ void CTransDialog::FillSelectionLists(bool reset)
             return -1;
         };
         const int keptMaker = makerBefore ? makerRow(*makerBefore) : -1;
-        const int keptCount = countBefore ? countRow(*countBefore) : -1;
+        const int keptCount = countBefore >= 0 ? countRow(countBefore) : -1;
         // Both or neither: a maker kept with the opening's gear count could list nothing.
         const bool keep = keptMaker >= 0 && keptCount >= 0;
         const int maker = keep ? keptMaker : makerRow(filters.maker);
