@@ -52,4 +52,6 @@ protected:
         record.m_CompanyName = "QVR";
         return true;
     }
+    int GeneratedIdOf(const CAddressData& record) const override { return record.m_AddressId; }
+    void SetGeneratedId(CAddressData& record, int id) const override { record.m_AddressId = id; }
 };

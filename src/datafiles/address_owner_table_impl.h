@@ -61,6 +61,13 @@ int CAddressOwnerTable<TRecord>::AddWithAddress(TRecord& owner, const CAddress& 
         ShowAddressOwnerMessage(IDS_OWNER_NOT_ADDED, candidate.m_Name, problem);
         return ADD_SAVE_FAILED;
     }
+    // Another program took the id meanwhile: the owner follows its address.
+    if (const int id = addresses.RenumberedId(address.m_AddressId); save && id != address.m_AddressId) {
+        address.m_AddressId = id;
+        candidate.m_AddressId = id;
+        // Added above, so it is there.
+        this->FindRecord(candidate)->m_AddressId = id;
+    }
     if (save && this->WriteBinaryFile() != 0) {
         const std::string problem = LastProblemOf(*this);
         undo(true);

@@ -73,8 +73,12 @@
 // table's user files (GetLockFileName), so that neither loses what the other
 // saved; for a record that both changed, the saving program's change wins.
 // The table then holds what it wrote, as a load of those files would give
-// it. Files damaged since they were read are handled as the load handles
-// them: kept aside, the user told, and written anew with what could be read.
+// it. A record this program added under a generated id (GeneratedIdOf)
+// that the files meanwhile hold for another program's record is given the
+// next id free on the disk and in memory instead, so that both records are
+// kept; the caller learns the new id (RenumberedId) and moves what refers
+// to the record along. Files damaged since they were read are handled as
+// the load handles them: kept aside, the user told, and written anew with what could be read.
 // The load takes the same lock, when there is one, while it reads and mends
 // the user part, so that it never sees half of another program's save.
 //
@@ -188,6 +192,16 @@ public:
     // save.
     const CRecordList<TRecord>& GetDeletedRecords() const { return m_DeletedList; }
 
+    // The id the last save gave an added record whose generated id another
+    // program had taken meanwhile; id itself when that save kept it.
+    int RenumberedId(int id) const
+    {
+        for (const auto& [old, given] : m_Renumbered)
+            if (old == id)
+                return given;
+        return id;
+    }
+
 protected:
     // name: the table name of the cache header and the files; policy: which
     // parts the table has and how it loads them; csvHeader: the CSV's header
@@ -206,6 +220,12 @@ protected:
     // when it does not. A problem fails the line and stops the reading at
     // once, so that a long file with a bad early line is not read whole.
     virtual std::string ParsedRecordProblem(const TRecord& record, const TRecord* previous);
+
+    // A table whose new user records are numbered by the program (largest
+    // plus one): the record's id, -1 when the table numbers none; and the
+    // id given in its place, which is its key.
+    virtual int GeneratedIdOf(const TRecord&) const { return -1; }
+    virtual void SetGeneratedId(TRecord&, int) const {}
 
     static std::string KeyOf(const TRecord& record);
     // Whether the record has key fields; a table without them (the
@@ -376,6 +396,8 @@ private:
     // aside, now held; reported).
     [[nodiscard]] bool takeStoredChanges(SAVE_MERGE& merge);
     void undoMerge(SAVE_MERGE& merge);
+    void renumberTakenIds(SAVE_MERGE& merge, const STORED_RECORDS& theirs,
+                          const std::vector<const TRecord*>& theirRecords);
     // The user's files from the table, each put back when a later one fails.
     [[nodiscard]] int writeUserFiles();
 
@@ -392,6 +414,7 @@ private:
     std::unique_ptr<CFileLock> m_UserLock;
     int m_UserLockDepth = 0;
     std::vector<std::pair<std::string, unsigned>> m_HeldMessages;
+    std::vector<std::pair<int, int>> m_Renumbered; // by the last save: old id, new id
     CRecordList<TRecord> m_DeletedList;
     std::string m_UserSource;       // the file the user part was read from; empty for none
     bool m_UserFileDamaged = false; // it held lines that could not be read

@@ -71,6 +71,8 @@ template <class TRecord> struct CTableDataFile<TRecord>::SAVE_MERGE {
     };
     std::vector<KEPT> kept;
     bool deletedFileHeld = false; // as it was before the save
+    // Added records given a free id: their place in the all list, the id they had.
+    std::vector<std::pair<int, int>> renumbered;
 };
 
 template <class TRecord>
@@ -164,6 +166,7 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
     if (userFileHeld())
         return PART_FAILED;
     const CUserFilesLock lock(*this, CFileLock::Create::IfMissing);
+    m_Renumbered.clear();
     SAVE_MERGE merge;
     // A load's mending save writes what the load has just read under this lock.
     if (lock.Outermost() && !takeStoredChanges(merge))
@@ -348,6 +351,8 @@ template <class TRecord> int CTableDataFile<TRecord>::AddRecord(TRecord& record,
         removeAt(m_MasterList.IndexOf(added));
         return ADD_SAVE_FAILED;
     }
+    if (const int id = GeneratedIdOf(record); save && id >= 0)
+        SetGeneratedId(record, RenumberedId(id));
     return DF_SUCCESS;
 }
 
@@ -1197,6 +1202,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
     const STORED_PART theirs{storedRecords(theirUser), storedRecords(theirDeleted)};
     if (theirs == m_Stored)
         return true; // no other program saved since: the table is what the save merges
+    renumberTakenIds(merge, theirs.user, theirUser);
     const STORED_PART mine = storedPart();
     const std::vector<const TRecord*> mergedUser =
         table_data_detail::MergeStored(m_Stored.user, mine.user, partRecords(true), theirs.user, theirUser);
@@ -1243,6 +1249,11 @@ template <class TRecord> void CTableDataFile<TRecord>::undoMerge(SAVE_MERGE& mer
         this->SetRecordCount(m_MasterList.GetCount());
         merge.rebuilt = false;
     }
+    for (const auto& [index, id] : merge.renumbered)
+        if (TRecord* record = m_MasterList.GetAt(index))
+            SetGeneratedId(*record, id);
+    merge.renumbered.clear();
+    m_Renumbered.clear();
     // Each damaged file is back as it was found; a kept name that stays is
     // only a copy too many.
     for (const auto& kept : merge.kept) {
@@ -1252,4 +1263,44 @@ template <class TRecord> void CTableDataFile<TRecord>::undoMerge(SAVE_MERGE& mer
             m_DeletedFileHeld = merge.deletedFileHeld;
     }
     merge.kept.clear();
+}
+
+template <class TRecord>
+void CTableDataFile<TRecord>::renumberTakenIds(SAVE_MERGE& merge, const STORED_RECORDS& theirs,
+                                               const std::vector<const TRecord*>& theirRecords)
+{
+    std::set<std::string> had;
+    for (const auto& stored : m_Stored.user)
+        had.insert(stored.first);
+    // What another program saved since this one last read or wrote the files.
+    std::set<std::string> taken;
+    for (const auto& stored : theirs)
+        if (!had.count(stored.first))
+            taken.insert(stored.first);
+    std::vector<int> clashing;
+    int largest = -1;
+    for (const TRecord* record : theirRecords)
+        largest = std::max(largest, GeneratedIdOf(*record));
+    for (int i = 0; i < m_MasterList.GetCount(); ++i) {
+        const TRecord* record = m_MasterList.GetAt(i);
+        if (!record)
+            continue;
+        largest = std::max(largest, GeneratedIdOf(*record));
+        if (m_MasterList.IsUserPartAt(i) && GeneratedIdOf(*record) >= 0) {
+            const std::string key = KeyOf(*record);
+            if (!had.count(key) && taken.count(key))
+                clashing.push_back(i);
+        }
+    }
+    for (const int i : clashing) {
+        TRecord* record = m_MasterList.GetAt(i);
+        const int id = GeneratedIdOf(*record);
+        SetGeneratedId(*record, ++largest);
+        merge.renumbered.emplace_back(i, id);
+        m_Renumbered.emplace_back(id, largest);
+    }
+    if (!clashing.empty()) {
+        m_KeyIndex.Clear();
+        m_KeyIndexBuilt = false;
+    }
 }
