@@ -85,45 +85,41 @@ void CEngineeringSummaryDrawer::DrawEngineeringSummaryPage(CReportJob& job, CCan
     }
 }
 
-void CEngineeringSummaryDrawer::DrawEngSummaryVehiclePage(CCanvas& dc)
+void CEngineeringSummaryDrawer::drawPageBody(CCanvas& dc, const std::function<void(const CConfig&)>& sections)
 {
     const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     dc.Save();
-    const FontRole previous = dc.SelectFont(FontRole::Text);
-    DrawEnvironmentData(dc, *config, FontRole::TextBold);
-    DrawVehicleConfigData(dc, *config, FontRole::TextBold);
-    DrawEngineData(dc, *config, FontRole::TextBold, true);
-    dc.SelectFont(previous);
+    {
+        const CCanvasFontScope text(dc, FontRole::Text);
+        sections(*config);
+    }
     dc.Restore();
+}
+
+void CEngineeringSummaryDrawer::DrawEngSummaryVehiclePage(CCanvas& dc)
+{
+    drawPageBody(dc, [this, &dc](const CConfig& config) {
+        DrawEnvironmentData(dc, config, FontRole::TextBold);
+        DrawVehicleConfigData(dc, config, FontRole::TextBold);
+        DrawEngineData(dc, config, FontRole::TextBold, true);
+    });
 }
 
 void CEngineeringSummaryDrawer::DrawEngSummaryFuelPage(CCanvas& dc)
 {
-    const CConfig* config = m_Source.GetConfig();
-    if (!config)
-        return;
-    dc.Save();
-    const FontRole previous = dc.SelectFont(FontRole::Text);
-    DrawFuelData(dc, *config, FontRole::TextBold);
-    dc.SelectFont(previous);
-    dc.Restore();
+    drawPageBody(dc, [this, &dc](const CConfig& config) { DrawFuelData(dc, config, FontRole::TextBold); });
 }
 
 void CEngineeringSummaryDrawer::DrawEngSummaryDrivetrainPage(CCanvas& dc)
 {
-    const CConfig* config = m_Source.GetConfig();
-    if (!config)
-        return;
-    dc.Save();
-    const FontRole previous = dc.SelectFont(FontRole::Text);
-    DrawTransmissionData(dc, *config, FontRole::TextBold, true);
-    DrawConverterData(dc, *config, FontRole::TextBold);
-    DrawRearAxleData(dc, *config, FontRole::TextBold);
-    DrawTireData(dc, *config, FontRole::TextBold);
-    dc.SelectFont(previous);
-    dc.Restore();
+    drawPageBody(dc, [this, &dc](const CConfig& config) {
+        DrawTransmissionData(dc, config, FontRole::TextBold, true);
+        DrawConverterData(dc, config, FontRole::TextBold);
+        DrawRearAxleData(dc, config, FontRole::TextBold);
+        DrawTireData(dc, config, FontRole::TextBold);
+    });
 }
 
 // --- The sections ---------------------------------------------------------------------
