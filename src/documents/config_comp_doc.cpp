@@ -33,17 +33,6 @@ constexpr const char* PERF_COMP_FILTER =
 
 constexpr const char* PERF_COMP_EXTENSION = ".pct";
 
-[[nodiscard]] std::optional<std::string> showSaveFileDialog(const std::string& proposed)
-{
-    return ShowComparisonSaveDialog(proposed, PERF_COMP_FILTER);
-}
-
-// The application's Save dialog, or the real one.
-CAppSeams::SaveFileDialog saveFileDialog()
-{
-    return AppSeam(&CAppSeams::perfCompSaveDialog, CAppSeams::SaveFileDialog(showSaveFileDialog));
-}
-
 } // namespace
 
 std::filesystem::path CConfigCompDoc::AutoComparisonPath()
@@ -52,7 +41,9 @@ std::filesystem::path CConfigCompDoc::AutoComparisonPath()
 }
 
 CConfigCompDoc::CConfigCompDoc()
-    : m_ConfigStore(std::make_unique<CConfigStore>()), m_PerfStore(std::make_unique<CPerfStore>())
+    : CComparisonDoc({DOCUMENT_KIND, PERF_COMP_EXTENSION, PERF_COMP_FILTER, &CAppSeams::perfCompSaveDialog,
+                      FEATURE_SAVE_PERFORMANCE_COMP}),
+      m_ConfigStore(std::make_unique<CConfigStore>()), m_PerfStore(std::make_unique<CPerfStore>())
 {
 }
 
@@ -85,13 +76,6 @@ bool CConfigCompDoc::AddConfig(const CConfig& config, const std::string& name)
     const bool saved = saveAddition();
     UpdateAllViews(nullptr);
     return saved;
-}
-
-bool CConfigCompDoc::saveAddition()
-{
-    const HRESULT hr = writeFile(GetPathName());
-    m_AdditionSaves.Report(GetPathName(), hr);
-    return Succeeded(hr);
 }
 
 bool CConfigCompDoc::RemoveConfig(const std::string& name)
@@ -184,63 +168,6 @@ void CConfigCompDoc::OnPlotPerformanceCurves(const CViewFormats& formats)
     ToggleTemplateView(&curves);
 }
 
-void CConfigCompDoc::OnFileSave()
-{
-    if (CAppHost* app = GetAppHost())
-        app->Features().UseFeature(FEATURE_SAVE_PERFORMANCE_COMP);
-    // A save that fails has told the user why; the document stays as it is.
-    static_cast<void>(SaveDocument(GetPathName().empty()));
-}
-
-void CConfigCompDoc::OnFileSaveAs()
-{
-    if (CAppHost* app = GetAppHost())
-        app->Features().UseFeature(FEATURE_SAVE_PERFORMANCE_COMP);
-    // As above.
-    static_cast<void>(SaveDocument(true));
-}
-
-void CConfigCompDoc::UpdateSummary()
-{
-    PrepareForSave();
-    m_Title = m_ConfigStore->m_Comment;
-    m_Comments = m_ConfigStore->m_Comment;
-}
-
-HRESULT CConfigCompDoc::writeFile(const std::string& path)
-{
-    const HRESULT hr = WriteComparisonFile(
-        path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
-        [this](CStorageHelper& root) { return m_ConfigStore->Write(root); });
-    if (Succeeded(hr))
-        SetModifiedFlag(false);
-    return hr;
-}
-
-bool CConfigCompDoc::OnSaveDocument(const std::string& path)
-{
-    const HRESULT hr = writeFile(path);
-    if (Failed(hr)) {
-        ShowSaveError(hr, path);
-        return false;
-    }
-    m_AdditionSaves.Report(path, hr);
-    return true;
-}
-
-bool CConfigCompDoc::OnOpenDocument(const std::string& path)
-{
-    SetPathName(path, false);
-    if (!OpenComparisonFile(path, DOCUMENT_KIND, OLDEST_VERSION, *this,
-                            [this](CStorageHelper& root, std::int16_t version) {
-                                return m_ConfigStore->Read(root, version);
-                            }))
-        return false;
-    SetModifiedFlag(false);
-    UpdateAllViews(nullptr);
-    return true;
-}
-
 bool CConfigCompDoc::SaveModified()
 {
     return PromptToSave(true);
@@ -256,21 +183,5 @@ bool CConfigCompDoc::PromptToSave(bool saveAs)
         return false;
     if (answer == IDYES)
         return SaveDocument(saveAs);
-    return true;
-}
-
-bool CConfigCompDoc::SaveDocument(bool saveAs)
-{
-    std::string path = GetPathName();
-    if (saveAs || path.empty()) {
-        const std::optional<std::string> chosen =
-            ChooseComparisonPath(path, GetTitle(), PERF_COMP_EXTENSION, saveFileDialog());
-        if (!chosen)
-            return false;
-        path = *chosen;
-    }
-    if (!OnSaveDocument(path))
-        return false;
-    SetPathName(path, false);
     return true;
 }

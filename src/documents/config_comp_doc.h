@@ -5,10 +5,7 @@
 // the application (the user data folder's "AutoComp.pct") is such a document,
 // filled and emptied through AddConfig, RemoveConfig, AddPowerTable and
 // RemovePowerTable; its additions save the file at once.
-#include "documents/comparison_file.h"
-#include "uikit/torvane_doc.h"
-#include "foundation/hresult.h"
-#include "foundation/summary.h"
+#include "documents/comparison_doc.h"
 #include "simulation/config_store.h"
 
 #include <cstdint>
@@ -21,14 +18,11 @@
 class CConfig;
 class CViewFormats;
 
-class CConfigCompDoc : public CTorvaneDoc, public CSummary {
+class CConfigCompDoc : public CComparisonDoc {
     Q_OBJECT
 public:
     // What the "Header" stream of a ".pct" file gives as its kind.
     static constexpr int DOCUMENT_KIND = 4;
-    // The oldest version word (major * 256 + minor) read.
-    static constexpr std::int16_t OLDEST_VERSION = 8;
-
 
     // The path of the automatic comparison: "AutoComp.pct" in the user data
     // folder.
@@ -68,23 +62,11 @@ public:
     // engine curves' window, chart or table as formats choose, opens, or
     // opens again when it is open to show the new curve.
     void OnPlotPerformanceCurves(const CViewFormats& formats);
-    // Save and Save As of the Comparison Tables menu.
-    void OnFileSave();
-    void OnFileSaveAs();
-
-    // The summary prepared for a save, its title and comments the comment.
-    void UpdateSummary();
-
-    [[nodiscard]] bool OnOpenDocument(const std::string& path) override;
-    // Writes the whole file or nothing: a failed save (reported) keeps the old
-    // file and leaves the document modified.
-    [[nodiscard]] bool OnSaveDocument(const std::string& path);
     // Asks with save-as: Yes always offers the Save As dialog.
     [[nodiscard]] bool SaveModified() override;
     // When modified, asks "Save Configuration File" under the document's
     // title (Yes, No, Cancel).
     [[nodiscard]] bool PromptToSave(bool saveAs) override;
-    [[nodiscard]] bool SaveDocument(bool saveAs) override;
 
     std::unique_ptr<CConfigStore> m_ConfigStore;
     std::unique_ptr<CPerfStore> m_PerfStore;
@@ -92,10 +74,10 @@ public:
 
 private:
     bool isAutoComparison() const;
-    // The file at path written whole, the document then unmodified, or the
-    // failure (nothing shown).
-    [[nodiscard]] HRESULT writeFile(const std::string& path);
-    [[nodiscard]] bool saveAddition();
-
-    CAdditionSaves m_AdditionSaves;
+    std::string storeComment() const override { return m_ConfigStore->m_Comment; }
+    [[nodiscard]] HRESULT writeStore(CStorageHelper& root) override { return m_ConfigStore->Write(root); }
+    [[nodiscard]] HRESULT readStore(CStorageHelper& root, std::int16_t version) override
+    {
+        return m_ConfigStore->Read(root, version);
+    }
 };

@@ -32,17 +32,6 @@ constexpr const char* SIM_COMP_FILTER =
 
 constexpr const char* SIM_COMP_EXTENSION = ".sct";
 
-[[nodiscard]] std::optional<std::string> showSaveFileDialog(const std::string& proposed)
-{
-    return ShowComparisonSaveDialog(proposed, SIM_COMP_FILTER);
-}
-
-// The application's Save dialog, or the real one.
-CAppSeams::SaveFileDialog saveFileDialog()
-{
-    return AppSeam(&CAppSeams::simCompSaveDialog, CAppSeams::SaveFileDialog(showSaveFileDialog));
-}
-
 void showDifferentRoute()
 {
     ShowMessage(LoadStringOrThrow(IDS_DIFFERENT_ROUTE_1) + LoadStringOrThrow(IDS_DIFFERENT_ROUTE_2) +
@@ -74,7 +63,12 @@ std::filesystem::path CSimCompDoc::AutoComparisonPath()
     return std::filesystem::path(GetUserDataFolder()) / AUTO_COMPARISON_FILE;
 }
 
-CSimCompDoc::CSimCompDoc() : m_SimStore(std::make_unique<CSimStore>()) {}
+CSimCompDoc::CSimCompDoc()
+    : CComparisonDoc({DOCUMENT_KIND, SIM_COMP_EXTENSION, SIM_COMP_FILTER, &CAppSeams::simCompSaveDialog,
+                      FEATURE_SAVE_SIMULATION_COMP}),
+      m_SimStore(std::make_unique<CSimStore>())
+{
+}
 
 CSimCompDoc::~CSimCompDoc() = default;
 
@@ -141,13 +135,6 @@ bool CSimCompDoc::AddResults(const std::string& name)
     return saved;
 }
 
-bool CSimCompDoc::saveAddition()
-{
-    const HRESULT hr = writeFile(GetPathName());
-    m_AdditionSaves.Report(GetPathName(), hr);
-    return Succeeded(hr);
-}
-
 bool CSimCompDoc::RemoveResults(const std::string& name)
 {
     if (name.empty()) {
@@ -178,77 +165,22 @@ void CSimCompDoc::OnEdit()
     RefreshViews();
 }
 
-void CSimCompDoc::OnFileSave()
+HRESULT CSimCompDoc::writeStore(CStorageHelper& root)
 {
-    if (CAppHost* app = GetAppHost())
-        app->Features().UseFeature(FEATURE_SAVE_SIMULATION_COMP);
-    // A save that fails has told the user why; the document stays as it is.
-    if (GetPathName().empty())
-        static_cast<void>(SaveDocument(true));
-    else
-        static_cast<void>(OnSaveDocument(GetPathName()));
+    return m_SimStore ? m_SimStore->Write(root) : E_FAIL;
 }
 
-void CSimCompDoc::OnFileSaveAs()
+HRESULT CSimCompDoc::readStore(CStorageHelper& root, std::int16_t version)
 {
-    if (CAppHost* app = GetAppHost())
-        app->Features().UseFeature(FEATURE_SAVE_SIMULATION_COMP);
-    // As above.
-    static_cast<void>(SaveDocument(true));
+    return m_SimStore ? m_SimStore->Read(root, version) : E_FAIL;
 }
 
-void CSimCompDoc::UpdateSummary()
-{
-    PrepareForSave();
-    m_Title = m_SimStore->m_Comment;
-    m_Comments = m_SimStore->m_Comment;
-}
-
-HRESULT CSimCompDoc::writeFile(const std::string& path)
-{
-    if (!m_SimStore)
-        return E_FAIL;
-    const HRESULT hr = WriteComparisonFile(
-        path, DOCUMENT_KIND, *this, [this] { UpdateSummary(); },
-        [this](CStorageHelper& root) { return m_SimStore->Write(root); });
-    if (Succeeded(hr))
-        SetModifiedFlag(false);
-    return hr;
-}
-
-bool CSimCompDoc::OnSaveDocument(const std::string& path)
-{
-    if (!m_SimStore)
-        return false;
-    const HRESULT hr = writeFile(path);
-    if (Failed(hr)) {
-        ShowSaveError(hr, path);
-        return false;
-    }
-    m_AdditionSaves.Report(path, hr);
-    return true;
-}
-
-bool CSimCompDoc::OnOpenDocument(const std::string& path)
-{
-    if (!m_SimStore)
-        return false;
-    SetPathName(path, false);
-    if (!OpenComparisonFile(
-            path, DOCUMENT_KIND, OLDEST_VERSION, *this,
-            [this](CStorageHelper& root, std::int16_t version) { return m_SimStore->Read(root, version); }))
-        return false;
-    SetModifiedFlag(false);
-    UpdateAllViews(nullptr);
-    return true;
-}
-
+// Unlike the performance comparison, whose save question offers the Save As
+// dialog itself, this document answers every save the framework starts with
+// the Save As dialog: the question's Yes then asks for the file even for a
+// document that has one, while Save and the added rows save to the path
+// without a dialog.
 bool CSimCompDoc::SaveDocument(bool)
 {
-    const std::optional<std::string> target =
-        ChooseComparisonPath(GetPathName(), GetTitle(), SIM_COMP_EXTENSION, saveFileDialog());
-    if (!target || !OnSaveDocument(*target))
-        return false;
-    SetPathName(*target, false);
-    return true;
+    return CComparisonDoc::SaveDocument(true);
 }

@@ -5,10 +5,7 @@
 // "AutoComp.sct") is such a document, filled by AddResults after every run
 // with results, which saves the file at once, and emptied by RemoveResults
 // when the results close.
-#include "documents/comparison_file.h"
-#include "uikit/torvane_doc.h"
-#include "foundation/hresult.h"
-#include "foundation/summary.h"
+#include "documents/comparison_doc.h"
 #include "simulation/sim_store.h"
 
 #include <cstdint>
@@ -20,14 +17,11 @@
 
 class CResultsDoc;
 
-class CSimCompDoc : public CTorvaneDoc, public CSummary {
+class CSimCompDoc : public CComparisonDoc {
     Q_OBJECT
 public:
     // What the "Header" stream of a ".sct" file gives as its kind.
     static constexpr int DOCUMENT_KIND = 5;
-    // The oldest version word (major * 256 + minor) read.
-    static constexpr std::int16_t OLDEST_VERSION = 8;
-
 
     // The path of the automatic comparison: "AutoComp.sct" in the user data
     // folder.
@@ -55,18 +49,6 @@ public:
     // the rows, whose OK makes the copy the document's rows and the document
     // modified.
     void OnEdit();
-    // Save (to the document's path, asking for one when it has none) and
-    // Save As of the Comparison Tables menu.
-    void OnFileSave();
-    void OnFileSaveAs();
-
-    // The summary prepared for a save, its title and comments the comment.
-    void UpdateSummary();
-
-    [[nodiscard]] bool OnOpenDocument(const std::string& path) override;
-    // Writes the whole file or nothing: a failed save (reported) keeps the old
-    // file and leaves the document modified.
-    [[nodiscard]] bool OnSaveDocument(const std::string& path);
     // Always asks for a file, whatever saveAs says: Yes in the save question
     // offers the Save As dialog even to a document with a path.
     [[nodiscard]] bool SaveDocument(bool saveAs) override;
@@ -78,12 +60,9 @@ private:
     // no route yet (it then takes route) or the same one; otherwise the user
     // is told.
     [[nodiscard]] bool takeRoute(const CRouteDataSettings& route);
-    // The file at path written whole, the document then unmodified, or the
-    // failure (nothing shown).
-    [[nodiscard]] HRESULT writeFile(const std::string& path);
-    [[nodiscard]] bool saveAddition();
-
-    CAdditionSaves m_AdditionSaves;
+    std::string storeComment() const override { return m_SimStore ? m_SimStore->m_Comment : std::string(); }
+    [[nodiscard]] HRESULT writeStore(CStorageHelper& root) override;
+    [[nodiscard]] HRESULT readStore(CStorageHelper& root, std::int16_t version) override;
 };
 
 // The last results document when it holds a run with results; else none.

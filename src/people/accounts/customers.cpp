@@ -1,6 +1,7 @@
 #include "people/accounts/customers.h"
 
 #include "people/accounts/listed_names.h"
+#include "people/accounts/stored_details.h"
 #include "people/string_ids.h"
 #include "people/accounts/user_details.h"
 #include "datafiles/address_data_file.h"
@@ -113,27 +114,18 @@ bool CCustomers::ChangeDetails(CDetailsEditor& editor)
     std::string company;
     GetSelectedCustomer(name, company);
     CCustomerData before;
+    if (name.empty() || m_Customers.GetCustomer(before, name) != DF_SUCCESS)
+        return false;
+    const std::optional<CCustomerData> stored = ChangeStoredDetails(
+        before, m_Addresses, editor,
+        [this](const std::string& oldName, CCustomerData& changed, const CAddress& address) {
+            return m_Customers.ModifyCustomerWithAddress(oldName, changed, address, m_Addresses, true);
+        });
+    if (!stored)
+        return false;
+    const CCustomerData& changed = *stored;
+
     CAddressData address;
-    if (name.empty() || m_Customers.GetCustomer(before, name) != DF_SUCCESS ||
-        m_Addresses.GetAddress(address, before.m_AddressId) != DF_SUCCESS)
-        return false;
-    CAddress lines;
-    lines.SetFromAddressData(address);
-    CUserDetails details;
-    details.SetDetails(before.m_Name, before.m_Title, lines);
-    if (!editor.Edit(details))
-        return false;
-
-    CCustomerData changed(before);
-    changed.m_Name = details.m_Name;
-    changed.m_Title = details.m_Title;
-    const int result = m_Customers.ModifyCustomerWithAddress(before.m_Name, changed, details.GetAddress(),
-                                                             m_Addresses, true);
-    if (result == MODIFY_KEY_TAKEN)
-        ShowMessageBox(IDS_NAME_ALREADY_USED);
-    if (result != DF_SUCCESS)
-        return false;
-
     m_Addresses.GetAddress(address, changed.m_AddressId);
     m_Rows.erase(m_Rows.begin() + m_Selected);
     Select(insertSorted({changed.m_Name, address.m_CompanyName}));

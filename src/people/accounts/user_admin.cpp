@@ -1,6 +1,7 @@
 #include "people/accounts/user_admin.h"
 
 #include "people/accounts/listed_names.h"
+#include "people/accounts/stored_details.h"
 #include "people/string_ids.h"
 #include "people/accounts/user_details.h"
 #include "datafiles/address_data_file.h"
@@ -77,31 +78,22 @@ bool CUserAdmin::ChangeDetails(CDetailsEditor& editor)
     if (!CanChangeDetails())
         return false;
     CUserData before;
-    CAddressData address;
-    if (m_Users.GetUser(before, GetSelectedName()) != DF_SUCCESS ||
-        m_Addresses.GetAddress(address, before.m_AddressId) != DF_SUCCESS)
+    if (m_Users.GetUser(before, GetSelectedName()) != DF_SUCCESS)
         return false;
-    CAddress lines;
-    lines.SetFromAddressData(address);
-    CUserDetails details;
-    details.SetDetails(before.m_Name, before.m_Title, lines);
-    if (!editor.Edit(details))
+    const std::optional<CUserData> stored = ChangeStoredDetails(
+        before, m_Addresses, editor,
+        [this](const std::string& oldName, CUserData& changed, const CAddress& address) {
+            return m_Users.ModifyUserWithAddress(oldName, changed, address, m_Addresses, true);
+        });
+    if (!stored)
         return false;
-
-    CUserData changed(before);
-    changed.m_Name = details.m_Name;
-    changed.m_Title = details.m_Title;
-    const int result =
-        m_Users.ModifyUserWithAddress(before.m_Name, changed, details.GetAddress(), m_Addresses, true);
-    if (result == MODIFY_KEY_TAKEN)
-        ShowMessageBox(IDS_NAME_ALREADY_USED);
-    if (result != DF_SUCCESS)
-        return false;
+    const CUserData& changed = *stored;
 
     m_Names.erase(m_Names.begin() + m_Selected);
     Select(insertSorted(changed.m_Name));
     // The logged-in user takes what was stored (commas become blanks there).
     if (SameName(before.m_Name, m_CurrentUser.m_Name)) {
+        CAddressData address;
         m_Addresses.GetAddress(address, changed.m_AddressId);
         m_CurrentUser.m_Name = changed.m_Name;
         m_CurrentUser.m_Title = changed.m_Title;

@@ -85,48 +85,51 @@ void CEngineeringSummaryDrawer::DrawEngineeringSummaryPage(CReportJob& job, CCan
     }
 }
 
-void CEngineeringSummaryDrawer::DrawEngSummaryVehiclePage(CCanvas& dc)
+void CEngineeringSummaryDrawer::drawPageBody(CCanvas& dc, const std::function<void(const CConfig&)>& sections)
 {
     const CConfig* config = m_Source.GetConfig();
     if (!config)
         return;
     dc.Save();
-    const FontRole previous = dc.SelectFont(FontRole::Text);
-    DrawEnvironmentData(dc, *config, FontRole::TextBold);
-    DrawVehicleConfigData(dc, *config, FontRole::TextBold);
-    DrawEngineData(dc, *config, FontRole::TextBold, true);
-    dc.SelectFont(previous);
+    {
+        const CCanvasFontScope text(dc, FontRole::Text);
+        sections(*config);
+    }
     dc.Restore();
+}
+
+void CEngineeringSummaryDrawer::DrawEngSummaryVehiclePage(CCanvas& dc)
+{
+    drawPageBody(dc, [this, &dc](const CConfig& config) {
+        DrawEnvironmentData(dc, config, FontRole::TextBold);
+        DrawVehicleConfigData(dc, config, FontRole::TextBold);
+        DrawEngineData(dc, config, FontRole::TextBold, true);
+    });
 }
 
 void CEngineeringSummaryDrawer::DrawEngSummaryFuelPage(CCanvas& dc)
 {
-    const CConfig* config = m_Source.GetConfig();
-    if (!config)
-        return;
-    dc.Save();
-    const FontRole previous = dc.SelectFont(FontRole::Text);
-    DrawFuelData(dc, *config, FontRole::TextBold);
-    dc.SelectFont(previous);
-    dc.Restore();
+    drawPageBody(dc, [this, &dc](const CConfig& config) { DrawFuelData(dc, config, FontRole::TextBold); });
 }
 
 void CEngineeringSummaryDrawer::DrawEngSummaryDrivetrainPage(CCanvas& dc)
 {
-    const CConfig* config = m_Source.GetConfig();
-    if (!config)
-        return;
-    dc.Save();
-    const FontRole previous = dc.SelectFont(FontRole::Text);
-    DrawTransmissionData(dc, *config, FontRole::TextBold, true);
-    DrawConverterData(dc, *config, FontRole::TextBold);
-    DrawRearAxleData(dc, *config, FontRole::TextBold);
-    DrawTireData(dc, *config, FontRole::TextBold);
-    dc.SelectFont(previous);
-    dc.Restore();
+    drawPageBody(dc, [this, &dc](const CConfig& config) {
+        DrawTransmissionData(dc, config, FontRole::TextBold, true);
+        DrawConverterData(dc, config, FontRole::TextBold);
+        DrawRearAxleData(dc, config, FontRole::TextBold);
+        DrawTireData(dc, config, FontRole::TextBold);
+    });
 }
 
 // --- The sections ---------------------------------------------------------------------
+
+void CEngineeringSummaryDrawer::drawSectionHeading(CCanvas& dc, unsigned id, FontRole heading)
+{
+    m_Lines.NextLine(dc);
+    m_Lines.DrawCenteredString(dc, id, true, heading);
+    m_Lines.NextLine(dc);
+}
 
 void CEngineeringSummaryDrawer::drawSectionTable(CCanvas& dc, CDataTable& table, int extraLines, int left,
                                                  int right, bool frameBelow)
@@ -156,9 +159,7 @@ void CEngineeringSummaryDrawer::DrawEnvironmentData(CCanvas& dc, const CConfig& 
         performance = notApplicable();
     }
 
-    m_Lines.NextLine(dc);
-    m_Lines.DrawCenteredString(dc, IDS_SUMMARY_ENVIRONMENT, true, heading);
-    m_Lines.NextLine(dc);
+    drawSectionHeading(dc, IDS_SUMMARY_ENVIRONMENT, heading);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_SURFACE_TYPE), surface, 2, 0, false);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_TERRAIN_LABEL), terrain, 2, 1, true);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_PERFORMANCE_VS_ECONOMY), performance, 1, 0, true);
@@ -194,9 +195,7 @@ void CEngineeringSummaryDrawer::DrawVehicleConfigData(CCanvas& dc, const CConfig
     if (isSet(config, COMPONENT_AXLES))
         axles = FormatC("%d", static_cast<int>(config.GetAxles().GetAxleCount()));
 
-    m_Lines.NextLine(dc);
-    m_Lines.DrawCenteredString(dc, IDS_SUMMARY_VEHICLE_CONFIGURATION, true, heading);
-    m_Lines.NextLine(dc);
+    drawSectionHeading(dc, IDS_SUMMARY_VEHICLE_CONFIGURATION, heading);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_APPLICATION), applicationName, 2, 0, false);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_VEHICLE_TYPE), vehicleType, 2, 1, true);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_DESCRIPTION), description, 2, 0, false);
@@ -259,9 +258,7 @@ void CEngineeringSummaryDrawer::DrawEngineData(CCanvas& dc, const CConfig& confi
         rightDemand = FormatC("% 6.1f", governedAc * factor) + " " + FormatC("% 6.1f", peakAc * factor);
     }
 
-    m_Lines.NextLine(dc);
-    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_ENGINE_DATA_HEADING), true, heading);
-    m_Lines.NextLine(dc);
+    drawSectionHeading(dc, IDS_ENGINE_DATA_HEADING, heading);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_ENGINE_SERIES), series, 2, 0, false);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_CORRECTION_LABEL), fuelFactor, 2, 1, true);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_RATED_POWER_LABEL), ratedPower, 2, 0, false);
@@ -300,9 +297,7 @@ void CEngineeringSummaryDrawer::DrawFuelData(CCanvas& dc, const CConfig& config,
                   "/" + units.GetVolumeLabel();
     }
 
-    m_Lines.NextLine(dc);
-    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_FUEL_DATA_HEADING), true, heading);
-    m_Lines.NextLine(dc);
+    drawSectionHeading(dc, IDS_FUEL_DATA_HEADING, heading);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_MAP_NAME_LABEL), mapName, 2, 0, false);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FUEL_TYPE_LABEL), fuelType, 2, 1, true);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_IDLE_FUEL_RATE_LABEL), idleRate, 2, 0, false);
@@ -343,9 +338,7 @@ void CEngineeringSummaryDrawer::DrawTransmissionData(CCanvas& dc, const CConfig&
         }
     }
 
-    m_Lines.NextLine(dc);
-    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_TRANSMISSION_DATA_HEADING), true, heading);
-    m_Lines.NextLine(dc);
+    drawSectionHeading(dc, IDS_TRANSMISSION_DATA_HEADING, heading);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TRANS_MANUFACTURER), manufacturer, 2, 0, false);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_MODEL_LABEL), model, 2, 1, true);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_REVERSE_GEAR_COUNT_LABEL), reverseGears, 2, 0, false);
@@ -381,9 +374,7 @@ void CEngineeringSummaryDrawer::DrawConverterData(CCanvas& dc, const CConfig& co
         converterNumber = FormatC("%d", static_cast<int>(transmission.GetConverterNumber()));
     }
 
-    m_Lines.NextLine(dc);
-    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_CONVERTER_DATA_HEADING), true, heading);
-    m_Lines.NextLine(dc);
+    drawSectionHeading(dc, IDS_CONVERTER_DATA_HEADING, heading);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_MANUFACTURER_LABEL), manufacturer, 2, 0, false);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_MODEL_LABEL), model, 2, 1, true);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_CONVERTER_NUMBER_LABEL), converterNumber, 2, 0, true);
@@ -403,9 +394,7 @@ void CEngineeringSummaryDrawer::DrawRearAxleData(CCanvas& dc, const CConfig& con
         }
     }
 
-    m_Lines.NextLine(dc);
-    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_REAR_AXLE_DATA_HEADING), true, heading);
-    m_Lines.NextLine(dc);
+    drawSectionHeading(dc, IDS_REAR_AXLE_DATA_HEADING, heading);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_AXLE_MANUFACTURER), manufacturer, 2, 0, false);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_DRIVE_AXLE), description, 2, 1, true);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_FIRST_RATIO_LABEL), firstRatio, 2, 0, false);
@@ -434,9 +423,7 @@ void CEngineeringSummaryDrawer::DrawTireData(CCanvas& dc, const CConfig& config,
                   "/sec" + SQUARED;
     }
 
-    m_Lines.NextLine(dc);
-    m_Lines.DrawCenteredText(dc, LoadStringOrThrow(IDS_TIRE_DATA_HEADING), true, heading);
-    m_Lines.NextLine(dc);
+    drawSectionHeading(dc, IDS_TIRE_DATA_HEADING, heading);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TIRE_TYPE), type, 2, 0, false);
     m_Lines.DrawColumnText(dc, colonLabel(IDS_SUMMARY_TIRE_MODEL), model, 2, 1, true);
     m_Lines.DrawColumnText(dc, LoadStringOrThrow(IDS_LOADED_RADIUS_LABEL), radius, 2, 0, false);

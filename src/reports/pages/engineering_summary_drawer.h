@@ -5,6 +5,8 @@
 // match and transmission output pages draw too.
 #include "foundation/canvas.h"
 
+#include <functional>
+
 class CConfig;
 class CConverterLockupTable;
 class CDataTable;
@@ -54,6 +56,13 @@ public:
     CEngGearTable* m_pEngGearTable = nullptr;
 
 private:
+    // A page body: sections drawn with the source's configuration in the
+    // text font, the canvas's position, font and clip then as they were;
+    // nothing without a configuration.
+    void drawPageBody(CCanvas& dc, const std::function<void(const CConfig&)>& sections);
+    // A section's heading centred in the heading font, a line below the
+    // current position, with the position then a line below it.
+    void drawSectionHeading(CCanvas& dc, unsigned id, FontRole heading);
     // A section's table framed between left and right from two lines below
     // the current position; extraLines of room beyond its headings and rows;
     // frameBelow: the frame reaches 3 units below the table.

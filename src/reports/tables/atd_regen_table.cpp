@@ -4,6 +4,7 @@
 #include "foundation/units.h"
 #include "model/config.h"
 #include "reports/string_ids.h"
+#include "reports/tables/run_rows.h"
 #include "simulation/sim_data.h"
 
 using namespace report_text;
@@ -11,29 +12,27 @@ using namespace report_text;
 namespace {
 
 constexpr TEXT_COLUMNS REGEN_COLUMNS = {80, 2, 20, 2, 12};
-const char* const ELAPSED_UNIT = "hh:mm:ss";
+
+static_assert(CATDRegenTable::COLUMNS == RUN_TABLE_COLUMNS);
 
 } // namespace
 
 CATDRegenTable::CATDRegenTable(const CSimData* simData, const CUnitSettings& units, TextLoader loadText)
     : CDataTable(0, 0)
 {
-    const CConfig* config = simData ? simData->GetConfig() : nullptr;
+    const CConfig* config = StartRunTable(*this, simData);
     if (!config)
         return;
-    SetSize(0, COLUMNS);
 
     const CEngine& engine = config->GetEngine();
-    const bool fuelFigures = !config->IsAutomatic() && !engine.IsFuelMapAdvNone();
+    const bool fuelFigures = ShowsFuelFigures(*config);
     const double density = simData->m_SimTable.m_FuelDensity;
-    const CSimState* last = simData->m_States.empty() ? nullptr : &simData->m_States.back();
+    const CSimState* last = LastState(*simData);
     const double volumeFactor = units.GetVolumeFactor();
     const std::string volume = units.GetVolumeLabel();
 
     AddTextRow("", "", "");
-    AddTextRow(simData->GetTripText(units), "", "");
-    for (int i = 0; i < simData->GetRouteCount(); ++i)
-        AddTextRow(simData->m_RouteName, " ", " ");
+    AddTripRows(*this, *simData, units);
     AddTextRow("", "", "");
     AddTextRow(Load(loadText, IDS_SUMMARY_APPLICATION), config->GetApplication().GetApplicationName(), "");
     AddTextRow(Load(loadText, IDS_RATING_YEAR), FormatInt(engine.GetRating().ModelYear, "%d"), "");

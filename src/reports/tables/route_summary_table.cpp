@@ -5,6 +5,7 @@
 #include "model/config.h"
 #include "model/string_ids.h"
 #include "reports/string_ids.h"
+#include "reports/tables/run_rows.h"
 #include "simulation/sim_data.h"
 
 #include <cstdint>
@@ -16,15 +17,16 @@ namespace {
 constexpr TEXT_COLUMNS SUMMARY_COLUMNS = {80, 1, 12, 1, 12};
 constexpr Direction FORWARD = Direction::Forward;
 
+static_assert(CRouteSummaryTable::COLUMNS == RUN_TABLE_COLUMNS);
+
 } // namespace
 
 CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSettings& units, TextLoader loadText)
     : CDataTable(0, 0)
 {
-    const CConfig* config = simData ? simData->GetConfig() : nullptr;
+    const CConfig* config = StartRunTable(*this, simData);
     if (!config)
         return;
-    SetSize(0, COLUMNS);
 
     const CEngine& engine = config->GetEngine();
     const bool automatic = config->IsAutomatic();
@@ -49,9 +51,7 @@ CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSetti
     const CSimTable& row = simData->m_SimTable;
     const double shownSpeed = speed * distanceFactor;
 
-    AddTextRow(simData->GetTripText(units), "", "");
-    for (int i = 0; i < simData->GetRouteCount(); ++i)
-        AddTextRow(simData->m_RouteName, " ", " ");
+    AddTripRows(*this, *simData, units);
     AddTextRow(Load(loadText, IDS_ROUTE_TOTAL_DISTANCE), Number(simData->m_Distance * distanceFactor, "%.1f"),
                units.GetDistanceLabel());
     AddTextRow(Load(loadText, IDS_ROUTE_TOTAL_STOPS), FormatInt(simData->m_Stops, "%d"), " ");

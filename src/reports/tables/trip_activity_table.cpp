@@ -4,6 +4,7 @@
 #include "foundation/units.h"
 #include "model/config.h"
 #include "reports/string_ids.h"
+#include "reports/tables/run_rows.h"
 #include "simulation/sim_data.h"
 
 #include <cmath>
@@ -14,23 +15,22 @@ using namespace report_text;
 namespace {
 
 constexpr TEXT_COLUMNS TRIP_COLUMNS = {80, 1, 12, 1, 12};
-const char* const ELAPSED_UNIT = "hh:mm:ss";
+
+static_assert(CTripActivityTable::COLUMNS == RUN_TABLE_COLUMNS);
 
 } // namespace
 
 CTripActivityTable::CTripActivityTable(const CSimData* simData, const CUnitSettings& units, TextLoader loadText)
     : CDataTable(0, 0)
 {
-    const CConfig* config = simData ? simData->GetConfig() : nullptr;
+    const CConfig* config = StartRunTable(*this, simData);
     if (!config)
         return;
-    SetSize(0, COLUMNS);
 
-    const CEngine& engine = config->GetEngine();
-    const bool fuelFigures = !config->IsAutomatic() && !engine.IsFuelMapAdvNone();
-    const bool defFigures = engine.UsesDef();
+    const bool fuelFigures = ShowsFuelFigures(*config);
+    const bool defFigures = config->GetEngine().UsesDef();
     const CSimTable& row = simData->m_SimTable;
-    const CSimState* last = simData->m_States.empty() ? nullptr : &simData->m_States.back();
+    const CSimState* last = LastState(*simData);
 
     const double D = units.GetDistanceFactor();
     const double V = units.GetVolumeFactor();
@@ -68,9 +68,7 @@ CTripActivityTable::CTripActivityTable(const CSimData* simData, const CUnitSetti
     const auto miles = [D](double feet) { return Number(feet / FEET_PER_MILE * D, "%.1f"); };
     const auto blank = [this] { AddTextRow("", "", ""); };
 
-    AddTextRow(simData->GetTripText(units), "", "");
-    for (int i = 0; i < simData->GetRouteCount(); ++i)
-        AddTextRow(simData->m_RouteName, " ", " ");
+    AddTripRows(*this, *simData, units);
     blank();
     AddTextRow(Load(loadText, IDS_TRIP_DISTANCE), Number(routeMiles * D, "%.1f"), distanceLabel);
     AddTextRow(Load(loadText, IDS_TRIP_TIME), Elapsed(tripTime), ELAPSED_UNIT);
