@@ -145,7 +145,9 @@ public:
 
     // Base CSV then user CSV: WRITE_BASE_FAILED the base part failed (the user
     // part is then not written), WRITE_USER_FAILED the user part failed, else 0.
-    // A user-only table writes its one part: 0 or -1.
+    // A user-only table writes its one part: 0 or -1. The user part is
+    // written by a save (WriteBinaryFile), so that what another program of
+    // the user saved stays, and the table then holds it too.
     [[nodiscard]] int WriteTextFile() override;
 
     // The save of the record operations: a single-part table's cache; a

@@ -150,11 +150,15 @@ template <class TRecord> bool CTableDataFile<TRecord>::userFileHeld()
 
 template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
 {
+    // The user part is written as a save writes it: under the lock, over
+    // what another program of the user saved since this one read the files.
+    // Written from memory alone, it would take that program's records out
+    // of the user CSV, which the next start reads.
     if (m_Policy == TablePolicy::UserPartOnly)
-        return WriteTextFile(true) == 0 ? DF_SUCCESS : PART_FAILED;
+        return WriteBinaryFile() == 0 ? DF_SUCCESS : PART_FAILED;
     if (WriteTextFile(false) != 0)
         return WRITE_BASE_FAILED;
-    if (m_Policy == TablePolicy::BaseAndUserParts && WriteTextFile(true) != 0)
+    if (m_Policy == TablePolicy::BaseAndUserParts && WriteBinaryFile() != 0)
         return WRITE_USER_FAILED;
     return DF_SUCCESS;
 }

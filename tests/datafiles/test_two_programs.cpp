@@ -8,6 +8,7 @@
 #include "data_file_test_support.h"
 
 #include "datafiles/tire_data_file.h"
+#include "datafiles/user_data_file.h"
 #include "foundation/damaged_file.h"
 #include "foundation/message_sink.h"
 
@@ -48,9 +49,10 @@ std::string TwoProgramsRows(const CTireDataFile& table)
 }
 
 // One step of a program, as the test sends it:
-//   load | rows | add T M [S] | change T M T2 M2 S2 | delete T M | adds PREFIX N
+//   load | rows | add T M [S] | change T M T2 M2 S2 | delete T M | adds PREFIX N | export
 // and its answer: the result code of the table's operation (for adds, how
-// many of the N failed), or for rows what TwoProgramsRows gives.
+// many of the N failed; for export, the table's part of Export To CSV), or
+// for rows what TwoProgramsRows gives.
 std::string TwoProgramsStep(CTireDataFile& table, const std::string& step)
 {
     std::istringstream in(step);
@@ -84,6 +86,8 @@ std::string TwoProgramsStep(CTireDataFile& table, const std::string& step)
         in >> type >> model;
         return std::to_string(table.DeleteTire(TwoProgramsTire(type, model), true));
     }
+    if (verb == "export")
+        return std::to_string(table.WriteTextFile());
     if (verb == "adds") {
         std::string prefix;
         int count = 0;
@@ -201,18 +205,42 @@ protected:
         EXPECT_TRUE(sink.Messages().empty());
         return TwoProgramsRows(table);
     }
-};
 
-struct TWO_PROGRAMS_CASE {
-    const char* name;
-    const char* userCsv;                             // the user's records before, or null for none
-    std::vector<std::pair<char, std::string>> steps; // 'A' or 'B' and a step, each answered 0
-    const char* rows;                                // what both programs and the next start then hold
+    struct CASE {
+        const char* name;
+        const char* userCsv;                             // the user's records before, or null for none
+        std::vector<std::pair<char, std::string>> steps; // 'A' or 'B' and a step, each answered 0
+        const char* rows;                                // what both programs and the next start then hold
+    };
+
+    void run(const std::vector<CASE>& cases)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            for (const char* file : {"TireU.csv", "TireU.dat", "TireU.del"})
+                std::filesystem::remove(UserDir() / file);
+            if (c.userCsv)
+                WriteFileBytes(UserDir() / "TireU.csv", c.userCsv);
+            CTireProgram a;
+            CTireProgram b;
+            ASSERT_EQ(a.Do("load"), "0");
+            ASSERT_EQ(b.Do("load"), "0");
+            for (const auto& [who, step] : c.steps)
+                EXPECT_EQ((who == 'A' ? a : b).Do(step), "0") << who << ": " << step;
+            // The one that wrote last holds what it wrote; the other what it
+            // saved itself, and all of it again after its next load.
+            const char last = c.steps.back().first;
+            EXPECT_EQ((last == 'A' ? a : b).Do("rows"), c.rows);
+            EXPECT_EQ(rowsAtNextStart(), c.rows);
+            EXPECT_EQ((last == 'A' ? b : a).Do("load"), "0");
+            EXPECT_EQ((last == 'A' ? b : a).Do("rows"), c.rows);
+        }
+    }
 };
 
 TEST_F(TwoPrograms, EachSaveAddsItsChangeToWhatTheOtherSaved)
 {
-    const std::vector<TWO_PROGRAMS_CASE> cases = {
+    run({
         {"an add after the other's add",
          nullptr,
          {{'B', "add 2 Wide"}, {'A', "add 2 Slim"}},
@@ -245,27 +273,82 @@ TEST_F(TwoPrograms, EachSaveAddsItsChangeToWhatTheOtherSaved)
          nullptr,
          {{'A', "add 2 Slim"}, {'B', "change 1 R22 1 R22 499"}, {'A', "delete 1 R24"}, {'B', "add 2 Wide"}},
          "1,R22,499 2,Slim,500 2,Wide,500"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const char* file : {"TireU.csv", "TireU.dat", "TireU.del"})
-            std::filesystem::remove(UserDir() / file);
-        if (c.userCsv)
-            WriteFileBytes(UserDir() / "TireU.csv", c.userCsv);
-        CTireProgram a;
+    });
+}
+
+// Export To CSV writes the user CSV that the next start reads. Written from
+// this program's memory alone, it took out what the other program saved
+// since this one loaded.
+TEST_F(TwoPrograms, AnExportKeepsWhatTheOtherSaved)
+{
+    run({
+        {"the other's add",
+         nullptr,
+         {{'B', "add 2 Wide"}, {'A', "export"}},
+         "1,R22,501 1,R24,480 2,Wide,500"},
+        {"the other's delete of a shipped tire",
+         nullptr,
+         {{'B', "delete 1 R22"}, {'A', "export"}},
+         "1,R24,480"},
+        {"the other's change of a user's tire",
+         "Type,Model,Size,LoadedRadius\n2,Own,505,19.5\n",
+         {{'B', "change 2 Own 2 Own 520"}, {'A', "export"}},
+         "1,R22,501 1,R24,480 2,Own,520"},
+        {"this program's add, then the other's",
+         nullptr,
+         {{'A', "add 2 Slim"}, {'B', "add 2 Wide"}, {'A', "export"}},
+         "1,R22,501 1,R24,480 2,Slim,500 2,Wide,500"},
+    });
+}
+
+// An export that cannot write the user CSV says so by the file's name and
+// leaves the user's files as they were, the other program's tire in them.
+TEST_F(TwoPrograms, AnExportThatFailsLeavesTheUsersFiles)
+{
+    CTireDataFile a;
+    ASSERT_EQ(a.Load(), 0) << Problems(a);
+    {
         CTireProgram b;
-        ASSERT_EQ(a.Do("load"), "0");
         ASSERT_EQ(b.Do("load"), "0");
-        for (const auto& [who, step] : c.steps)
-            EXPECT_EQ((who == 'A' ? a : b).Do(step), "0") << who << ": " << step;
-        // The one that saved last holds what it wrote; the other what it
-        // saved itself, and all of it again after its next load.
-        const char last = c.steps.back().first;
-        EXPECT_EQ((last == 'A' ? a : b).Do("rows"), c.rows);
-        EXPECT_EQ(rowsAtNextStart(), c.rows);
-        EXPECT_EQ((last == 'A' ? b : a).Do("load"), "0");
-        EXPECT_EQ((last == 'A' ? b : a).Do("rows"), c.rows);
+        ASSERT_EQ(b.Do("add 2 Wide"), "0");
     }
+    const std::string csv = ReadFileBytes(UserDir() / "TireU.csv");
+    const std::string cache = ReadFileBytes(UserDir() / "TireU.dat");
+    CDataFile::SetWriteFaultForTests([](const std::string& path) { return path.ends_with("/TireU.csv"); });
+    const int result = a.WriteTextFile();
+    CDataFile::SetWriteFaultForTests({});
+    EXPECT_EQ(result, WRITE_USER_FAILED);
+    EXPECT_NE(Problems(a).find("TireU.csv"), std::string::npos) << Problems(a);
+    EXPECT_EQ(ReadFileBytes(UserDir() / "TireU.csv"), csv);
+    EXPECT_EQ(ReadFileBytes(UserDir() / "TireU.dat"), cache);
+    EXPECT_EQ(rowsAtNextStart(), "1,R22,501 1,R24,480 2,Wide,500");
+}
+
+// A table of the user's alone (users, addresses, customers) is exported the
+// same way.
+TEST_F(TwoPrograms, AnExportOfAUserOnlyTableKeepsWhatTheOtherSaved)
+{
+    const CScopedRecordingSink sink;
+    CUserDataFile a;
+    ASSERT_EQ(a.Load(), 0) << Problems(a);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        const CScopedRecordingSink childSink;
+        CUserDataFile b;
+        CUserData user;
+        user.m_Name = "Other";
+        user.m_AddressId = 100;
+        ::_exit(b.Load() == 0 && b.AddUser(user, true) == 0 ? 0 : 1);
+    }
+    ASSERT_GT(other, 0);
+    int status = -1;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(a.WriteTextFile(), 0) << Problems(a);
+    CUserDataFile next;
+    ASSERT_EQ(next.Load(), 0);
+    EXPECT_NE(next.FindUser("Other"), nullptr);
+    EXPECT_NE(next.FindUser("guest"), nullptr);
 }
 
 // Both at once, a save after each add: the lock lets one save at a time
