@@ -39,8 +39,13 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
 {
     if (steps.empty())
         return ADD_ROUTE_WITHOUT_LEGS;
+    // Held until the route is saved: the legs are saved first, under the id
+    // handed out here, so no other program may take it meanwhile.
+    const CUserFilesHold hold(*this);
     CRouteData built(route);
     built.m_RouteId = GetNextUserRouteId();
+    for (const CRouteData& stored : StoredUserRecords())
+        built.m_RouteId = std::max(built.m_RouteId, stored.m_RouteId + 1);
     const ROUTE_STEP& first = steps.front();
     const ROUTE_STEP& last = steps.back();
     built.m_OriginId = first.reversed ? first.leg.m_DestinationId : first.leg.m_OriginId;
@@ -110,6 +115,9 @@ int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
         return DELETE_NOT_FOUND;
     if (IsBuiltInRoute(routeId))
         return DELETE_BUILT_IN_ROUTE;
+    // Held until the legs are gone too, so that no other program hands out
+    // this id while its legs are still in the files.
+    const CUserFilesHold hold(*this);
     const CRouteData route(*found);
     const int index = m_MasterList.IndexOf(found);
     const RecordPart part = PartOf(found);

@@ -64,7 +64,9 @@ public:
     // and the largest RouteId in the table.
     int GetNextUserRouteId() const;
 
-    // The route builder's addition. route receives the next user RouteId, the
+    // The route builder's addition. route receives the next user RouteId
+    // free in the table and in the user's files (another program of the user
+    // may have saved a route since the table was read), the
     // OriginId of the first step's start node, the DestinationId of the last
     // step's end node, and Reversible when every leg is; its Description and
     // category are the caller's. The path records (PathIndex from 0, with

@@ -204,6 +204,25 @@ public:
         return id;
     }
 
+    // Holds the lock of the table's user files for its life, so that an id
+    // handed out or checked against the files (StoredUserRecords) stays
+    // free until the record is saved, and a change of several tables is
+    // saved whole before another program saves this one. The saves made
+    // during it still take in what other programs saved before it.
+    class CUserFilesHold {
+    public:
+        explicit CUserFilesHold(CTableDataFile& table) : m_Table(table) { m_Table.beginHold(); }
+        ~CUserFilesHold() { m_Table.endHold(); }
+        CUserFilesHold(const CUserFilesHold&) = delete;
+        CUserFilesHold& operator=(const CUserFilesHold&) = delete;
+
+    private:
+        CTableDataFile& m_Table;
+    };
+    // The user records that the user files hold now, from the CSV and then
+    // the cache (a record may be in both): another program's records too.
+    std::vector<TRecord> StoredUserRecords();
+
 protected:
     // name: the table name of the cache header and the files; policy: which
     // parts the table has and how it loads them; csvHeader: the CSV's header
@@ -406,6 +425,8 @@ private:
     // Holds the lock of the user files for its life; nested holds of one
     // table take it once.
     class CUserFilesLock;
+    void beginHold();
+    void endHold();
     // A message box shown when the lock is given up: a user who leaves it
     // open must not stop the other program's saves.
     void tell(std::string text, unsigned flags);
@@ -415,6 +436,7 @@ private:
     STORED_PART m_Stored;           // the user part as last read or written
     std::unique_ptr<CFileLock> m_UserLock;
     int m_UserLockDepth = 0;
+    std::vector<std::unique_ptr<CUserFilesLock>> m_Holds; // CUserFilesHold's
     std::vector<std::pair<std::string, unsigned>> m_HeldMessages;
     std::vector<std::pair<int, int>> m_Renumbered; // by the last save: old id, new id
     CRecordList<TRecord> m_DeletedList;

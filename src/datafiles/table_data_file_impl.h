@@ -32,8 +32,8 @@ public:
     // that it does not need.
     CUserFilesLock(CTableDataFile& table, CFileLock::Create create) : m_Table(table)
     {
-        m_Outermost = m_Table.m_UserLockDepth++ == 0;
-        if (m_Outermost && m_Table.m_Policy != TablePolicy::BasePart)
+        const bool outermost = m_Table.m_UserLockDepth++ == 0;
+        if (outermost && m_Table.m_Policy != TablePolicy::BasePart)
             m_Table.m_UserLock = std::make_unique<CFileLock>(m_Table.GetLockFileName(), create);
     }
     ~CUserFilesLock()
@@ -49,13 +49,8 @@ public:
     CUserFilesLock(const CUserFilesLock&) = delete;
     CUserFilesLock& operator=(const CUserFilesLock&) = delete;
 
-    // Whether this hold took the lock: a nested one (a load's mending save)
-    // writes what its holder has just read under it.
-    bool Outermost() const { return m_Outermost; }
-
 private:
     CTableDataFile& m_Table;
-    bool m_Outermost = false;
 };
 
 template <class TRecord> struct CTableDataFile<TRecord>::SAVE_MERGE {
@@ -169,11 +164,13 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
         return WriteBinaryFile(false);
     if (userFileHeld())
         return PART_FAILED;
+    // A load's mending save writes what the load has just read under this
+    // lock; under holds alone the save takes in the files as any save does.
+    const bool takesStored = m_UserLockDepth == static_cast<int>(m_Holds.size());
     const CUserFilesLock lock(*this, CFileLock::Create::IfMissing);
     m_Renumbered.clear();
     SAVE_MERGE merge;
-    // A load's mending save writes what the load has just read under this lock.
-    if (lock.Outermost() && !takeStoredChanges(merge))
+    if (takesStored && !takeStoredChanges(merge))
         return PART_FAILED;
     if (writeUserFiles() != 0) {
         undoMerge(merge);
@@ -1307,4 +1304,30 @@ void CTableDataFile<TRecord>::renumberTakenIds(SAVE_MERGE& merge, const STORED_R
         m_KeyIndex.Clear();
         m_KeyIndexBuilt = false;
     }
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::beginHold()
+{
+    m_Holds.push_back(std::make_unique<CUserFilesLock>(*this, CFileLock::Create::IfMissing));
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::endHold()
+{
+    m_Holds.pop_back();
+}
+
+template <class TRecord> std::vector<TRecord> CTableDataFile<TRecord>::StoredUserRecords()
+{
+    std::vector<TRecord> stored;
+    if (m_Policy == TablePolicy::BasePart)
+        return stored;
+    // Both files: a CSV damaged or cut short may have lost a record that the
+    // cache still holds, and the next save puts it back.
+    CRecordList<TRecord> records;
+    static_cast<void>(readCsvFile(true, records, nullptr));
+    static_cast<void>(readCachePart(true, records));
+    for (const auto& record : records)
+        if (record)
+            stored.push_back(*record);
+    return stored;
 }

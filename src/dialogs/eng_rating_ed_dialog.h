@@ -24,8 +24,9 @@ class CEngRatingEdDlg : public QDialog {
     Q_OBJECT
 public:
     // Anything but Stored keeps the editor open; IdTaken puts the focus on
-    // the VELTA Id.
-    using StoreRating = std::function<RatingStore(const CEngineRating&)>;
+    // the VELTA Id. The store may give the rating another id (the one
+    // proposed was taken meanwhile).
+    using StoreRating = std::function<RatingStore(CEngineRating&)>;
 
     // The engine record with that id loaded from the table (a message and an
     // empty editor when it is not there, or when no id is given).

@@ -126,7 +126,7 @@ void CEngineSelDialog::EditRating(RatingEditMode mode)
     CEngineDataEditing& editing = *m_Editing;
     CEngRatingEdDlg editor(
         mode, m_Editing->SelectedEngineId(), editing.Engines(),
-        [&editing, mode, id](const CEngineRating& rating) { return editing.Store(mode, id, rating); }, this);
+        [&editing, mode, id](CEngineRating& rating) { return editing.Store(mode, id, rating); }, this);
     editor.exec();
     m_Editing->Reload();
     m_Controls->Show();

@@ -7,6 +7,10 @@
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 CEngineDataEditing::CEngineDataEditing(CEngineDataFile& engines, CCPEngineDataFile& pairs,
                                        std::uint16_t ratingId, const CUnitSettings& units)
     : CEngineSelect(engines, pairs, ratingId, units), m_EngineTable(engines), m_PairTable(pairs)
@@ -37,26 +41,44 @@ std::optional<std::uint16_t> CEngineDataEditing::SelectedEngineId() const
     return SelectedId();
 }
 
-RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedId, const CEngineRating& rating)
+RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedId, CEngineRating& rating)
 {
     if (mode == RatingEditMode::View)
         return RatingStore::Stored;
-    const auto told = [](RatingStore answer, const std::string& text) {
+    // Held until the rating is saved, so that an id found free in the files
+    // stays free; given up before a message, which the user may leave open.
+    std::optional<CEngineDataFile::CUserFilesHold> hold;
+    const auto told = [&hold](RatingStore answer, const std::string& text) {
+        hold.reset();
         ShowMessage(text);
         return answer;
     };
     const auto idTaken = [&] {
         return told(RatingStore::IdTaken, FormatText(IDS_ENGINE_ID_EXISTS, static_cast<int>(rating.EngineId)));
     };
-    const auto notSaved = [] {
+    const auto notSaved = [&hold] {
+        hold.reset();
         ShowMessageBox(IDS_ENGINE_DATA_NOT_SAVED);
         return RatingStore::Refused;
     };
-    const auto notFound = [] {
+    const auto notFound = [&hold] {
+        hold.reset();
         ShowMessageBox(IDS_ENGINE_RECORD_NOT_FOUND);
         return RatingStore::Refused;
     };
     const bool idMoves = mode == RatingEditMode::Add || rating.EngineId != openedId;
+    hold.emplace(m_EngineTable);
+    if (idMoves) {
+        std::set<int> stored;
+        for (const CEngineData& record : m_EngineTable.StoredUserRecords())
+            stored.insert(record.m_EngineId);
+        if (stored.count(rating.EngineId)) {
+            const int proposed = CEngineRatingValues::ProposedEngineId(m_EngineTable);
+            if (mode != RatingEditMode::Add || rating.EngineId != proposed)
+                return idTaken();
+            rating.EngineId = static_cast<std::uint16_t>(std::max(proposed, *stored.rbegin() + 1));
+        }
+    }
     if (idMoves && isPairId(rating.EngineId))
         return told(RatingStore::IdTaken, FormatText(IDS_ENGINE_ID_OF_PAIR, static_cast<int>(rating.EngineId)));
     if (mode == RatingEditMode::Add) {

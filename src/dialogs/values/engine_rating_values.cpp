@@ -89,20 +89,25 @@ const std::vector<std::pair<std::string, int>>& CEngineRatingValues::FuelTypeIte
     return items;
 }
 
+int CEngineRatingValues::ProposedEngineId(const CEngineDataFile& engines)
+{
+    int largest = FIRST_USER_ENGINE_ID;
+    for (int i = 0; i < engines.m_MasterList.GetCount(); ++i)
+        if (const CEngineData* record = engines.m_MasterList.GetAt(i))
+            largest = std::max(largest, record->m_EngineId);
+    return largest + 1;
+}
+
 bool CEngineRatingValues::LoadRating(const CEngineDataFile& engines, std::optional<std::uint16_t> engineId,
                                      RatingEditMode mode)
 {
-    int largest = FIRST_USER_ENGINE_ID;
     const CEngineData* found = nullptr;
-    for (int i = 0; i < engines.m_MasterList.GetCount(); ++i) {
+    for (int i = 0; i < engines.m_MasterList.GetCount() && engineId && !found; ++i) {
         const CEngineData* record = engines.m_MasterList.GetAt(i);
-        if (!record)
-            continue;
-        largest = std::max(largest, record->m_EngineId);
-        if (!found && engineId && record->m_EngineId == *engineId)
+        if (record && record->m_EngineId == *engineId)
             found = record;
     }
-    m_NextId = largest + 1;
+    m_NextId = ProposedEngineId(engines);
     m_Rating = CEngineRating();
     m_Rating.Curve.m_Count = 0;
     m_Empty = found == nullptr;

@@ -94,6 +94,8 @@ public:
     // from an empty rating (Add still with the new id). False when not found.
     [[nodiscard]] bool LoadRating(const CEngineDataFile& engines, std::optional<std::uint16_t> engineId,
                                   RatingEditMode mode);
+    // The id Add proposes for a new rating of that table.
+    static int ProposedEngineId(const CEngineDataFile& engines);
 
     // The drop-down lists' items: text and stored code.
     static const std::vector<std::pair<std::string, int>>& RatingItems();

@@ -9,12 +9,14 @@
 #include "datafiles/cp_engine_data_file.h"
 #include "datafiles/data_file_test_support.h"
 #include "datafiles/engine_data_file.h"
+#include "datafiles/other_program.h"
 #include "foundation/message_sink.h"
 #include "scripted_sink.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -654,6 +656,80 @@ TEST_F(EngineTables, ADeleteAsksAndKeepsPairsWhole)
         EXPECT_TRUE(editing.Delete());
         EXPECT_EQ(m_Pairs->GetCount(), 0);
         EXPECT_EQ(engineIds(), (std::vector<int>{1001, 1002, 1003}));
+    }
+}
+
+// Another program of the user with the engine tables: load | add MODEL
+// [ID], a copy of 1001 added under the id the editor proposes or the one
+// typed; the add answers what Store made of it and the id the rating got.
+COtherProgram RatingProgram()
+{
+    return COtherProgram([] {
+        auto engines = std::make_shared<CEngineDataFile>();
+        auto pairs = std::make_shared<CCPEngineDataFile>();
+        return [engines, pairs](const std::string& step) -> std::string {
+            std::istringstream in(step);
+            std::string verb;
+            std::string model;
+            in >> verb >> model;
+            if (verb == "load")
+                return std::to_string(engines->Load()) + " " + std::to_string(pairs->Load());
+            CEngineRatingValues values;
+            if (verb != "add" || !values.LoadRating(*engines, 1001, RatingEditMode::Add))
+                return "cannot " + step;
+            CEngineRating rating = values.Rating();
+            rating.Model = model;
+            if (int typed = 0; in >> typed)
+                rating.EngineId = static_cast<std::uint16_t>(typed);
+            CEngineDataEditing editing(*engines, *pairs, 1001);
+            const RatingStore stored = editing.Store(RatingEditMode::Add, 1001, rating);
+            return std::to_string(static_cast<int>(stored)) + " " + std::to_string(rating.EngineId);
+        };
+    });
+}
+
+TEST_F(EngineTables, RatingsAddedByTwoProgramsKeepIdsOfTheirOwn)
+{
+    // Both programs load the user's 20000, so both propose 20001. B adds
+    // first, then A: A's proposed id moves on; an id A typed that B's
+    // rating holds is refused, as any engine's id is.
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> byB;
+        std::vector<std::pair<std::string, std::string>> byA;
+        std::map<int, std::string> models;
+    } cases[] = {
+        {"proposed ids",
+         {{"add VKB", "0 20001"}},
+         {{"add VKA", "0 20002"}, {"add VKC", "0 20003"}},
+         {{20000, "VK11"}, {20001, "VKB"}, {20002, "VKA"}, {20003, "VKC"}}},
+        {"an id typed",
+         {{"add VKB 20500", "0 20500"}},
+         {{"add VKA 20500", "1 20500"}, {"add VKC", "0 20001"}},
+         {{20000, "VK11"}, {20001, "VKC"}, {20500, "VKB"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeEngines();
+        {
+            COtherProgram a = RatingProgram();
+            COtherProgram b = RatingProgram();
+            ASSERT_EQ(a.Do("load"), "0 0");
+            ASSERT_EQ(b.Do("load"), "0 0");
+            for (const auto& [step, answer] : c.byB)
+                EXPECT_EQ(b.Do(step), answer) << step;
+            for (const auto& [step, answer] : c.byA)
+                EXPECT_EQ(a.Do(step), answer) << step;
+        }
+        const CScopedRecordingSink sink;
+        CEngineDataFile next;
+        ASSERT_EQ(next.Load(), 0) << Problems(next);
+        EXPECT_TRUE(sink.Messages().empty());
+        std::map<int, std::string> models;
+        for (int i = 0; i < next.m_MasterList.GetCount(); ++i)
+            if (const CEngineData* engine = next.m_MasterList.GetAt(i); engine && next.IsUserRecord(engine))
+                models[engine->m_EngineId] = engine->m_Model;
+        EXPECT_EQ(models, c.models);
     }
 }
 
