@@ -35,8 +35,9 @@ public:
     // allocating rows as needed. Returns 0, or -1 when a row cannot be allocated.
     [[nodiscard]] int EnsureSize(int nRows, int nCols);
     // Widens the grid to nCols columns when it is narrower. Returns 0, or -1
-    // when the rows cannot be widened.
-    int EnsureWidth(int nCols);
+    // when the rows cannot be widened: the grid then keeps its width, and a
+    // copy that relies on the width would lose the columns beyond it.
+    [[nodiscard]] int EnsureWidth(int nCols);
     // Stores a text: 0; -1 when the row cannot be allocated (or is negative);
     // -2 when the column is outside the grid's width. The rows and columns in
     // use grow to the place before the column is checked, so a refused column

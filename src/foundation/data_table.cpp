@@ -703,8 +703,11 @@ void CDataTable::TidyForSpreadsheet(CClipboardText& clip) const
 void CDataTable::CopyToClipboardText(CClipboardText& clip) const
 {
     clip.Reset();
-    // Every column of the table reaches the text, however wide it is.
-    clip.EnsureWidth(m_nColumns + 1);
+    // Every column of the table reaches the text, however wide it is. A grid
+    // that cannot be widened would take the columns past its width silently
+    // out of the copy: the copy is refused instead, and its caller tells it.
+    if (clip.EnsureWidth(m_nColumns + 1) != 0)
+        throw std::runtime_error(LoadStringOrThrow(IDS_OUT_OF_MEMORY));
     // With the grid that wide, only a row that cannot be allocated is
     // refused, and the copy is then short of it.
     const auto put = [&clip](int row, int col, const std::string& text) {

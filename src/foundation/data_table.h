@@ -166,6 +166,8 @@ public:
 
     // Writes the table into the clipboard grid as heading lines, a blank line,
     // the rows with their break lines, a blank line and the trailing lines.
+    // Throws, rather than leave columns out, when the grid cannot be made as
+    // wide as the table.
     void CopyToClipboardText(CClipboardText& clip) const;
     // Makes a grid that CopyToClipboardText filled from this table ready for
     // a spreadsheet, as Edit > Copy of a table view gives it: the heading

@@ -151,10 +151,11 @@ bool IsChartLabelClear(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area,
     return true;
 }
 
-std::vector<std::optional<CHART_LABEL_BOX>>
-PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels, const CHART_LABEL_AREA& area, double gap,
-                 int mostSteps, const std::vector<CHART_LABEL_LINE>& lines,
-                 const std::vector<CHART_LABEL_BOX>& taken, CHART_LABEL_PLACES where)
+std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels,
+                                                             const CHART_LABEL_AREA& area, double gap,
+                                                             int mostSteps,
+                                                             const std::vector<CHART_LABEL_LINE>& lines,
+                                                             const std::vector<CHART_LABEL_BOX>& taken)
 {
     std::vector<std::optional<CHART_LABEL_BOX>> placed(labels.size());
     // What the chart shows already, then each label as it is placed.
@@ -162,26 +163,13 @@ PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels, const CHART_LABEL_A
     const auto clear = [&](const CHART_LABEL_BOX& box) { return IsChartLabelClear(box, area, gap, drawn, lines); };
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const CHART_LABEL_BOX& label = labels[i];
-        // Above the point; below it; left of it, level with it; then
-        // further and further above it, and below it. Two gaps from the
-        // point, so that its own line, which starts there, is not taken to
-        // run through it.
-        const double off = 2.0 * gap;
+        // Above the point, then further and further above it; two gaps up,
+        // well clear of the top of its own bar.
         const double climb = label.height + gap;
-        const double above = label.y + off;
-        const double below = label.y - off - label.height;
-        const bool around = where == CHART_LABEL_PLACES::AROUND;
+        const double above = label.y + 2.0 * gap;
         std::vector<CHART_LABEL_BOX> places;
-        places.push_back({label.x, above, label.width, label.height});
-        if (around) {
-            places.push_back({label.x, below, label.width, label.height});
-            places.push_back(
-                {label.x - off - label.width / 2.0, label.y - label.height / 2.0, label.width, label.height});
-        }
-        for (int step = 1; step <= mostSteps; ++step)
+        for (int step = 0; step <= mostSteps; ++step)
             places.push_back({label.x, above + step * climb, label.width, label.height});
-        for (int step = 1; around && step <= mostSteps; ++step)
-            places.push_back({label.x, below - step * climb, label.width, label.height});
         const auto first = std::find_if(places.begin(), places.end(), clear);
         if (first == places.end())
             continue;

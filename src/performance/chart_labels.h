@@ -1,13 +1,12 @@
 #pragma once
-// Short labels that a chart writes beside points of its own (the gear
-// numbers at the start of the vehicle power chart's curves, the values over
-// bars). A label stands above its point, else below it, else to its left,
-// else a few of its heights further above or below, at the first of these
-// places where it keeps clear of the labels placed before it, of what the
-// chart already shows there (every line it draws, its bars, a callout) and
-// of the plot's edges; where none is clear it is left out. A bar's value
-// stands over its bar or nowhere: above it, or further above. Chart units,
-// y upwards.
+// Short labels that a chart writes beside what it draws: the values over
+// bars, and the gear numbers at the start of the vehicle power chart's
+// curves. A bar's value stands over its bar or nowhere: above it, or a few
+// of its heights further above, at the first of these places where it keeps
+// clear of the labels placed before it, of what the chart already shows
+// there (every line it draws, its bars, a callout) and of the plot's edges.
+// A gear's number stands beside its own curve (PlaceCurveLabels). Chart
+// units, y upwards.
 #include <optional>
 #include <vector>
 
@@ -40,20 +39,17 @@ struct CHART_LABEL_AREA {
 bool IsChartLabelClear(const CHART_LABEL_BOX& box, const CHART_LABEL_AREA& area, double gap,
                        const std::vector<CHART_LABEL_BOX>& taken, const std::vector<CHART_LABEL_LINE>& lines);
 
-// Where a label may stand: around its point (a curve's), or over it only
-// (a bar's value, which beside the bar would be read as its neighbour's).
-enum class CHART_LABEL_PLACES { AROUND, OVER };
-
 // The box each label is drawn in, in the order given, or none for a label
 // left out. labels gives each label's point (x, y) and size; gap is the
 // least room between a label and anything else; mostSteps how many of its
-// heights (and a gap) a label may move further above or below its point;
-// taken the boxes the chart fills already (bars), which no label covers.
-std::vector<std::optional<CHART_LABEL_BOX>>
-PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels, const CHART_LABEL_AREA& area, double gap,
-                 int mostSteps, const std::vector<CHART_LABEL_LINE>& lines,
-                 const std::vector<CHART_LABEL_BOX>& taken = {},
-                 CHART_LABEL_PLACES places = CHART_LABEL_PLACES::AROUND);
+// heights (and a gap) a label may move further above its point; taken the
+// boxes the chart fills already (bars), which no label covers. Never below
+// or beside its point: a bar's value there would be read as its neighbour's.
+std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<CHART_LABEL_BOX>& labels,
+                                                             const CHART_LABEL_AREA& area, double gap,
+                                                             int mostSteps,
+                                                             const std::vector<CHART_LABEL_LINE>& lines,
+                                                             const std::vector<CHART_LABEL_BOX>& taken = {});
 
 // A curve's label (a gear's number): its size and its curve, from the end
 // where the label belongs best.

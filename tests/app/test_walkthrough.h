@@ -74,6 +74,7 @@ private slots:
     void aReportIsPreviewedAndPrintedToPdf();
     void theApplicationIsChosenWithItsAerodynamics();
     void aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved();
+    void aSalesUserKeepsATransmissionThatIsNotInTheList();
     void theEngineIsChosenInItsDialog();
     void theNotesAreReadAndTheRegenerationDefaultsCopiedBack();
     void aNewConfigurationIsCompletedWithTheSevenDialogs();

@@ -454,3 +454,111 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
     QCOMPARE(leftTitle, std::string("Fuel (L/hr)"));
 }
 
+// A sales user opens the automatic sample, whose KB-6 Severe transmission is
+// not offered at the sales level, and opens its Transmission dialog with the
+// keyboard alone: the dialog names the kept transmission under the list and
+// selects no row. Enter (OK) keeps the transmission as it was (its check
+// against the vehicle and engine, which this sample's fails, then flags it);
+// so does Escape, after another row was chosen.
+void TestWalkthrough::aSalesUserKeepsATransmissionThatIsNotInTheList()
+{
+    using STREAMS = std::map<std::string, std::vector<std::uint8_t>>;
+    const fs::path sample = Sample("Automatic KB-6 Severe.cfg");
+    // The configuration's transmission as its document would store it.
+    const auto transmission = [] {
+        STREAMS streams;
+        if (const CConfigDoc* config = CurrentConfig())
+            for (const auto& [path, bytes] : ConfigStreams(config->GetConfig()))
+                if (path.find("Transmission") != std::string::npos)
+                    streams.emplace(path, bytes);
+        return streams;
+    };
+    AccessLevel accessLevel = AccessLevel::Administrator;
+    STREAMS opened;
+    STREAMS afterOk;
+    STREAMS afterEscape;
+    QString note;
+    int selectedRows = -1;
+    int rows = 0;
+    QString chosenBeforeEscape;
+    std::vector<int> results;
+    bool keyLost = false;
+    const auto press = [&keyLost](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (!Press(key, modifiers))
+            keyLost = true;
+    };
+    // The component bar's &Transmission, pressed as the main window is left.
+    const auto openTransmission = [press](CMainFrame*) {
+        Later([press] { press(Qt::Key_T, Qt::AltModifier); });
+    };
+    const auto keyed = [](StepIn<CTransDialog> step) {
+        return std::move(step.When([](CTransDialog* dialog) { return HasKeyboard(dialog); }));
+    };
+    // How each dialog closed: OK or Cancel.
+    const auto recordResult = [&results](CTransDialog* dialog) {
+        QObject::connect(dialog, &QDialog::finished, [&results](int result) { results.push_back(result); });
+    };
+
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn("longhaul"),
+                    OpenFile(sample),
+                    WithConfiguration("opened", true)
+                        .Do([&](CMainFrame*) {
+                            accessLevel = GetCurrentUser()->GetAccessLevel();
+                            opened = transmission();
+                        })
+                        .Then(openTransmission),
+                    keyed(Modal<CTransDialog>("kept, unlisted"))
+                        .Do([&](CTransDialog* dialog) {
+                            const Ui::TransDialog& ui = dialog->Controls();
+                            note = ui.unlisted->isVisible() ? ui.unlisted->text() : QString();
+                            selectedRows = static_cast<int>(ui.models->selectedItems().size());
+                            rows = ui.models->count();
+                            recordResult(dialog);
+                        })
+                        .Shot("small101-transmission-not-in-the-list")
+                        .Then([press](CTransDialog*) { press(Qt::Key_Return); }),
+                    Main("after OK")
+                        .Do([&](CMainFrame* frame) {
+                            afterOk = transmission();
+                            ShotAtScreenSizes(frame, "small101-after-ok");
+                        })
+                        .Then(openTransmission),
+                    keyed(Modal<CTransDialog>("another row, then Escape"))
+                        .Do([press](CTransDialog* dialog) {
+                            // Into the model list (M&odel), then its first row.
+                            QListWidget* models = dialog->Controls().models;
+                            if (!models->hasFocus()) {
+                                press(Qt::Key_O, Qt::AltModifier);
+                                return false;
+                            }
+                            if (models->selectedItems().isEmpty()) {
+                                press(Qt::Key_Down);
+                                return false;
+                            }
+                            return true;
+                        })
+                        .Do([&](CTransDialog* dialog) {
+                            chosenBeforeEscape = dialog->Controls().models->selectedItems().front()->text();
+                            recordResult(dialog);
+                        })
+                        .Then([press](CTransDialog*) { press(Qt::Key_Escape); }),
+                    Main("after Escape").Do([&](CMainFrame*) { afterEscape = transmission(); }).Then(Close),
+                },
+                {ContinueWelcome(), DeclineOrAcknowledge()});
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.taken.size(), result.steps);
+    QVERIFY(!keyLost);
+    QCOMPARE(accessLevel, AccessLevel::Sales);
+    QCOMPARE(note, QStringLiteral("Current: KB-6 Severe (not in this list)"));
+    QVERIFY(rows > 0);
+    QCOMPARE(selectedRows, 0);
+    QVERIFY(!chosenBeforeEscape.isEmpty());
+    QCOMPARE(results, (std::vector<int>{QDialog::Accepted, QDialog::Rejected}));
+    QVERIFY(!opened.empty());
+    QVERIFY(afterOk == opened);
+    QVERIFY(afterEscape == opened);
+}

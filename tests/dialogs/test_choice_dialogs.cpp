@@ -193,12 +193,14 @@ void TestChoiceDialogs::fuelMapLinesAndChoices()
 {
     CEngine engine;
     EditRating(engine, [&](CEngineRating& r) { r.FuelMapAdv = "ADV"; });
-    // The lines are read from the map the plot uses; the engine here uses no DEF.
-    ENGINE_FUEL_MAP& map = const_cast<ENGINE_FUEL_MAP&>(engine.GetFuelMapData(true));
-    map.NRPMPoints = 14 > FUEL_MAP_LINES ? FUEL_MAP_LINES : 14;
-    map.NFuelPoints = 3;
-    for (int line = 0; line < map.NRPMPoints; ++line)
-        map.RPM[line] = static_cast<std::uint16_t>(800 + 100 * line);
+    // The lines are read from the map the plot uses: the advanced one, as
+    // the engine here uses no DEF.
+    EditAdvMap(engine, [](ENGINE_FUEL_MAP& map) {
+        map.NRPMPoints = 14 > FUEL_MAP_LINES ? FUEL_MAP_LINES : 14;
+        map.NFuelPoints = 3;
+        for (int line = 0; line < map.NRPMPoints; ++line)
+            map.RPM[line] = static_cast<std::uint16_t>(800 + 100 * line);
+    });
     {
         CFuelMapDialog dialog(engine);
         dialog.show();

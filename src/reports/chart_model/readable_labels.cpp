@@ -145,7 +145,7 @@ std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, 
     }
     const CHART_LABEL_AREA area{plot.left, plot.bottom, plot.left + plot.width, plot.bottom + plot.height};
     const std::vector<std::optional<CHART_LABEL_BOX>> placed =
-        PlaceChartLabels(labels, area, gap, MOST_BAR_LABEL_STEPS, {}, bars, CHART_LABEL_PLACES::OVER);
+        PlaceChartLabels(labels, area, gap, MOST_BAR_LABEL_STEPS, {}, bars);
     std::vector<BAR_VALUE_LABEL> shown;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (placed[i])

@@ -437,15 +437,16 @@ TEST(FuelMapValues, TheAxesAndTheLinesOfTheAdvancedMap)
     EXPECT_TRUE(FuelMapRpmItems(engine).empty());
 
     EditRating(engine, [&](CEngineRating& r) { r.FuelMapAdv = "ADV"; });
-    auto& map = const_cast<ENGINE_FUEL_MAP&>(engine.GetFuelMapData(true));
-    map.NFuelPoints = 3;
-    map.NRPMPoints = 3;
-    for (int line = 0; line < FUEL_MAP_LINES; ++line)
-        map.RPM[line] = static_cast<std::uint16_t>(800 + 100 * line);
+    EditAdvMap(engine, [](ENGINE_FUEL_MAP& map) {
+        map.NFuelPoints = 3;
+        map.NRPMPoints = 3;
+        for (int line = 0; line < FUEL_MAP_LINES; ++line)
+            map.RPM[line] = static_cast<std::uint16_t>(800 + 100 * line);
+    });
     EXPECT_EQ(FuelMapRpmItems(engine), (std::vector<std::string>{"800", "900", "1000"}));
 
     // A line count beyond the map's lines lists every line and no more.
-    map.NRPMPoints = FUEL_MAP_LINES + 5;
+    EditAdvMap(engine, [](ENGINE_FUEL_MAP& map) { map.NRPMPoints = FUEL_MAP_LINES + 5; });
     const std::vector<std::string> all = FuelMapRpmItems(engine);
     ASSERT_EQ(all.size(), static_cast<std::size_t>(FUEL_MAP_LINES));
     EXPECT_EQ(all.back(), std::to_string(800 + 100 * (FUEL_MAP_LINES - 1)));
