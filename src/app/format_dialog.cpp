@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The label of each choice, in the order of CFormatChoices::Views(), each
@@ -41,6 +43,16 @@ constexpr std::array<PLACE, CFormatChoices::COUNT> kPlaces = {{
     {2, 0, 1}, {8, 1, 1}, {9, 2, 1}, {10, 3, 1}, {3, 4, 1},
 }};
 constexpr int kAllChartsRow = 5;
+
+// A view added to the dialog's choices needs its label and its place.
+static_assert(std::ranges::none_of(kLabels, [](const char* label) { return label == nullptr; }));
+static_assert([] {
+    std::array<int, CFormatChoices::COUNT> placed{};
+    for (const PLACE& place : kPlaces)
+        if (place.slot < placed.size())
+            ++placed[place.slot];
+    return std::ranges::all_of(placed, [](int places) { return places == 1; });
+}());
 
 QComboBox* formatCombo(QWidget* parent)
 {

@@ -339,7 +339,7 @@ void CMainFrame::updateFromCurrentConfig()
 
 // --- Menus ----------------------------------------------------------------------
 
-QMenu* CMainFrame::addPopup(QMenu* parent, const QString& title, std::initializer_list<int> items)
+QMenu* CMainFrame::addPopup(QMenu* parent, const QString& title, const std::vector<int>& items)
 {
     QMenu* popup = parent ? parent->addMenu(title) : menuBar()->addMenu(title);
     for (int id : items) {
@@ -364,20 +364,13 @@ void CMainFrame::createMenus()
               ID_EDIT_TIRES, ID_EDIT_AXLES, ID_EDIT_ACCESSORIES});
     addPopup(nullptr, tr("&View"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHANGE_FORMAT});
 
-    QMenu* performance = addPopup(nullptr, tr("&Performance"),
-                                  {ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION, ID_PERFORMANCE_FUEL_ECONOMY,
-                                   ID_PERFORMANCE_GRADEABILITY, ID_PERFORMANCE_OPERATING_RANGE,
-                                   ID_PERFORMANCE_SHIFT_SCHEDULE, ID_PERFORMANCE_STARTABILITY,
-                                   ID_PERFORMANCE_VEHICLE_POWER, ID_PERFORMANCE_ALL_GRAPHS, 0});
+    QMenu* performance = addPopup(nullptr, tr("&Performance"), PerformanceMenuItems());
     addPopup(performance, tr("Co&mparison Tables..."),
              {ID_PERF_COMP_NEW, ID_PERF_COMP_OPEN, ID_PERF_COMP_SAVE, ID_PERF_COMP_SAVE_AS, 0, ID_PERF_COMP_EDIT});
     performance->addSeparator();
     performance->addAction(Command(ID_PERFORMANCE_ADVISORY_NOTES));
 
-    QMenu* simulation = addPopup(nullptr, tr("&Simulation"),
-                                 {ID_SIMULATION_SELECT_ROUTE, ID_SIMULATION_RUN, 0, ID_SIMULATION_TIME_LOAD_RPM,
-                                  ID_SIMULATION_FUEL_LOAD_RPM, ID_SIMULATION_TIME_SPEED_RPM,
-                                  ID_SIMULATION_GEAR_SHIFT_SUMMARY, ID_SIMULATION_IDLE_FUEL, 0});
+    QMenu* simulation = addPopup(nullptr, tr("&Simulation"), SimulationMenuItems());
     addPopup(simulation, tr("Co&mparison Tables..."),
              {ID_SIM_COMP_NEW, ID_SIM_COMP_OPEN, ID_SIM_COMP_SAVE, ID_SIM_COMP_SAVE_AS, 0, ID_SIM_COMP_EDIT});
 

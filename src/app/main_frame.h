@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -146,7 +147,7 @@ private:
     void createStatusBar();
     void connectFrameCommands();
 
-    QMenu* addPopup(QMenu* parent, const QString& title, std::initializer_list<int> items);
+    QMenu* addPopup(QMenu* parent, const QString& title, const std::vector<int>& items);
     void updateCommands();
     void trimUtilitiesMenu();
     void updateFromCurrentConfig();

@@ -4,13 +4,16 @@
 #include "documents/config_doc.h"
 #include "documents/doc_template_id.h"
 #include "documents/journey_doc.h"
+#include "documents/result_window_kinds.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
 #include "documents/string_ids.h"
 #include "foundation/string_table.h"
 #include "uikit/doc_template.h"
 
-#include <iterator>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace {
 
@@ -29,49 +32,66 @@ struct TEMPLATE_ENTRY {
     void (*bindDocument)(CDocTemplate&);
 };
 
-// Every template, in the order they are registered.
+// The templates of the documents and of the windows that are no result's,
+// in the order they are registered; a result's two windows are registered
+// from its row of the result windows table.
 constexpr TEMPLATE_ENTRY TEMPLATES[] = {
     {DocTemplateId::Config, IDS_CONFIG_DOC_STRINGS, "CConfigDoc", "CConfigView", &makeDocuments<CConfigDoc>},
     {DocTemplateId::Route, IDS_ROUTE_DOC_STRINGS, "CJourneyDoc", "CRouteView", &makeDocuments<CJourneyDoc>},
     {DocTemplateId::Results, IDS_RESULTS_DOC_STRINGS, "CResultsDoc", "CResultsView", &makeDocuments<CResultsDoc>},
     {DocTemplateId::SimComp, IDS_SIMCOMP_DOC_STRINGS, "CSimCompDoc", "CSimCompView", &makeDocuments<CSimCompDoc>},
     {DocTemplateId::PerfComp, IDS_PERFCOMP_DOC_STRINGS, "CConfigCompDoc", "CConfigCompView", &makeDocuments<CConfigCompDoc>},
-    {DocTemplateId::EngPerfComparison, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigCompDoc", "CEngPerfComparison", nullptr},
-    {DocTemplateId::PerfCompView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigCompDoc", "CPerfCompView", nullptr},
-    {DocTemplateId::Gradeability, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CGradeability", nullptr},
-    {DocTemplateId::ShiftSchedule, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CShiftSchedule", nullptr},
-    {DocTemplateId::VehiclePower, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CVehiclePower", nullptr},
-    {DocTemplateId::Startability, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CStartability", nullptr},
-    {DocTemplateId::Acceleration, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CAcceleration", nullptr},
-    {DocTemplateId::AccelTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CAccelTableView", nullptr},
-    {DocTemplateId::FuelTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelTableView", nullptr},
-    {DocTemplateId::GradeTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CGradeTableView", nullptr},
-    {DocTemplateId::RangeTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CRangeTableView", nullptr},
-    {DocTemplateId::ShiftTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CShiftTableView", nullptr},
-    {DocTemplateId::StartTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CStartTableView", nullptr},
-    {DocTemplateId::PowerTableView, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CPowerTableView", nullptr},
-    {DocTemplateId::OperatingRange, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "COperatingRange", nullptr},
-    {DocTemplateId::FuelEcon, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelEcon", nullptr},
     {DocTemplateId::FuelMap, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelMap", nullptr},
     {DocTemplateId::SimView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CSimView", nullptr},
-    {DocTemplateId::FuelHist, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CFuelHist", nullptr},
-    {DocTemplateId::FuelHistTable, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CFuelHistTable", nullptr},
-    {DocTemplateId::TimeHist, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CTimeHist", nullptr},
-    {DocTemplateId::TimeHistTable, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CTimeHistTable", nullptr},
-    {DocTemplateId::SpeedHist, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CSpeedHist", nullptr},
-    {DocTemplateId::SpeedHistTable, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CSpeedHistTable", nullptr},
-    {DocTemplateId::GearView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CGearView", nullptr},
-    {DocTemplateId::GearHistTable, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CGearHistTable", nullptr},
-    {DocTemplateId::IdleFuelView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CIdleFuelView", nullptr},
-    {DocTemplateId::IdleFuelTableView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CIdleFuelTableView", nullptr},
 };
-static_assert(std::size(TEMPLATES) == static_cast<std::size_t>(DocTemplateId::Count));
+
+// A result's window: its document's strings and class are its owner's.
+constexpr TEMPLATE_ENTRY resultWindow(const RESULT_WINDOW_KIND& kind, DocTemplateId id, const char* viewClass)
+{
+    switch (kind.owner) {
+    case ResultOwner::Config:
+        return {id, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", viewClass, nullptr};
+    case ResultOwner::PerfComp:
+        return {id, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigCompDoc", viewClass, nullptr};
+    case ResultOwner::Results:
+        break;
+    }
+    return {id, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", viewClass, nullptr};
+}
+
+constexpr std::size_t TEMPLATE_COUNT = static_cast<std::size_t>(DocTemplateId::Count);
+
+// Every template in the order of DocTemplateId; a template that neither list
+// names is left without a view class.
+constexpr std::array<TEMPLATE_ENTRY, TEMPLATE_COUNT> registrationOrder()
+{
+    std::array<TEMPLATE_ENTRY, TEMPLATE_COUNT> entries{};
+    for (const TEMPLATE_ENTRY& entry : TEMPLATES)
+        entries[static_cast<std::size_t>(entry.id)] = entry;
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS) {
+        entries[static_cast<std::size_t>(kind.chart)] = resultWindow(kind, kind.chart, kind.chartClass);
+        entries[static_cast<std::size_t>(kind.table)] = resultWindow(kind, kind.table, kind.tableClass);
+    }
+    return entries;
+}
+
+// Each template is named once: by a row above or by a result's row.
+static_assert([] {
+    std::array<int, TEMPLATE_COUNT> named{};
+    for (const TEMPLATE_ENTRY& entry : TEMPLATES)
+        ++named[static_cast<std::size_t>(entry.id)];
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS) {
+        ++named[static_cast<std::size_t>(kind.chart)];
+        ++named[static_cast<std::size_t>(kind.table)];
+    }
+    return std::ranges::all_of(named, [](int names) { return names == 1; });
+}());
 
 } // namespace
 
 void RegisterDocumentTemplates(CDocManager& docManager)
 {
-    for (const TEMPLATE_ENTRY& entry : TEMPLATES) {
+    for (const TEMPLATE_ENTRY& entry : registrationOrder()) {
         CDocTemplate& docTemplate =
             docManager.AddTemplate(entry.resource, DOC_STRINGS::Parse(LoadStringOrThrow(entry.resource)),
                                    entry.documentClass, entry.viewClass);

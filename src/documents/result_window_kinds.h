@@ -12,6 +12,7 @@
 #include "uikit/command_ids.h"
 #include "uikit/view_formats.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -68,6 +69,17 @@ struct CONFIG_RESULT_ID {
     ResultWindow window; // what its Performance command opens and closes
 };
 
+// One of a result's two windows: its template and the name of its view
+// class, which the template is registered with.
+struct RESULT_TEMPLATE {
+    DocTemplateId id;
+    const char* viewClass;
+};
+
+// Whether a result is computed from the engine's fuel: such a result needs an
+// advanced fuel map and no automatic transmission before its command opens it.
+enum class ResultFuel : bool { None, FuelMap };
+
 struct RESULT_WINDOW_KIND {
     ViewFormat format; // chooses between the two windows
     DocTemplateId chart;
@@ -76,63 +88,86 @@ struct RESULT_WINDOW_KIND {
     ResultOwner owner;
     std::optional<CONFIG_RESULT_ID> config; // a configuration's result only
     std::optional<SimResultWindow> run;     // a run's result only: what its Simulation command toggles
+    ResultFuel fuel = ResultFuel::None;
+    const char* chartClass = "";
+    const char* tableClass = "";
 };
 
-constexpr RESULT_WINDOW_KIND ConfigResultKind(ViewFormat format, DocTemplateId chart, DocTemplateId table,
-                                              int command, CONFIG_RESULT_ID id)
+constexpr RESULT_WINDOW_KIND ConfigResultKind(ViewFormat format, RESULT_TEMPLATE chart, RESULT_TEMPLATE table,
+                                              int command, CONFIG_RESULT_ID id,
+                                              ResultFuel fuel = ResultFuel::None)
 {
-    return {format, chart, table, command, ResultOwner::Config, id, std::nullopt};
+    return {format, chart.id,     table.id, command,         ResultOwner::Config,
+            id,     std::nullopt, fuel,     chart.viewClass, table.viewClass};
 }
 
-constexpr RESULT_WINDOW_KIND RunResultKind(ViewFormat format, DocTemplateId chart, DocTemplateId table,
-                                           int command, SimResultWindow window)
+constexpr RESULT_WINDOW_KIND RunResultKind(ViewFormat format, RESULT_TEMPLATE chart, RESULT_TEMPLATE table,
+                                           int command, SimResultWindow window,
+                                           ResultFuel fuel = ResultFuel::None)
 {
-    return {format, chart, table, command, ResultOwner::Results, std::nullopt, window};
+    return {format,       chart.id, table.id, command,         ResultOwner::Results,
+            std::nullopt, window,   fuel,     chart.viewClass, table.viewClass};
 }
 
 // The performance curves of a comparison: its command asks which curve
 // first, and then shows the window whichever it was.
-constexpr RESULT_WINDOW_KIND ComparisonResultKind(ViewFormat format, DocTemplateId chart, DocTemplateId table,
-                                                  int command)
+constexpr RESULT_WINDOW_KIND ComparisonResultKind(ViewFormat format, RESULT_TEMPLATE chart,
+                                                  RESULT_TEMPLATE table, int command)
 {
-    return {format, chart, table, command, ResultOwner::PerfComp, std::nullopt, std::nullopt};
+    return {format,       chart.id,     table.id,         command,         ResultOwner::PerfComp,
+            std::nullopt, std::nullopt, ResultFuel::None, chart.viewClass, table.viewClass};
 }
 
 // One row per view format, in the order of ViewFormat.
 inline constexpr RESULT_WINDOW_KIND RESULT_WINDOW_KINDS[] = {
-    ConfigResultKind(ViewFormat::Acceleration, DocTemplateId::Acceleration, DocTemplateId::AccelTableView,
-                     ID_PERFORMANCE_ACCELERATION,
+    ConfigResultKind(ViewFormat::Acceleration, {DocTemplateId::Acceleration, "CAcceleration"},
+                     {DocTemplateId::AccelTableView, "CAccelTableView"}, ID_PERFORMANCE_ACCELERATION,
                      {RESULT_ACCELERATION, ResultSlot::Acceleration, ResultWindow::Acceleration}),
-    ConfigResultKind(ViewFormat::ShiftSchedule, DocTemplateId::ShiftSchedule, DocTemplateId::ShiftTableView,
-                     ID_PERFORMANCE_SHIFT_SCHEDULE,
+    ConfigResultKind(ViewFormat::ShiftSchedule, {DocTemplateId::ShiftSchedule, "CShiftSchedule"},
+                     {DocTemplateId::ShiftTableView, "CShiftTableView"}, ID_PERFORMANCE_SHIFT_SCHEDULE,
                      {RESULT_SHIFT_SCHEDULE, ResultSlot::ShiftSchedule, ResultWindow::ShiftSchedule}),
-    ConfigResultKind(ViewFormat::Gradeability, DocTemplateId::Gradeability, DocTemplateId::GradeTableView,
-                     ID_PERFORMANCE_GRADEABILITY,
+    ConfigResultKind(ViewFormat::Gradeability, {DocTemplateId::Gradeability, "CGradeability"},
+                     {DocTemplateId::GradeTableView, "CGradeTableView"}, ID_PERFORMANCE_GRADEABILITY,
                      {RESULT_GRADEABILITY, ResultSlot::Gradeability, ResultWindow::Gradeability}),
-    ConfigResultKind(ViewFormat::Startability, DocTemplateId::Startability, DocTemplateId::StartTableView,
-                     ID_PERFORMANCE_STARTABILITY,
+    ConfigResultKind(ViewFormat::Startability, {DocTemplateId::Startability, "CStartability"},
+                     {DocTemplateId::StartTableView, "CStartTableView"}, ID_PERFORMANCE_STARTABILITY,
                      {RESULT_STARTABILITY, ResultSlot::Startability, ResultWindow::Startability}),
-    ConfigResultKind(ViewFormat::OperatingRange, DocTemplateId::OperatingRange, DocTemplateId::RangeTableView,
-                     ID_PERFORMANCE_OPERATING_RANGE,
+    ConfigResultKind(ViewFormat::OperatingRange, {DocTemplateId::OperatingRange, "COperatingRange"},
+                     {DocTemplateId::RangeTableView, "CRangeTableView"}, ID_PERFORMANCE_OPERATING_RANGE,
                      {RESULT_OPERATING_RANGE, ResultSlot::OperatingRange, ResultWindow::OperatingRange}),
-    ConfigResultKind(ViewFormat::FuelEconomy, DocTemplateId::FuelEcon, DocTemplateId::FuelTableView,
-                     ID_PERFORMANCE_FUEL_ECONOMY,
-                     {RESULT_FUEL_ECONOMY, ResultSlot::FuelEconomy, ResultWindow::FuelEconomy}),
-    ConfigResultKind(ViewFormat::VehiclePower, DocTemplateId::VehiclePower, DocTemplateId::PowerTableView,
-                     ID_PERFORMANCE_VEHICLE_POWER,
+    ConfigResultKind(ViewFormat::FuelEconomy, {DocTemplateId::FuelEcon, "CFuelEcon"},
+                     {DocTemplateId::FuelTableView, "CFuelTableView"}, ID_PERFORMANCE_FUEL_ECONOMY,
+                     {RESULT_FUEL_ECONOMY, ResultSlot::FuelEconomy, ResultWindow::FuelEconomy},
+                     ResultFuel::FuelMap),
+    ConfigResultKind(ViewFormat::VehiclePower, {DocTemplateId::VehiclePower, "CVehiclePower"},
+                     {DocTemplateId::PowerTableView, "CPowerTableView"}, ID_PERFORMANCE_VEHICLE_POWER,
                      {RESULT_VEHICLE_POWER, ResultSlot::VehiclePower, ResultWindow::VehiclePower}),
-    RunResultKind(ViewFormat::IdleFuel, DocTemplateId::IdleFuelView, DocTemplateId::IdleFuelTableView,
-                  ID_SIMULATION_IDLE_FUEL, SimResultWindow::IdleFuel),
-    RunResultKind(ViewFormat::FuelLoadRpm, DocTemplateId::FuelHist, DocTemplateId::FuelHistTable,
-                  ID_SIMULATION_FUEL_LOAD_RPM, SimResultWindow::FuelLoadRpm),
-    RunResultKind(ViewFormat::TimeLoadRpm, DocTemplateId::TimeHist, DocTemplateId::TimeHistTable,
-                  ID_SIMULATION_TIME_LOAD_RPM, SimResultWindow::TimeLoadRpm),
-    RunResultKind(ViewFormat::TimeSpeedRpm, DocTemplateId::SpeedHist, DocTemplateId::SpeedHistTable,
-                  ID_SIMULATION_TIME_SPEED_RPM, SimResultWindow::TimeSpeedRpm),
-    RunResultKind(ViewFormat::GearShiftSummary, DocTemplateId::GearView, DocTemplateId::GearHistTable,
-                  ID_SIMULATION_GEAR_SHIFT_SUMMARY, SimResultWindow::GearShiftSummary),
-    ComparisonResultKind(ViewFormat::PerformanceCurves, DocTemplateId::EngPerfComparison,
-                         DocTemplateId::PerfCompView, ID_UTILITIES_PLOT_PERFORMANCE_CURVES),
+    RunResultKind(ViewFormat::IdleFuel, {DocTemplateId::IdleFuelView, "CIdleFuelView"},
+                  {DocTemplateId::IdleFuelTableView, "CIdleFuelTableView"}, ID_SIMULATION_IDLE_FUEL,
+                  SimResultWindow::IdleFuel, ResultFuel::FuelMap),
+    RunResultKind(ViewFormat::FuelLoadRpm, {DocTemplateId::FuelHist, "CFuelHist"},
+                  {DocTemplateId::FuelHistTable, "CFuelHistTable"}, ID_SIMULATION_FUEL_LOAD_RPM,
+                  SimResultWindow::FuelLoadRpm, ResultFuel::FuelMap),
+    RunResultKind(ViewFormat::TimeLoadRpm, {DocTemplateId::TimeHist, "CTimeHist"},
+                  {DocTemplateId::TimeHistTable, "CTimeHistTable"}, ID_SIMULATION_TIME_LOAD_RPM,
+                  SimResultWindow::TimeLoadRpm),
+    RunResultKind(ViewFormat::TimeSpeedRpm, {DocTemplateId::SpeedHist, "CSpeedHist"},
+                  {DocTemplateId::SpeedHistTable, "CSpeedHistTable"}, ID_SIMULATION_TIME_SPEED_RPM,
+                  SimResultWindow::TimeSpeedRpm),
+    RunResultKind(ViewFormat::GearShiftSummary, {DocTemplateId::GearView, "CGearView"},
+                  {DocTemplateId::GearHistTable, "CGearHistTable"}, ID_SIMULATION_GEAR_SHIFT_SUMMARY,
+                  SimResultWindow::GearShiftSummary),
+    ComparisonResultKind(
+        ViewFormat::PerformanceCurves, {DocTemplateId::EngPerfComparison, "CEngPerfComparison"},
+        {DocTemplateId::PerfCompView, "CPerfCompView"}, ID_UTILITIES_PLOT_PERFORMANCE_CURVES),
+};
+
+// The configuration's results in the order of the Performance menu and the
+// toolbar, after the configuration's own window.
+inline constexpr ResultWindow PERFORMANCE_MENU_RESULTS[] = {
+    ResultWindow::Acceleration,   ResultWindow::FuelEconomy,   ResultWindow::Gradeability,
+    ResultWindow::OperatingRange, ResultWindow::ShiftSchedule, ResultWindow::Startability,
+    ResultWindow::VehiclePower,
 };
 
 // The kind a view format chooses for.
@@ -160,6 +195,15 @@ constexpr const RESULT_WINDOW_KIND* FindResultWindowKind(SimResultWindow window)
     return nullptr;
 }
 
+// The result whose window a command opens; null for any other command.
+constexpr const RESULT_WINDOW_KIND* FindResultWindowKindOfCommand(int command)
+{
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (kind.command == command)
+            return &kind;
+    return nullptr;
+}
+
 // The configuration's result of a result type (ResultType); null for a type
 // that is not a steady-state result.
 constexpr const RESULT_WINDOW_KIND* FindResultWindowKindOfType(int resultType)
@@ -176,6 +220,31 @@ constexpr std::size_t ResultWindowKindCount(ResultOwner owner)
     for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
         count += kind.owner == owner ? 1 : 0;
     return count;
+}
+
+// The commands of the configuration's results, in the Performance menu's
+// order.
+constexpr std::array<int, ResultWindowKindCount(ResultOwner::Config)> PerformanceMenuResultCommands()
+{
+    std::array<int, ResultWindowKindCount(ResultOwner::Config)> commands{};
+    std::size_t next = 0;
+    for (ResultWindow window : PERFORMANCE_MENU_RESULTS)
+        if (const RESULT_WINDOW_KIND* kind = FindResultWindowKind(window); kind && next < commands.size())
+            commands[next++] = kind->command;
+    return commands;
+}
+
+// The commands of a run's results, in the Simulation menu's order: that of
+// their windows.
+constexpr std::array<int, ResultWindowKindCount(ResultOwner::Results)> SimulationMenuResultCommands()
+{
+    std::array<int, ResultWindowKindCount(ResultOwner::Results)> commands{};
+    std::size_t next = 0;
+    for (int window = 0; window <= static_cast<int>(SimResultWindow::RouteGraph); ++window)
+        if (const RESULT_WINDOW_KIND* kind = FindResultWindowKind(static_cast<SimResultWindow>(window));
+            kind && next < commands.size())
+            commands[next++] = kind->command;
+    return commands;
 }
 
 // The template of the window that formats choose for the result.
@@ -244,6 +313,30 @@ constexpr bool everySteadyStateResultHasOneRow()
     return true;
 }
 
+// The Performance menu names each configuration's result once.
+constexpr bool performanceMenuHoldsEveryResultOnce()
+{
+    if (std::size(PERFORMANCE_MENU_RESULTS) != ResultWindowKindCount(ResultOwner::Config))
+        return false;
+    for (std::size_t i = 0; i < std::size(PERFORMANCE_MENU_RESULTS); ++i) {
+        if (!FindResultWindowKind(PERFORMANCE_MENU_RESULTS[i]))
+            return false;
+        for (std::size_t j = i + 1; j < std::size(PERFORMANCE_MENU_RESULTS); ++j)
+            if (PERFORMANCE_MENU_RESULTS[i] == PERFORMANCE_MENU_RESULTS[j])
+                return false;
+    }
+    return true;
+}
+
+// Each window is registered under the name of its view class.
+constexpr bool everyWindowIsNamed()
+{
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (!kind.chartClass || !*kind.chartClass || !kind.tableClass || !*kind.tableClass)
+            return false;
+    return true;
+}
+
 } // namespace result_window_checks
 
 // A format added without its row would leave View > Change Format without a
@@ -252,3 +345,5 @@ static_assert(result_window_checks::rowsFollowTheFormats());
 static_assert(result_window_checks::noIdentityTwice());
 static_assert(result_window_checks::everyConfigWindowHasARow());
 static_assert(result_window_checks::everySteadyStateResultHasOneRow());
+static_assert(result_window_checks::performanceMenuHoldsEveryResultOnce());
+static_assert(result_window_checks::everyWindowIsNamed());

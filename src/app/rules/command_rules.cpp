@@ -2,6 +2,7 @@
 
 #include "uikit/command_ids.h"
 #include "app/rules/utilities_menu.h"
+#include "documents/result_window_kinds.h"
 
 #include <map>
 
@@ -72,32 +73,36 @@ const std::map<int, CommandRule>& ruleTable()
         {ID_WINDOW_CLOSE_ALL, R::Window},
         {ID_WINDOW_MINIMISE_ALL, R::Window},
 
+        // The commands of the results that open as a chart or a table are
+        // ruled by their rows of the result windows table.
         {ID_PERFORMANCE_SUMMARY, R::Summary},
-        {ID_PERFORMANCE_ACCELERATION, R::ConfigResult},
-        {ID_PERFORMANCE_GRADEABILITY, R::ConfigResult},
-        {ID_PERFORMANCE_OPERATING_RANGE, R::ConfigResult},
-        {ID_PERFORMANCE_SHIFT_SCHEDULE, R::ConfigResult},
-        {ID_PERFORMANCE_STARTABILITY, R::ConfigResult},
-        {ID_PERFORMANCE_VEHICLE_POWER, R::ConfigResult},
-        {ID_PERFORMANCE_FUEL_ECONOMY, R::FuelEconomy},
-
-        {ID_SIMULATION_TIME_LOAD_RPM, R::RunResult},
-        {ID_SIMULATION_TIME_SPEED_RPM, R::RunResult},
-        {ID_SIMULATION_GEAR_SHIFT_SUMMARY, R::RunResult},
         {ID_SIMULATION_SUMMARY, R::RunResult},
         {ID_SIMULATION_ROUTE_GRAPH, R::RunResult},
-        {ID_SIMULATION_FUEL_LOAD_RPM, R::RunFuelResult},
-        {ID_SIMULATION_IDLE_FUEL, R::RunFuelResult},
 
         {ID_FILE_PRINT_REPORTS, R::PrintReports},
         {ID_FILE_PRINT_WORKSHEET, R::PrintWorksheet},
         {ID_UTILITIES_SELECT_CONFIGURATION, R::SelectConfig},
         {ID_UTILITIES_AXLE_COMPARISON, R::AxleComparison},
         {ID_UTILITIES_FUEL_MAP_PLOT, R::FuelMapPlot},
-        {ID_UTILITIES_PLOT_PERFORMANCE_CURVES, R::PerformanceCurves},
         {ID_PERFORMANCE_ADVISORY_NOTES, R::AdvisoryNotes},
     };
     return table;
+}
+
+// A result's command: open for what its document needs, and for a result
+// of the engine's fuel also what the fuel needs.
+CommandRule resultRule(const RESULT_WINDOW_KIND& kind)
+{
+    const bool fuel = kind.fuel == ResultFuel::FuelMap;
+    switch (kind.owner) {
+    case ResultOwner::Config:
+        return fuel ? CommandRule::ConfigFuelResult : CommandRule::ConfigResult;
+    case ResultOwner::Results:
+        return fuel ? CommandRule::RunFuelResult : CommandRule::RunResult;
+    case ResultOwner::PerfComp:
+        break;
+    }
+    return CommandRule::PerformanceCurves;
 }
 
 bool isOpen(const COMMAND_CONTEXT& context, int id) { return context.openViews.count(id) != 0; }
@@ -107,8 +112,11 @@ bool isOpen(const COMMAND_CONTEXT& context, int id) { return context.openViews.c
 CommandRule RuleOf(int id)
 {
     const auto& table = ruleTable();
-    const auto it = table.find(id);
-    return it == table.end() ? CommandRule::None : it->second;
+    if (const auto it = table.find(id); it != table.end())
+        return it->second;
+    if (const RESULT_WINDOW_KIND* kind = FindResultWindowKindOfCommand(id))
+        return resultRule(*kind);
+    return CommandRule::None;
 }
 
 bool NeedsDialog(int id)
@@ -168,7 +176,7 @@ std::optional<COMMAND_STATE> CommandState(int id, const COMMAND_CONTEXT& c)
         state.enabled = c.hasConfig && c.configComplete;
         state.checked = c.hasConfig && isOpen(c, id);
         break;
-    case R::FuelEconomy:
+    case R::ConfigFuelResult:
         state.enabled = c.hasConfig && c.configComplete && !c.automatic && c.advancedFuelMap;
         state.checked = c.hasConfig && isOpen(c, id);
         break;

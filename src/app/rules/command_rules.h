@@ -57,7 +57,7 @@ enum class CommandRule {
     Window,            // a document window is active
     Summary,           // a configuration; checked while its summary window is open
     ConfigResult,      // a complete configuration; checked while the result is open on it
-    FuelEconomy,       // complete, no automatic, an advanced fuel map; checked while open
+    ConfigFuelResult,  // complete, no automatic, an advanced fuel map; checked while open
     RunResult,         // results; checked while open on the selected configuration's results
     RunFuelResult,     // results, an advanced fuel map, no automatic; checked while open
     PrintReports,      // a complete configuration, results or a comparison

@@ -1,11 +1,14 @@
 #include "app/rules/command_table.h"
 
 #include "uikit/command_ids.h"
+#include "documents/result_window_kinds.h"
 #include "foundation/string_table.h"
 #include "foundation/translatable.h"
 #include "foundation/utf8.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 const std::vector<COMMAND_ENTRY>& CommandTable()
 {
@@ -139,21 +142,59 @@ const COMMAND_ENTRY* FindCommand(int id)
     return it == table.end() ? nullptr : &*it;
 }
 
+namespace {
+
+// Adds one menu's or the toolbar's commands to a list.
+void append(std::vector<int>& items, std::initializer_list<int> commands)
+{
+    items.insert(items.end(), commands.begin(), commands.end());
+}
+
+template <std::size_t N> void append(std::vector<int>& items, const std::array<int, N>& commands)
+{
+    items.insert(items.end(), commands.begin(), commands.end());
+}
+
+} // namespace
+
 const std::vector<int>& ToolbarLayout()
 {
-    static const std::vector<int> layout = {
-        ID_FILE_NEW_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION, 0,
-        ID_EDIT_COPY, 0,
-        ID_FILE_PRINT_REPORTS, ID_HELP_INDEX, ID_CONTEXT_HELP, 0,
-        ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION, ID_PERFORMANCE_FUEL_ECONOMY,
-        ID_PERFORMANCE_GRADEABILITY, ID_PERFORMANCE_OPERATING_RANGE, ID_PERFORMANCE_SHIFT_SCHEDULE,
-        ID_PERFORMANCE_STARTABILITY, ID_PERFORMANCE_VEHICLE_POWER, ID_PERFORMANCE_ALL_GRAPHS, 0,
-        ID_SIMULATION_RUN, ID_SIMULATION_SUMMARY, ID_SIMULATION_TIME_LOAD_RPM, ID_SIMULATION_FUEL_LOAD_RPM,
-        ID_SIMULATION_TIME_SPEED_RPM, ID_SIMULATION_GEAR_SHIFT_SUMMARY, ID_SIMULATION_IDLE_FUEL, 0,
-        ID_VIEW_CHANGE_FORMAT, 0,
-        ID_PERFORMANCE_ADVISORY_NOTES,
-    };
+    static const std::vector<int> layout = [] {
+        std::vector<int> items = {
+            ID_FILE_NEW_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION, 0,
+            ID_EDIT_COPY, 0,
+            ID_FILE_PRINT_REPORTS, ID_HELP_INDEX, ID_CONTEXT_HELP, 0,
+            ID_PERFORMANCE_SUMMARY,
+        };
+        append(items, PerformanceMenuResultCommands());
+        append(items, {ID_PERFORMANCE_ALL_GRAPHS, 0, ID_SIMULATION_RUN, ID_SIMULATION_SUMMARY});
+        append(items, SimulationMenuResultCommands());
+        append(items, {0, ID_VIEW_CHANGE_FORMAT, 0, ID_PERFORMANCE_ADVISORY_NOTES});
+        return items;
+    }();
     return layout;
+}
+
+const std::vector<int>& PerformanceMenuItems()
+{
+    static const std::vector<int> items = [] {
+        std::vector<int> items = {ID_PERFORMANCE_SUMMARY};
+        append(items, PerformanceMenuResultCommands());
+        append(items, {ID_PERFORMANCE_ALL_GRAPHS, 0});
+        return items;
+    }();
+    return items;
+}
+
+const std::vector<int>& SimulationMenuItems()
+{
+    static const std::vector<int> items = [] {
+        std::vector<int> items = {ID_SIMULATION_SELECT_ROUTE, ID_SIMULATION_RUN, 0};
+        append(items, SimulationMenuResultCommands());
+        append(items, {0});
+        return items;
+    }();
+    return items;
 }
 
 namespace {

@@ -23,8 +23,14 @@ const std::vector<COMMAND_ENTRY>& CommandTable();
 // The entry of a command; null for a number that is no command.
 const COMMAND_ENTRY* FindCommand(int id);
 
-// The toolbar, left to right: command ids, 0 for a separator (31 entries).
+// The toolbar, left to right: command ids, 0 for a separator. Its results are
+// those of the result windows table, in the order of their menus.
 const std::vector<int>& ToolbarLayout();
+
+// The Performance and Simulation menus' items above their Comparison Tables
+// submenus, top to bottom: command ids, 0 for a separator.
+const std::vector<int>& PerformanceMenuItems();
+const std::vector<int>& SimulationMenuItems();
 
 // The first line of the command's text: the prompt the status bar shows while
 // the pointer rests on the command; empty when it has no text.

@@ -1,23 +1,33 @@
 #pragma once
 // The choices of the Customize Views dialog: chart or table for each of the
-// eleven result views it offers, in the dialog's order. The main window's
-// choices for time in speed/rpm bands and for the performance curves are not
-// among them and never change here.
+// result views it offers, in the dialog's order. The main window's choices for
+// time in speed/rpm bands and for the performance curves are not among them
+// and never change here.
 #include "uikit/view_formats.h"
 
 #include <array>
 #include <cstdint>
+#include <iterator>
+
+// The views the dialog offers, in its order; each result of the result
+// windows table is here or among those it leaves alone (format_choices.cpp).
+inline constexpr ViewFormat FORMAT_CHOICE_VIEWS[] = {
+    ViewFormat::Startability, ViewFormat::ShiftSchedule,    ViewFormat::VehiclePower,
+    ViewFormat::IdleFuel,     ViewFormat::OperatingRange,   ViewFormat::Gradeability,
+    ViewFormat::FuelEconomy,  ViewFormat::Acceleration,     ViewFormat::FuelLoadRpm,
+    ViewFormat::TimeLoadRpm,  ViewFormat::GearShiftSummary,
+};
 
 class CFormatChoices {
 public:
-    static constexpr std::size_t COUNT = 11;
+    static constexpr std::size_t COUNT = std::size(FORMAT_CHOICE_VIEWS);
 
     // The main window's view of each choice, in the dialog's order.
     static const std::array<ViewFormat, COUNT>& Views();
 
-    // Copies the eleven choices out of the main window's.
+    // Copies the dialog's choices out of the main window's.
     void LoadChoices(const CViewFormats& formats);
-    // Copies the eleven choices into the main window's, leaving its other two.
+    // Copies the dialog's choices into the main window's, leaving its others.
     void StoreChoices(CViewFormats& formats) const;
 
     std::int32_t Get(std::size_t slot) const { return m_Choices.at(slot); }

@@ -1,11 +1,12 @@
 // The main window's rules that need no window: toolbar picture size by screen
 // width, the title, the component marks, the Utilities menu by access level,
 // where the help is found, and the Customize Views choices.
-#include "uikit/command_ids.h"
 #include "app/rules/command_table.h"
 #include "app/rules/format_choices.h"
 #include "app/rules/main_frame_rules.h"
 #include "app/rules/utilities_menu.h"
+#include "documents/result_window_kinds.h"
+#include "uikit/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,9 @@ TEST(FrameRules, ComponentMarks)
 TEST(FrameRules, ToolbarHoldsItsCommandsWithPicturesAndTips)
 {
     const std::vector<int>& layout = ToolbarLayout();
-    ASSERT_EQ(layout.size(), std::size_t(31));
+    // Nineteen places besides the results of the Performance and Simulation menus.
+    ASSERT_EQ(layout.size(),
+              19 + PerformanceMenuResultCommands().size() + SimulationMenuResultCommands().size());
     EXPECT_EQ(std::count(layout.begin(), layout.end(), 0), std::ptrdiff_t(6));
     std::set<std::string> pictures;
     for (int id : layout) {
@@ -80,6 +83,64 @@ TEST(FrameRules, ToolbarHoldsItsCommandsWithPicturesAndTips)
     EXPECT_EQ(CommandShortText(ID_FILE_NEW_CONFIGURATION), "New configuration");
     EXPECT_EQ(CommandShortText(ID_CONTEXT_HELP), "Context Sensitive Help");
     EXPECT_EQ(CommandShortText(ID_VIEW_CHANGE_FORMAT), "Change format");
+}
+
+namespace {
+
+// Whether list holds each of commands once, in their order, whatever else it
+// holds between them.
+bool holdsInOrder(const std::vector<int>& list, const std::vector<int>& commands)
+{
+    auto from = list.begin();
+    for (int id : commands) {
+        if (std::count(list.begin(), list.end(), id) != 1)
+            return false;
+        from = std::find(from, list.end(), id);
+        if (from == list.end())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The menus and the toolbar take their results from the result windows
+// table: each result in both, in the menus' order, which a new result or a
+// reordered table must leave as it is.
+TEST(FrameRules, ResultMenusAndToolbarHoldEveryResultInTheMenusOrder)
+{
+    const std::vector<int> performance = {
+        ID_PERFORMANCE_SUMMARY,      ID_PERFORMANCE_ACCELERATION,    ID_PERFORMANCE_FUEL_ECONOMY,
+        ID_PERFORMANCE_GRADEABILITY, ID_PERFORMANCE_OPERATING_RANGE, ID_PERFORMANCE_SHIFT_SCHEDULE,
+        ID_PERFORMANCE_STARTABILITY, ID_PERFORMANCE_VEHICLE_POWER,   ID_PERFORMANCE_ALL_GRAPHS,
+    };
+    const std::vector<int> simulation = {
+        ID_SIMULATION_RUN,
+        ID_SIMULATION_TIME_LOAD_RPM,
+        ID_SIMULATION_FUEL_LOAD_RPM,
+        ID_SIMULATION_TIME_SPEED_RPM,
+        ID_SIMULATION_GEAR_SHIFT_SUMMARY,
+        ID_SIMULATION_IDLE_FUEL,
+    };
+    EXPECT_TRUE(holdsInOrder(PerformanceMenuItems(), performance));
+    EXPECT_TRUE(holdsInOrder(SimulationMenuItems(), simulation));
+    EXPECT_TRUE(holdsInOrder(ToolbarLayout(), performance));
+    EXPECT_TRUE(holdsInOrder(ToolbarLayout(), simulation));
+    EXPECT_EQ(PerformanceMenuItems().front(), ID_PERFORMANCE_SUMMARY);
+    EXPECT_EQ(PerformanceMenuItems().back(), 0) << "the Comparison Tables submenu follows a separator";
+    EXPECT_EQ(SimulationMenuItems().back(), 0) << "the Comparison Tables submenu follows a separator";
+
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS) {
+        SCOPED_TRACE(kind.command);
+        const std::vector<int>& menu =
+            kind.owner == ResultOwner::Config ? PerformanceMenuItems() : SimulationMenuItems();
+        const bool inMenus = kind.owner != ResultOwner::PerfComp; // the curves are a Utilities command
+        EXPECT_EQ(std::count(menu.begin(), menu.end(), kind.command), inMenus ? 1 : 0);
+        EXPECT_EQ(std::count(ToolbarLayout().begin(), ToolbarLayout().end(), kind.command), inMenus ? 1 : 0);
+        const COMMAND_ENTRY* entry = FindCommand(kind.command);
+        ASSERT_TRUE(entry);
+        EXPECT_TRUE(*entry->menuText) << "a result's command has its menu text";
+    }
 }
 
 namespace {
