@@ -1,4 +1,4 @@
-// The application's documents: the 33 templates, the finders of the current
+// The application's documents: the templates, the finders of the current
 // configuration, results, route and comparison documents over fixture
 // documents registered in the templates whose own documents are not built
 // yet, new configurations with their limit and preset engine, the selected
@@ -12,6 +12,7 @@
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
+#include "documents/doc_template_id.h"
 #include "documents/document_finders.h"
 #include "documents/journey_doc.h"
 #include "documents/tool_dialogs.h"
@@ -176,7 +177,7 @@ void TestCurrentDocuments::templatesInTheirOrder()
 
     CTorvaneApp app(CTorvaneApp::DataLoad::None);
     const std::vector<CDocTemplate*> templates = app.DocManager().GetTemplates();
-    QCOMPARE(templates.size(), std::size_t(33));
+    QCOMPARE(templates.size(), static_cast<std::size_t>(DocTemplateId::Count));
     const CDocTemplate& docTemplate = *templates.at(static_cast<std::size_t>(index));
     QCOMPARE(&docTemplate, &app.GetTemplate(static_cast<DocTemplateId>(index)));
     QCOMPARE(docTemplate.GetResourceId(), resource);

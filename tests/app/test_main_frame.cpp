@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/more_windows_dialog.h"
 #include "app/pictures.h"
+#include "documents/result_window_kinds.h"
 #include "modal.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
@@ -194,7 +195,9 @@ void TestMainFrame::toolbarPicturesFollowTheScreenWidth()
         // What "What is this?" tells of the button.
         QVERIFY(!frame.ToolBar()->widgetForAction(action)->whatsThis().isEmpty());
     }
-    QCOMPARE(buttons, 25);
+    // The fixed buttons, and one for each result the menus hold.
+    QCOMPARE(buttons, 13 + static_cast<int>(PerformanceMenuResultCommands().size() +
+                                           SimulationMenuResultCommands().size()));
     QCOMPARE(separators, 6);
     QCOMPARE(frame.Command(ID_FILE_PRINT_REPORTS)->toolTip(), QStringLiteral("Print"));
     QCOMPARE(frame.Command(ID_SIMULATION_TIME_SPEED_RPM)->toolTip(), QStringLiteral("Time In Speed/RPM Bands"));
