@@ -24,6 +24,7 @@ public:
     void GetAxles(CAxles& axles) const override { m_Values.Get(axles); }
     int GetAxleCount() const override { return m_Values.axleCount; }
     void SetAxleCount(int count) override { m_Values.axleCount = count; }
+    bool KeepsAxles() const override { return m_Values.unlisted; }
     bool Run() override { return runModal(); }
 
     const CAxlesValues& Values() const { return m_Values; }

@@ -24,6 +24,7 @@ public:
     // driveline.
     void SetDriveline(CConfigDoc& document, const CDrivelineData& driveline) override;
     CDrivelineData GetDriveline() const override { return m_Values.driveline; }
+    bool KeepsDriveline() const override { return m_Values.unlisted; }
     bool Run() override { return runModal(); }
 
     const CDrivelineValues& Values() const { return m_Values; }

@@ -21,6 +21,7 @@ public:
 
     void SetTires(CConfigDoc& document, const CTires& tires) override;
     void GetTires(CTires& tires) const override { m_Values.Get(tires); }
+    bool KeepsTires() const override { return m_Values.IsUnlisted(); }
     bool Run() override { return runModal(); }
 
     const CTiresValues& Values() const { return m_Values; }

@@ -16,6 +16,7 @@
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/services.h"
+#include "foundation/storage_helper.h"
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
@@ -28,8 +29,10 @@
 
 #include <QCoreApplication>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 CComponentEditing::CComponentEditing(CConfigDoc& document) : m_Doc(document) {}
 
@@ -71,6 +74,42 @@ CTransmissionTables programTransmissionTables(const CDataFileManager& data)
 {
     return {data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(), data.GetConverterLossDataFile(),
             data.GetTorqueConverterDataFile()};
+}
+
+// Two stored trees alike: the same names, kinds and bytes in the same order.
+bool sameElements(const CStorageElement& a, const CStorageElement& b)
+{
+    if (a.m_IsStorage != b.m_IsStorage || a.m_Bytes != b.m_Bytes ||
+        a.m_Children.size() != b.m_Children.size())
+        return false;
+    for (std::size_t i = 0; i < a.m_Children.size(); ++i) {
+        const auto& [nameA, childA] = a.m_Children[i];
+        const auto& [nameB, childB] = b.m_Children[i];
+        if (nameA != nameB || !childA != !childB || (childA && !sameElements(*childA, *childB)))
+            return false;
+    }
+    return true;
+}
+
+// Whether two components would be saved alike: what the document keeps of a
+// component is what an edit is judged by. One that cannot be written counts
+// as changed.
+template <class TComponent> bool storedAlike(const TComponent& before, const TComponent& after)
+{
+    const auto written = [](const TComponent& component) -> std::shared_ptr<CStorageElement> {
+        std::shared_ptr<CStorageElement> root = CStorageElement::NewStorage();
+        CStorageHelper storage(root);
+        if constexpr (std::is_same_v<TComponent, CDrivelineData>) {
+            if (Failed(component.WriteToStorage(storage)))
+                return nullptr;
+        } else if (Failed(component.WriteStream(storage))) {
+            return nullptr;
+        }
+        return root;
+    };
+    const std::shared_ptr<CStorageElement> a = written(before);
+    const std::shared_ptr<CStorageElement> b = written(after);
+    return a && b && sameElements(*a, *b);
 }
 
 } // namespace
@@ -126,11 +165,27 @@ void CComponentEditing::ApplyApplication(const CApplicationEditor* dialog)
 
 void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
 {
-    CWaitCursor wait;
-    m_Doc.SetModifiedFlag(true);
     // A kept engine is the configuration's as it stands: reading its rating
     // again would fail once the rating has gone from the tables.
     const bool kept = dialog.KeepsEngine();
+    const CCurrentUser* user = GetCurrentUser();
+    const double torqueFactor = user ? user->m_Units.GetTorqueFactor() : 1.0;
+    if (kept) {
+        CEngine edited = config().GetEngine();
+        bool unchanged = false;
+        try {
+            dialog.GetEngine(edited);
+            (void)edited.SetTorqueLimit(dialog.GetTorqueLimit(), torqueFactor);
+            edited.SetExemptGears(dialog.GetExemptGears());
+            unchanged = storedAlike(config().GetEngine(), edited);
+        } catch (const std::exception&) {
+            // Told by the real transfer below.
+        }
+        if (unchanged)
+            return;
+    }
+    CWaitCursor wait;
+    m_Doc.SetModifiedFlag(true);
     if (!kept)
         m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
     CEngine& engine = config().GetEngine();
@@ -159,10 +214,9 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
                     .toStdString());
         }
     }
-    const CCurrentUser* user = GetCurrentUser();
     // False says only that the dialog asked for no limit; a curve that cannot
     // be capped throws, as the rating's load does.
-    (void)engine.SetTorqueLimit(dialog.GetTorqueLimit(), user ? user->m_Units.GetTorqueFactor() : 1.0);
+    (void)engine.SetTorqueLimit(dialog.GetTorqueLimit(), torqueFactor);
     engine.SetExemptGears(dialog.GetExemptGears());
     if (engine.IsFuelMapAdvNone())
         m_Doc.GetResults().CloseFuelEconomyChart();
@@ -171,11 +225,17 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
 
 void CComponentEditing::ApplyTransmission(const CTransmissionEditor& dialog)
 {
-    CWaitCursor wait;
-    m_Doc.SetModifiedFlag(true);
     // A kept transmission is the configuration's as it stands: its record
     // may have gone from the table.
     const bool kept = dialog.KeepsTransmission();
+    if (kept) {
+        CTransmission edited = config().GetTransmission();
+        dialog.GetTransmission(edited);
+        if (storedAlike(config().GetTransmission(), edited))
+            return;
+    }
+    CWaitCursor wait;
+    m_Doc.SetModifiedFlag(true);
     if (!kept)
         m_Doc.SetComponentStatus(COMPONENT_TRANSMISSION, STATUS_SET);
     CTransmission& transmission = config().GetTransmission();
@@ -199,6 +259,8 @@ void CComponentEditing::ApplyTransmission(const CTransmissionEditor& dialog)
 
 void CComponentEditing::ApplyDriveline(const CDrivelineEditor* dialog)
 {
+    if (dialog && dialog->KeepsDriveline() && storedAlike(config().GetDriveline(), dialog->GetDriveline()))
+        return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
     m_Doc.SetComponentStatus(COMPONENT_DRIVELINE, STATUS_SET);
@@ -209,6 +271,12 @@ void CComponentEditing::ApplyDriveline(const CDrivelineEditor* dialog)
 
 void CComponentEditing::ApplyTires(const CTiresEditor* dialog)
 {
+    if (dialog && dialog->KeepsTires()) {
+        CTires edited = config().GetTires();
+        dialog->GetTires(edited);
+        if (storedAlike(config().GetTires(), edited))
+            return;
+    }
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
     m_Doc.SetComponentStatus(COMPONENT_TIRES, STATUS_SET);
@@ -219,6 +287,12 @@ void CComponentEditing::ApplyTires(const CTiresEditor* dialog)
 
 void CComponentEditing::ApplyAxles(const CAxlesEditor* dialog)
 {
+    if (dialog && dialog->KeepsAxles()) {
+        CAxles edited = config().GetAxles();
+        dialog->GetAxles(edited);
+        if (storedAlike(config().GetAxles(), edited))
+            return;
+    }
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
     m_Doc.SetComponentStatus(COMPONENT_AXLES, STATUS_SET);
@@ -263,6 +337,12 @@ void CComponentEditing::editComponent(int component, std::unique_ptr<TEditor> di
     }
     apply(*dialog);
     backup.reset();
+    // Neither an Apply nor the OK changed anything (a kept component given
+    // back as it was): the document stands as before the dialog.
+    if (!m_Doc.IsModified()) {
+        m_Doc.SetModifiedFlag(wasModified);
+        return;
+    }
     if (component == COMPONENT_APPLICATION || component == COMPONENT_ENGINE)
         updateRegeneration(component == COMPONENT_APPLICATION);
     // A complete configuration joins the automatic performance comparison.

@@ -51,7 +51,10 @@ public:
     // the rating when its data cannot be read; the engine is then flagged.
     // An engine or transmission the dialog kept (KeepsEngine,
     // KeepsTransmission) is not read again from the tables and keeps its
-    // status.
+    // status. A kept engine, transmission, driveline, tires or axles that
+    // comes back as the document would store it already is no change: the
+    // document, the statuses and the results stay as they are, nothing is
+    // checked or told.
     void ApplyApplication(const CApplicationEditor* dialog);
     void ApplyEngine(const CEngineEditor& dialog);
     void ApplyTransmission(const CTransmissionEditor& dialog);
@@ -62,7 +65,8 @@ public:
     void ApplyShiftSchedule(const CShiftScheduleEditor* dialog);
 
     // The component commands: the component's dialog over a backup of the
-    // configuration; OK applies, Cancel restores. Nothing happens while no
+    // configuration; OK applies, Cancel restores. An OK after which nothing
+    // changed leaves the modified flag as it was. Nothing happens while no
     // dialogs are installed. An error of the driveline command is told there.
     void OnEditApplication();
     void OnEditEngine();

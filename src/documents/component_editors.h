@@ -65,12 +65,18 @@ class CDrivelineEditor : public CComponentEditor {
 public:
     virtual void SetDriveline(CConfigDoc& document, const CDrivelineData& driveline) = 0;
     virtual CDrivelineData GetDriveline() const = 0;
+    // The configuration's own driveline is kept: the list leaves it out and
+    // no row has been picked.
+    virtual bool KeepsDriveline() const { return false; }
 };
 
 class CTiresEditor : public CComponentEditor {
 public:
     virtual void SetTires(CConfigDoc& document, const CTires& tires) = 0;
     virtual void GetTires(CTires& tires) const = 0;
+    // The configuration's own tire model is kept: the list of its type leaves
+    // it out and no model has been picked.
+    virtual bool KeepsTires() const { return false; }
 };
 
 class CAxlesEditor : public CComponentEditor {
@@ -81,6 +87,9 @@ public:
     // a first choice behind more than one trailer.
     virtual int GetAxleCount() const = 0;
     virtual void SetAxleCount(int count) = 0;
+    // The configuration's own axle maker is kept: the list of its drive type
+    // leaves it out and no maker has been picked.
+    virtual bool KeepsAxles() const { return false; }
 };
 
 class CAccessoriesEditor : public CComponentEditor {

@@ -457,9 +457,10 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
 // A sales user opens the automatic sample, whose KB-6 Severe transmission is
 // not offered at the sales level, and opens its Transmission dialog with the
 // keyboard alone: the dialog names the kept transmission under the list and
-// selects no row. Enter (OK) keeps the transmission as it was (its check
-// against the vehicle and engine, which this sample's fails, then flags it);
-// so does Escape, after another row was chosen.
+// selects no row. Enter (OK) keeps the transmission as it was and changes
+// nothing: no check against the vehicle and engine (which this sample's
+// would fail), its mark, the summary and the modified flag stay. So does
+// Escape, after another row was chosen.
 void TestWalkthrough::aSalesUserKeepsATransmissionThatIsNotInTheList()
 {
     using STREAMS = std::map<std::string, std::vector<std::uint8_t>>;
@@ -477,6 +478,11 @@ void TestWalkthrough::aSalesUserKeepsATransmissionThatIsNotInTheList()
     STREAMS opened;
     STREAMS afterOk;
     STREAMS afterEscape;
+    QString markOpened;
+    QString markAfterOk;
+    bool modifiedAfterOk = true;
+    QStringList summaryOpened;
+    QStringList summaryAfterOk;
     QString note;
     int selectedRows = -1;
     int rows = 0;
@@ -509,6 +515,10 @@ void TestWalkthrough::aSalesUserKeepsATransmissionThatIsNotInTheList()
                             accessLevel = GetCurrentUser()->GetAccessLevel();
                             opened = transmission();
                         })
+                        .Do([&](CMainFrame* frame) {
+                            markOpened = frame->ComponentMark(COMPONENT_TRANSMISSION);
+                            summaryOpened = SummaryTexts(frame);
+                        })
                         .Then(openTransmission),
                     keyed(Modal<CTransDialog>("kept, unlisted"))
                         .Do([&](CTransDialog* dialog) {
@@ -523,6 +533,10 @@ void TestWalkthrough::aSalesUserKeepsATransmissionThatIsNotInTheList()
                     Main("after OK")
                         .Do([&](CMainFrame* frame) {
                             afterOk = transmission();
+                            markAfterOk = frame->ComponentMark(COMPONENT_TRANSMISSION);
+                            summaryAfterOk = SummaryTexts(frame);
+                            if (const CConfigDoc* config = CurrentConfig())
+                                modifiedAfterOk = config->IsModified();
                             ShotAtScreenSizes(frame, "small101-after-ok");
                         })
                         .Then(openTransmission),
@@ -560,5 +574,11 @@ void TestWalkthrough::aSalesUserKeepsATransmissionThatIsNotInTheList()
     QCOMPARE(results, (std::vector<int>{QDialog::Accepted, QDialog::Rejected}));
     QVERIFY(!opened.empty());
     QVERIFY(afterOk == opened);
+    QCOMPARE(markOpened, QString::fromStdString(ComponentMarkText(STATUS_SET)));
+    QCOMPARE(markAfterOk, markOpened);
+    QVERIFY(!modifiedAfterOk);
+    QVERIFY2(summaryAfterOk.contains(QStringLiteral("KB-6 Severe")),
+             qPrintable(summaryAfterOk.join(QLatin1Char('|'))));
+    QCOMPARE(summaryAfterOk, summaryOpened);
     QVERIFY(afterEscape == opened);
 }

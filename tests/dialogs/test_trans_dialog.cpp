@@ -718,7 +718,7 @@ void TestTransDialog::applyThenCancelRestoresTheConfiguration()
 
 // The configuration's transmission gone from the table: the dialog names it
 // and chooses no row; Apply and OK keep its gears as they are, still set and
-// without a word about missing data.
+// without a word about missing data, and leave the document as it was.
 void TestTransDialog::aTransmissionGoneFromTheTableIsKept()
 {
     addTransmission({"Acme", 10, "M10"});
@@ -745,6 +745,7 @@ void TestTransDialog::aTransmissionGoneFromTheTableIsKept()
     const CComponentDialogsInstalled dialogs;
     CScopedRecordingSink sink;
     bool looked = false;
+    m_Doc->SetModifiedFlag(false);
     WhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<CTransDialog*>(modal);
         QVERIFY(dialog);
@@ -763,7 +764,7 @@ void TestTransDialog::aTransmissionGoneFromTheTableIsKept()
     QVERIFY(looked);
     QVERIFY(sink.Messages().empty());
     unchanged();
-    QVERIFY(m_Doc->IsModified());
+    QVERIFY(!m_Doc->IsModified());
 }
 
 void TestTransDialog::greyRowsAreDrawnInTheDisabledColour()

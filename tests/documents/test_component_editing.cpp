@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -59,6 +60,13 @@ struct SCRIPT {
     int axleCountAtRun = -1; // what the axles dialog started with
     int axleSpeeds = -1;     // what the shift-schedule editor was handed
     bool drivelineError = false;
+    // The configuration's own component kept unlisted by the dialog, and
+    // what the user changed in it (none: handed back as it was).
+    bool kept = false;
+    std::uint16_t exemptGears = 0;
+    std::function<void(CTransmission&)> transmission;
+    std::function<void(CDrivelineData&)> driveline;
+    std::function<void(CAxles&)> axles;
     int runs = 0;
 };
 
@@ -112,27 +120,42 @@ public:
     bool IsCruiseRating() const override { return m_Script.cruise; }
     std::string GetEngineModel() const override { return "VK11"; }
     std::uint16_t GetTorqueLimit() const override { return 0; }
-    std::uint16_t GetExemptGears() const override { return 0; }
+    std::uint16_t GetExemptGears() const override { return m_Script.exemptGears; }
+    bool KeepsEngine() const override { return m_Script.kept; }
 };
 
 class CScriptedTransmission : public CScripted<CTransmissionEditor> {
 public:
     using CScripted::CScripted;
     void SetTransmission(CConfigDoc& document, const CTransmission&) override { m_Document = &document; }
-    void GetTransmission(CTransmission&) const override {}
+    void GetTransmission(CTransmission& transmission) const override
+    {
+        if (m_Script.transmission)
+            m_Script.transmission(transmission);
+    }
     bool IsUserShiftSchedule() const override { return false; }
+    bool KeepsTransmission() const override { return m_Script.kept; }
 };
 
 class CScriptedDriveline : public CScripted<CDrivelineEditor> {
 public:
     using CScripted::CScripted;
-    void SetDriveline(CConfigDoc& document, const CDrivelineData&) override { m_Document = &document; }
+    void SetDriveline(CConfigDoc& document, const CDrivelineData& driveline) override
+    {
+        m_Document = &document;
+        m_Driveline = driveline;
+    }
     CDrivelineData GetDriveline() const override
     {
         if (m_Script.drivelineError)
             throw std::runtime_error("no such driveline");
-        return {};
+        CDrivelineData driveline = m_Driveline;
+        if (m_Script.driveline)
+            m_Script.driveline(driveline);
+        return driveline;
     }
+    bool KeepsDriveline() const override { return m_Script.kept; }
+    CDrivelineData m_Driveline;
 };
 
 class CScriptedTires : public CScripted<CTiresEditor> {
@@ -144,6 +167,7 @@ public:
         if (m_Script.tires)
             m_Script.tires(tires);
     }
+    bool KeepsTires() const override { return m_Script.kept; }
 };
 
 class CScriptedAxles : public CScripted<CAxlesEditor> {
@@ -154,7 +178,13 @@ public:
         m_Document = &document;
         m_Count = axles.GetAxleCount();
     }
-    void GetAxles(CAxles& axles) const override { axles.SetAxleCount(static_cast<std::uint8_t>(m_Count)); }
+    void GetAxles(CAxles& axles) const override
+    {
+        axles.SetAxleCount(static_cast<std::uint8_t>(m_Count));
+        if (m_Script.axles)
+            m_Script.axles(axles);
+    }
+    bool KeepsAxles() const override { return m_Script.kept; }
     int GetAxleCount() const override { return m_Count; }
     void SetAxleCount(int count) override { m_Count = count; }
     bool Run() override
@@ -413,6 +443,8 @@ private slots:
     void drivelineErrorIsToldByTheCommand();
     void engineWithoutAdvancedMapClosesTheOnlyChart();
     void resultsOfTheLastRunCloseOnAChange();
+    void keptComponentChangesOnlyWhenEdited_data();
+    void keptComponentChangesOnlyWhenEdited();
     void regenerationByModelYear();
     void editedRegenerationSurvivesTiresNotAnotherEngine();
     void regenerationEditorRefuses_data();
@@ -640,6 +672,104 @@ void TestComponentEditing::resultsOfTheLastRunCloseOnAChange()
     editing.config->GetEditing().ApplyTires(nullptr);
     QVERIFY(results.closed);
     QVERIFY(!editing.config->GetResults().GetResultsDoc());
+}
+
+void TestComponentEditing::keptComponentChangesOnlyWhenEdited_data()
+{
+    QTest::addColumn<int>("component");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("message"); // what the check of an edit says
+    QTest::addColumn<int>("flagged");     // and the component it flags, or -1
+    const QString torque =
+        "The peak torque of the selected engine is greater than the torque capacity of the "
+        "selected transmission.";
+    const QString auxiliary =
+        "You cannot configure a vehicle with an auxiliary\ntransmission and a two speed "
+        "drive axle.";
+    const struct {
+        const char* name;
+        int component;
+        QString message;
+        int flagged;
+    } kept[] = {
+        {"engine", COMPONENT_ENGINE, torque, COMPONENT_TRANSMISSION},
+        {"transmission", COMPONENT_TRANSMISSION, auxiliary, COMPONENT_AXLES},
+        {"driveline", COMPONENT_DRIVELINE, {}, -1},
+        {"tires", COMPONENT_TIRES, {}, -1},
+        {"axles", COMPONENT_AXLES, auxiliary, COMPONENT_TRANSMISSION},
+    };
+    for (const auto& row : kept) {
+        QTest::addRow("%s untouched", row.name) << row.component << false << QString() << -1;
+        QTest::addRow("%s edited", row.name) << row.component << true << row.message << row.flagged;
+    }
+}
+
+void TestComponentEditing::keptComponentChangesOnlyWhenEdited()
+{
+    QFETCH(int, component);
+    QFETCH(bool, edited);
+    QFETCH(QString, message);
+    QFETCH(int, flagged);
+    // Steps: OK alone, then Apply and OK; a document modified before or not.
+    for (const auto& [steps, modifiedBefore] : {std::pair{std::vector<Step>{Step::Ok}, false},
+                                                std::pair{std::vector<Step>{Step::Apply, Step::Ok}, false},
+                                                std::pair{std::vector<Step>{Step::Ok}, true}}) {
+        Editing editing;
+        CConfigDoc& doc = *editing.config;
+        // A configuration every check of an edit finds fault with: an
+        // auxiliary box ahead of a two-speed axle, and a transmission rated
+        // below the engine's peak torque.
+        doc.GetTransmission().SetAuxRatioCount(2);
+        doc.GetAxles().SetSpeedCount(2);
+        doc.GetTransmission().SetTorqueLimit(1000);
+        QVERIFY(doc.GetEngine().GetRating().PeakTorque > 1000);
+        doc.SetModifiedFlag(modifiedBefore);
+        editing.fillResults();
+        SCRIPT& script = editing.editors.script;
+        script.steps = steps;
+        script.kept = true;
+        if (edited) {
+            script.exemptGears = 2;
+            script.transmission = [](CTransmission& transmission) {
+                transmission.SetShiftSchedule(SHIFT_STANDARD);
+            };
+            script.driveline = [](CDrivelineData& driveline) { driveline.m_MDT = 25000.0; };
+            script.tires = [](CTires& tires) { tires.SetRevsPerMile(500); };
+            script.axles = [](CAxles& axles) { axles.SetRatio(0, 3.55); };
+        }
+        std::array<int, CONFIG_COMPONENT_COUNT> statuses{};
+        std::array<int, CONFIG_COMPONENT_COUNT> marks{};
+        for (int c = 0; c < CONFIG_COMPONENT_COUNT; ++c) {
+            statuses.at(c) = doc.GetComponentStatus(c);
+            marks.at(c) = editing.marks.Of(c);
+        }
+        CScopedRecordingSink sink;
+        doc.GetEditing().OnEditComponent(component);
+        QCOMPARE(script.runs, 1);
+        if (!edited) {
+            QCOMPARE(doc.IsModified(), modifiedBefore);
+            for (int c = 0; c < CONFIG_COMPONENT_COUNT; ++c) {
+                QCOMPARE(doc.GetComponentStatus(c), statuses.at(c));
+                QCOMPARE(editing.marks.Of(c), marks.at(c));
+            }
+            QVERIFY(sink.Messages().empty());
+            for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
+                QVERIFY(doc.GetResults().PeekResult(static_cast<ResultSlot>(slot)));
+            continue;
+        }
+        QVERIFY(doc.IsModified());
+        QVERIFY(!editing.anyResult());
+        if (flagged < 0) {
+            QVERIFY(sink.Messages().empty());
+        } else {
+            const auto& told = sink.Messages();
+            QVERIFY(std::any_of(told.begin(), told.end(), [&](const auto& shown) {
+                return QString::fromStdString(shown.text) == message;
+            }));
+            QCOMPARE(doc.GetComponentStatus(flagged), 2);
+            QCOMPARE(editing.marks.Of(flagged), 2);
+        }
+    }
 }
 
 void TestComponentEditing::drivelineErrorIsToldByTheCommand()
