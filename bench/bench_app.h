@@ -70,8 +70,7 @@ inline std::vector<std::function<void()>>& MadeOnce()
 
 // The benchmark's state, made by make() at the first call and kept until
 // the benchmarks have run (Main destroys it).
-template <class TBench, class TMake>
-TBench& Once(TMake make)
+template <class TBench, class TMake> TBench& Once(TMake make)
 {
     static TBench* bench = [&make] {
         TBench* made = make();
@@ -103,5 +102,8 @@ inline int Main(int argc, char** argv)
 
 } // namespace bench_app
 
-#define TORVANE_BENCH_APP_MAIN()                                                                                       \
-    int main(int argc, char** argv) { return bench_app::Main(argc, argv); }
+#define TORVANE_BENCH_APP_MAIN()                                                                             \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        return bench_app::Main(argc, argv);                                                                  \
+    }

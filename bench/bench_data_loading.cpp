@@ -37,7 +37,8 @@ public:
         std::filesystem::create_directories(m_Root / "data");
         std::filesystem::create_directories(m_Root / "user");
         for (const char* name : {"Engine.csv", "FuelMap.csv"})
-            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name, m_Root / "data" / name,
+            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name,
+                                       m_Root / "data" / name,
                                        std::filesystem::copy_options::overwrite_existing);
         m_Folders.dataFolder = (m_Root / "data").string();
         m_Folders.userFolder = (m_Root / "user").string();
@@ -66,7 +67,8 @@ private:
         std::filesystem::create_directories(m_Root / "large");
         m_Large = m_Folders;
         m_Large.dataFolder = (m_Root / "large").string();
-        std::ifstream shipped(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / "FuelMap.csv", std::ios::binary);
+        std::ifstream shipped(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / "FuelMap.csv",
+                              std::ios::binary);
         std::string header;
         std::getline(shipped, header);
         std::vector<std::string> lines;
@@ -113,22 +115,39 @@ void loadTable(benchmark::State& state, Read read, const DATA_FOLDERS* folders =
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * table.GetCount());
 }
 
-void BM_EngineFromCsv(benchmark::State& state) { loadTable<CEngineDataFile>(state, [](CEngineDataFile& t) { return t.LoadTextFile(); }); }
-void BM_EngineFromCache(benchmark::State& state) { loadTable<CEngineDataFile>(state, [](CEngineDataFile& t) { return t.LoadBinaryFile(); }); }
-void BM_EngineStartupLoad(benchmark::State& state) { loadTable<CEngineDataFile>(state, [](CEngineDataFile& t) { return t.Load(); }); }
-void BM_FuelMapFromCsv(benchmark::State& state) { loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.LoadTextFile(); }); }
+void BM_EngineFromCsv(benchmark::State& state)
+{
+    loadTable<CEngineDataFile>(state, [](CEngineDataFile& t) { return t.LoadTextFile(); });
+}
+void BM_EngineFromCache(benchmark::State& state)
+{
+    loadTable<CEngineDataFile>(state, [](CEngineDataFile& t) { return t.LoadBinaryFile(); });
+}
+void BM_EngineStartupLoad(benchmark::State& state)
+{
+    loadTable<CEngineDataFile>(state, [](CEngineDataFile& t) { return t.Load(); });
+}
+void BM_FuelMapFromCsv(benchmark::State& state)
+{
+    loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.LoadTextFile(); });
+}
 void BM_FuelMapFromCache(benchmark::State& state)
 {
     loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.LoadBinaryFile(); });
 }
-void BM_FuelMapStartupLoad(benchmark::State& state) { loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.Load(); }); }
+void BM_FuelMapStartupLoad(benchmark::State& state)
+{
+    loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.Load(); });
+}
 void BM_LargeFuelMapFromCsv(benchmark::State& state)
 {
-    loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.LoadTextFile(); }, &shippedData().LargeFolders());
+    loadTable<CFuelMapDataFile>(
+        state, [](CFuelMapDataFile& t) { return t.LoadTextFile(); }, &shippedData().LargeFolders());
 }
 void BM_LargeFuelMapFromCache(benchmark::State& state)
 {
-    loadTable<CFuelMapDataFile>(state, [](CFuelMapDataFile& t) { return t.LoadBinaryFile(); }, &shippedData().LargeFolders());
+    loadTable<CFuelMapDataFile>(
+        state, [](CFuelMapDataFile& t) { return t.LoadBinaryFile(); }, &shippedData().LargeFolders());
 }
 
 // Open, length, one read of the whole file, close: what a cache load spends in
@@ -146,8 +165,14 @@ void readFileOnly(benchmark::State& state, const char* name)
         ::close(fd);
     }
 }
-void BM_EngineCacheFileSystemCalls(benchmark::State& state) { readFileOnly(state, "Engine.dat"); }
-void BM_FuelMapCacheFileSystemCalls(benchmark::State& state) { readFileOnly(state, "FuelMap.dat"); }
+void BM_EngineCacheFileSystemCalls(benchmark::State& state)
+{
+    readFileOnly(state, "Engine.dat");
+}
+void BM_FuelMapCacheFileSystemCalls(benchmark::State& state)
+{
+    readFileOnly(state, "FuelMap.dat");
+}
 
 void BM_BuiltInFuelData(benchmark::State& state)
 {
@@ -207,8 +232,7 @@ private:
     std::filesystem::path m_Root;
 };
 
-template <class Read>
-void loadLongLeg(benchmark::State& state, Read read)
+template <class Read> void loadLongLeg(benchmark::State& state, Read read)
 {
     static CLongLeg longLeg;
     CSegmentDataFile leg;
@@ -221,7 +245,10 @@ void loadLongLeg(benchmark::State& state, Read read)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * leg.GetCount());
 }
 
-void BM_LongLegFromCsv(benchmark::State& state) { loadLongLeg(state, [](CSegmentDataFile& l) { return l.LoadTextFile(); }); }
+void BM_LongLegFromCsv(benchmark::State& state)
+{
+    loadLongLeg(state, [](CSegmentDataFile& l) { return l.LoadTextFile(); });
+}
 void BM_LongLegFromCache(benchmark::State& state)
 {
     loadLongLeg(state, [](CSegmentDataFile& l) { return l.LoadBinaryFile(); });

@@ -34,11 +34,13 @@ class CShippedEngine {
 public:
     CShippedEngine()
     {
-        m_Root = std::filesystem::temp_directory_path() / ("torvane-bench-engine-" + std::to_string(::getpid()));
+        m_Root =
+            std::filesystem::temp_directory_path() / ("torvane-bench-engine-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_Root / "data");
         std::filesystem::create_directories(m_Root / "user");
         for (const char* name : {"Engine.csv", "CPEngine.csv", "FuelMap.csv"})
-            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name, m_Root / "data" / name,
+            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name,
+                                       m_Root / "data" / name,
                                        std::filesystem::copy_options::overwrite_existing);
         m_Folders.dataFolder = (m_Root / "data").string();
         m_Folders.userFolder = (m_Root / "user").string();

@@ -33,11 +33,13 @@ class CSelectTables {
 public:
     explicit CSelectTables(int copies)
     {
-        m_Root = std::filesystem::temp_directory_path() / ("torvane-bench-select-" + std::to_string(::getpid()));
+        m_Root =
+            std::filesystem::temp_directory_path() / ("torvane-bench-select-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_Root / "data");
         std::filesystem::create_directories(m_Root / "user");
         for (const char* name : {"Engine.csv", "CPEngine.csv"})
-            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name, m_Root / "data" / name,
+            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name,
+                                       m_Root / "data" / name,
                                        std::filesystem::copy_options::overwrite_existing);
         m_Folders.dataFolder = (m_Root / "data").string();
         m_Folders.userFolder = (m_Root / "user").string();

@@ -18,7 +18,8 @@ class CsvFolder {
 public:
     CsvFolder()
     {
-        m_Root = std::filesystem::temp_directory_path() / ("torvane-bench-fuel-data-" + std::to_string(::getpid()));
+        m_Root = std::filesystem::temp_directory_path() /
+                 ("torvane-bench-fuel-data-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_Root);
         m_Folders.dataFolder = m_Root.string();
         m_Folders.userFolder = m_Root.string();

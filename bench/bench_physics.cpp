@@ -100,11 +100,13 @@ public:
     CShippedVehicles()
     {
         SetMessageSink(&m_Messages);
-        m_Root = std::filesystem::temp_directory_path() / ("torvane-bench-physics-" + std::to_string(::getpid()));
+        m_Root =
+            std::filesystem::temp_directory_path() / ("torvane-bench-physics-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_Root / "data");
         std::filesystem::create_directories(m_Root / "user");
         for (const char* name : {"Engine.csv", "CPEngine.csv", "FuelMap.csv"})
-            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name, m_Root / "data" / name,
+            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name,
+                                       m_Root / "data" / name,
                                        std::filesystem::copy_options::overwrite_existing);
         m_Folders.dataFolder = (m_Root / "data").string();
         m_Folders.userFolder = (m_Root / "user").string();
@@ -214,8 +216,7 @@ CDrivingPoint PointAt(const StepPoint& p, double effectiveWeight)
     return point;
 }
 
-template <class Step>
-void RunOverPoints(benchmark::State& state, const CConfig& config, Step step)
+template <class Step> void RunOverPoints(benchmark::State& state, const CConfig& config, Step step)
 {
     const std::vector<StepPoint> points = StepPoints(config);
     std::size_t i = 0;

@@ -55,7 +55,8 @@ void BM_Headless(benchmark::State& state)
     for (auto _ : state) {
         CSimData results;
         RUN_OPTIONS trip = Trip(true);
-        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.automatic.get(), trip) != RUN_FINISHED)
+        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.automatic.get(), trip) !=
+            RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         benchmark::DoNotOptimize(results.m_SimTable.m_TripFuel);
     }
@@ -74,7 +75,8 @@ void BM_ProgressDialog(benchmark::State& state)
         dialog.SetTitle("Bench");
         int handled = -1;
         dialog.SetRunCompleteHandler([&](int code) { handled = code; });
-        if (RunRouteSimulation(&dialog, results, shipped.route, shipped.automatic.get(), trip) != RUN_FINISHED ||
+        if (RunRouteSimulation(&dialog, results, shipped.route, shipped.automatic.get(), trip) !=
+                RUN_FINISHED ||
             handled != RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         longest = std::max(longest, dialog.LongestSlice());
@@ -85,7 +87,6 @@ void BM_ProgressDialog(benchmark::State& state)
     state.counters["slices"] =
         benchmark::Counter(static_cast<double>(slices), benchmark::Counter::kAvgIterations);
 }
-
 
 // The same, with the window built before the clock starts: what the run
 // itself costs in it, event loop, painting and end message included. The
@@ -106,7 +107,8 @@ void BM_ProgressDialogRun(benchmark::State& state)
         dialog->SetTitle("Bench");
         dialog->SetTimeBudget(std::chrono::microseconds(state.range(0)));
         state.ResumeTiming();
-        if (RunRouteSimulation(dialog.get(), results, shipped.route, shipped.automatic.get(), trip) != RUN_FINISHED)
+        if (RunRouteSimulation(dialog.get(), results, shipped.route, shipped.automatic.get(), trip) !=
+            RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         longest = std::max(longest, dialog->LongestSlice());
         slices += dialog->SliceCount();
@@ -138,7 +140,8 @@ void BM_HeadlessAfterWindow(benchmark::State& state)
         CSimData results;
         RUN_OPTIONS trip = Trip(true);
         state.ResumeTiming();
-        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.automatic.get(), trip) != RUN_FINISHED)
+        if (RunRouteSimulation(nullptr, results, shipped.route, shipped.automatic.get(), trip) !=
+            RUN_FINISHED)
             state.SkipWithError("the run did not finish");
         benchmark::DoNotOptimize(results.m_SimTable.m_TripFuel);
     }

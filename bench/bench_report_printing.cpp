@@ -11,19 +11,19 @@
 // open, and every simulation page of a run over a shipped route, finished
 // as the program finishes one. Each benchmark first checks that the pages
 // it prints hold their tables.
-#include "documents/config_comp_doc.h"
 #include "app/app_services.h"
-#include "documents/config_doc.h"
-#include "uikit/doc_template.h"
-#include "documents/results_doc.h"
-#include "reports/views/results_view.h"
 #include "bench_app.h"
+#include "documents/config_comp_doc.h"
+#include "documents/config_doc.h"
+#include "documents/results_doc.h"
 #include "reports/pages/page_drawer.h"
 #include "reports/pages/report_job.h"
 #include "reports/printing/report_printer.h"
 #include "reports/views/config_view.h"
+#include "reports/views/results_view.h"
 #include "simulation/loaded_route.h"
 #include "simulation/sim_run_driver.h"
+#include "uikit/doc_template.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -104,8 +104,9 @@ void BM_PerformanceReportToPdf(benchmark::State& state)
     REPORT_BENCH& bench = Bench();
     QTemporaryDir folder;
     CPageSelection selection;
-    selection.Choose(REPORT_PERFORMANCE, {PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_FUEL_ECONOMY,
-                                          PAGE_GRADEABILITY, PAGE_SHIFT_SCHEDULE, PAGE_STARTABILITY, PAGE_VEHICLE_POWER});
+    selection.Choose(REPORT_PERFORMANCE,
+                     {PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_FUEL_ECONOMY, PAGE_GRADEABILITY,
+                      PAGE_SHIFT_SCHEDULE, PAGE_STARTABILITY, PAGE_VEHICLE_POWER});
     if (!pagesHoldTheirTables(state, *bench.view, selection, AccessLevel::Engineering))
         return;
     int pages = 0;
@@ -150,13 +151,15 @@ struct CUSTOMER_REPORTS : bench_app::CBenchApp {
 
         results = qobject_cast<CResultsDoc*>(app->GetTemplate(DocTemplateId::Results).OpenNewDocument(true));
         CLoadedRoute route;
-        if (!results || route.Load(ROUTE, false, GetRouteTables(app->Services().DataFiles())) != CLoadedRoute::LOADED)
+        if (!results ||
+            route.Load(ROUTE, false, GetRouteTables(app->Services().DataFiles())) != CLoadedRoute::LOADED)
             throw std::runtime_error("no route");
         RUN_OPTIONS trip;
         trip.m_OutboundWeight = 80000.0;
         trip.m_ReturnWeight = 80000.0;
         trip.m_Quiet = true;
-        const int end = RunRouteSimulation(nullptr, results->GetSimDataRef(), route, &automatic->GetConfig(), trip);
+        const int end =
+            RunRouteSimulation(nullptr, results->GetSimDataRef(), route, &automatic->GetConfig(), trip);
         if (end != RUN_FINISHED)
             throw std::runtime_error("the run did not finish");
         // What the progress window does as a run ends: the idle time added,

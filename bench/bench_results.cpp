@@ -81,13 +81,15 @@ public:
     CShippedManual()
     {
         SetMessageSink(&m_Messages);
-        m_Root = std::filesystem::temp_directory_path() / ("torvane-bench-results-" + std::to_string(::getpid()));
+        m_Root =
+            std::filesystem::temp_directory_path() / ("torvane-bench-results-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_Root / "data");
         std::filesystem::create_directories(m_Root / "user");
-        for (const char* name : {"Engine.csv", "CPEngine.csv", "FuelMap.csv", "Transmission.csv", "AutomaticGear.csv",
-                                 "ConverterLoss.csv", "TorqueConverter.csv"})
+        for (const char* name : {"Engine.csv", "CPEngine.csv", "FuelMap.csv", "Transmission.csv",
+                                 "AutomaticGear.csv", "ConverterLoss.csv", "TorqueConverter.csv"})
             std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name,
-                                       m_Root / "data" / name, std::filesystem::copy_options::overwrite_existing);
+                                       m_Root / "data" / name,
+                                       std::filesystem::copy_options::overwrite_existing);
         m_Folders.dataFolder = (m_Root / "data").string();
         m_Folders.userFolder = (m_Root / "user").string();
         m_Folders.installParent = m_Root.string() + "/";
@@ -101,8 +103,8 @@ public:
         CAutomaticGearDataFile gears;
         CConverterLossDataFile losses;
         CTorqueConverterDataFile converters;
-        for (CDataFile* table : std::initializer_list<CDataFile*>{&engines, &pairs, &maps, &transmissions, &gears,
-                                                                  &losses, &converters}) {
+        for (CDataFile* table : std::initializer_list<CDataFile*>{&engines, &pairs, &maps, &transmissions,
+                                                                  &gears, &losses, &converters}) {
             if (table->Load() != 0)
                 throw std::runtime_error("a shipped table did not load");
         }

@@ -38,7 +38,8 @@ public:
         m_Root = fs::temp_directory_path() / ("torvane-bench-route-" + std::to_string(::getpid()));
         fs::create_directories(m_Root / "data" / "Route Files");
         fs::create_directories(m_Root / "user" / "Route Files");
-        for (const auto& entry : fs::directory_iterator(fs::path(TORVANE_SOURCE_DIR) / "data" / "Route Files"))
+        for (const auto& entry :
+             fs::directory_iterator(fs::path(TORVANE_SOURCE_DIR) / "data" / "Route Files"))
             if (entry.path().extension() == ".csv")
                 fs::copy_file(entry.path(), m_Root / "data" / "Route Files" / entry.path().filename());
         m_Folders.dataFolder = (m_Root / "data").string();

@@ -4,9 +4,9 @@
 // 12-step automated box or the shipped 10-speed manual, driven over the longest shipped route, the coastal
 // interstate of 476 miles, one way and there and back. Time per run, and per
 // simulation step (the steps the driver took).
+#include "shipped_run.h"
 #include "simulation/sim_data.h"
 #include "simulation/sim_run_driver.h"
-#include "shipped_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,9 +44,10 @@ void RunRoute(benchmark::State& state, const CConfig& config, bool roundTrip)
         miles = results.m_SimTable.m_TripDistance;
         benchmark::DoNotOptimize(results.m_SimTable.m_TripFuel);
     }
-    state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
-    state.counters["per_step"] = benchmark::Counter(static_cast<double>(steps),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+    state.counters["per_step"] = benchmark::Counter(
+        static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["miles"] = miles;
 }
 

@@ -2,9 +2,9 @@
 // over all 25 tables and the segment step, on the data set of the shipped
 // size (shipped_size_data_set.h) made in a scratch folder, and on the shipped
 // data/ folder itself copied to one.
-// Three starts, and the segment step on its own: from the caches alone (the CSVs removed), from the CSVs alone
-// (the caches removed: a first start), and with both (every start of an
-// installation with shipped CSVs, which are read again each time).
+// Three starts, and the segment step on its own: from the caches alone (the CSVs removed), from the CSVs
+// alone (the caches removed: a first start), and with both (every start of an installation with shipped CSVs,
+// which are read again each time).
 #include "datafiles/data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "dataset/data_file_manager.h"
@@ -30,7 +30,8 @@ public:
     // write fills root/data and root/user.
     CStartUpDataSet(const std::string& name, const std::function<void(const fs::path& root)>& write)
     {
-        m_Root = fs::temp_directory_path() / ("torvane-bench-startup-" + name + "-" + std::to_string(::getpid()));
+        m_Root =
+            fs::temp_directory_path() / ("torvane-bench-startup-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(m_Root);
         write(m_Root);
         m_Folders.dataFolder = (m_Root / "data").string();

@@ -67,10 +67,12 @@ public:
     {
         const fs::path probe = m_Root / "probe.txt";
         fs::remove(probe);
-        std::vector<std::string> variables = {
-            "TORVANE_STARTUP_PROBE=" + probe.string(), "TORVANE_CONFIG_HOME=" + (m_Root / "config").string(),
-            "TORVANE_USER_DIR=" + (m_Root / "user").string(), "XDG_CACHE_HOME=" + (m_Root / "cache").string(),
-            "QT_QPA_PLATFORM=offscreen", "HOME=" + m_Root.string()};
+        std::vector<std::string> variables = {"TORVANE_STARTUP_PROBE=" + probe.string(),
+                                              "TORVANE_CONFIG_HOME=" + (m_Root / "config").string(),
+                                              "TORVANE_USER_DIR=" + (m_Root / "user").string(),
+                                              "XDG_CACHE_HOME=" + (m_Root / "cache").string(),
+                                              "QT_QPA_PLATFORM=offscreen",
+                                              "HOME=" + m_Root.string()};
         for (const char* name : {"PATH", "LANG", "XDG_RUNTIME_DIR"})
             if (const char* value = std::getenv(name))
                 variables.push_back(std::string(name) + "=" + value);
@@ -95,7 +97,8 @@ public:
         std::string name;
         long long nanoseconds = 0;
         while (in >> name >> nanoseconds)
-            seconds[name] = std::chrono::duration<double>(std::chrono::nanoseconds(nanoseconds) - launched).count();
+            seconds[name] =
+                std::chrono::duration<double>(std::chrono::nanoseconds(nanoseconds) - launched).count();
         if (!seconds.count("splash") || !seconds.count("ready-for-login"))
             throw std::runtime_error("the program reported no start-up milestones");
         return seconds;
@@ -124,8 +127,14 @@ void StartUp(benchmark::State& state, bool cold)
         benchmark::Counter(splash * 1000.0 / static_cast<double>(state.iterations()));
 }
 
-void BM_LaunchToLoginWarm(benchmark::State& state) { StartUp(state, false); }
-void BM_LaunchToLoginCold(benchmark::State& state) { StartUp(state, true); }
+void BM_LaunchToLoginWarm(benchmark::State& state)
+{
+    StartUp(state, false);
+}
+void BM_LaunchToLoginCold(benchmark::State& state)
+{
+    StartUp(state, true);
+}
 
 } // namespace
 

@@ -38,8 +38,8 @@ struct VEHICLE_POWER_BENCH : bench_app::CBenchApp {
 
         const CDataFileManager& data = app->Services().DataFiles();
         CConfig& vehicle = config->GetConfig();
-        const CEngineTables engines{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
-                                    data.GetFuelDataDataFile()};
+        const CEngineTables engines{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
+                                    data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
         if (vehicle.GetEngine().LoadFromDataFiles(CRUISE_PAIRING, true, engines) != 0 ||
             !vehicle.GetEngine().SetupSplines())
             throw std::runtime_error("the cruise rating did not load");
@@ -48,7 +48,8 @@ struct VEHICLE_POWER_BENCH : bench_app::CBenchApp {
         transmission.SetForwardGearCount(18);
         transmission.SetModel("T18-2250");
         if (transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
-                                            data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}) != 0)
+                                            data.GetConverterLossDataFile(),
+                                            data.GetTorqueConverterDataFile()}) != 0)
             throw std::runtime_error("the eighteen-speed transmission did not load");
         vehicle.CheckEngineTransmission(true);
         config->GetResults().ReleaseResults();

@@ -133,22 +133,23 @@ void DumpState(std::ostream& out, const CSimState& state)
     const CVehicleState& v = state.m_Vehicle;
     const CVehicleInfo& i = state.m_Info;
     out << Exact(v.m_Time) << ' ' << Exact(v.m_Distance) << ' ' << Exact(v.m_Speed) << ' ' << v.m_Gear << ' '
-        << v.m_Segment << ' ' << Exact(v.m_Altitude) << ' ' << Exact(v.m_EffectiveWeight) << ' ' << v.m_Cruise << ' '
-        << v.m_Braking << ' ' << Exact(v.m_FuelUsed) << ' ' << Exact(v.m_DefUsed) << ' ' << Exact(v.m_RegenTime)
-        << ' ' << Exact(v.m_RegenFuel) << ' ' << i.m_Mode << ' ' << Exact(i.m_EngineRpm) << ' '
-        << Exact(i.m_Acceleration) << ' ' << Exact(i.m_FuelRate) << ' ' << Exact(i.m_DefRate) << ' '
-        << Exact(i.m_DemandedPower) << ' ' << Exact(i.m_AvailablePower) << ' ' << i.m_Engaged << ' ' << i.m_MapSelect
-        << ' ' << state.m_RegenCount << ' ' << state.m_Regenerating << ' '
-        << (i.m_StatusText ? i.m_StatusText : "-") << '\n';
+        << v.m_Segment << ' ' << Exact(v.m_Altitude) << ' ' << Exact(v.m_EffectiveWeight) << ' ' << v.m_Cruise
+        << ' ' << v.m_Braking << ' ' << Exact(v.m_FuelUsed) << ' ' << Exact(v.m_DefUsed) << ' '
+        << Exact(v.m_RegenTime) << ' ' << Exact(v.m_RegenFuel) << ' ' << i.m_Mode << ' '
+        << Exact(i.m_EngineRpm) << ' ' << Exact(i.m_Acceleration) << ' ' << Exact(i.m_FuelRate) << ' '
+        << Exact(i.m_DefRate) << ' ' << Exact(i.m_DemandedPower) << ' ' << Exact(i.m_AvailablePower) << ' '
+        << i.m_Engaged << ' ' << i.m_MapSelect << ' ' << state.m_RegenCount << ' ' << state.m_Regenerating
+        << ' ' << (i.m_StatusText ? i.m_StatusText : "-") << '\n';
 }
 
 void DumpRow(std::ostream& out, const CSimResultBlock& row)
 {
     for (const double value :
-         {row.m_TripDistance, row.m_TripTime, row.m_TripFuel, row.m_TripDef, row.m_FuelEconomy, row.m_DefEconomy,
-          row.m_AverageSpeed, row.m_AverageLoad, row.m_TopGearTimePercent, row.m_TopGearTime, row.m_TopGearFuel,
-          row.m_TopGearMinus1Time, row.m_TopGearMinus1Fuel, row.m_CruiseTime, row.m_CruiseFuel, row.m_AdvancedMapTime,
-          row.m_RegenFuel, row.m_IdleTime, row.m_IdleFuel})
+         {row.m_TripDistance, row.m_TripTime, row.m_TripFuel, row.m_TripDef, row.m_FuelEconomy,
+          row.m_DefEconomy, row.m_AverageSpeed, row.m_AverageLoad, row.m_TopGearTimePercent,
+          row.m_TopGearTime, row.m_TopGearFuel, row.m_TopGearMinus1Time, row.m_TopGearMinus1Fuel,
+          row.m_CruiseTime, row.m_CruiseFuel, row.m_AdvancedMapTime, row.m_RegenFuel, row.m_IdleTime,
+          row.m_IdleFuel})
         out << Exact(value) << ' ';
     out << row.m_ShiftCount << ' ' << row.m_TopShiftCount << ' ' << row.m_TopDownshifts << ' '
         << row.m_TopMinus1Downshifts << '\n';
@@ -173,9 +174,9 @@ private:
 
 // How a configuration simulates regeneration in a run.
 enum class Regeneration {
-    None,           // no regeneration data
-    Defaults,       // the data the configuration document gives the tractor
-    TenthTriggers,  // the same with its triggers edited to a tenth
+    None,          // no regeneration data
+    Defaults,      // the data the configuration document gives the tractor
+    TenthTriggers, // the same with its triggers edited to a tenth
 };
 
 struct DUMP_TRIP {
@@ -257,7 +258,8 @@ void DumpRun(std::ostream& out, const CConfig& config, int routeId, const DUMP_T
     const CSimState& last = results.m_States.back();
     DumpState(out, last);
     out << "end " << driver.GetEndCode() << " steps " << driver.GetStepCount() << " regenerations "
-        << last.m_RegenCount << ' ' << Exact(last.m_RegenTimeTotal) << ' ' << Exact(last.m_RegenFuelTotal) << "\n";
+        << last.m_RegenCount << ' ' << Exact(last.m_RegenTimeTotal) << ' ' << Exact(last.m_RegenFuelTotal)
+        << "\n";
     DumpRow(out, results.m_SimTable);
     out << TableText(results.m_GearSummary) << TableText(results.m_FuelData) << TableText(results.m_TimeData)
         << TableText(results.m_SpeedData) << TableText(results.m_IdleData);
@@ -350,8 +352,8 @@ private:
             const bool level = !v.m_Braking && v.m_Segment < route.GetCount() &&
                                std::fabs(route.GetGrade(v.m_Segment)) <= 1.0;
             const SHIFT shift{m_Gear, v.m_Gear, v.m_Time, level};
-            if (m_HasShift && m_Shift.to == shift.from && m_Shift.from == shift.to && m_Shift.level && shift.level &&
-                shift.time - m_Shift.time <= 60.0)
+            if (m_HasShift && m_Shift.to == shift.from && m_Shift.from == shift.to && m_Shift.level &&
+                shift.level && shift.time - m_Shift.time <= 60.0)
                 ++m_LevelReturns;
             m_Shift = shift;
             m_HasShift = true;
@@ -462,19 +464,21 @@ TEST_F(TestTractors, Figures)
     for (const FIGURES& f : defaults) {
         const CSimResultBlock& row = f.row;
         out << "| " << f.box << " | " << f.route << " | " << f.end << " | " << Clock(row.m_TripTime) << " | "
-            << Fixed(row.m_AverageSpeed, 1) << " | " << Fixed(row.m_FuelEconomy, 2) << " | " << row.m_ShiftCount
-            << " | " << Fixed(row.m_TopGearTimePercent, 1) << " | " << Fixed(f.topGearRpm, 0) << " | "
-            << f.regenerations << " | "
+            << Fixed(row.m_AverageSpeed, 1) << " | " << Fixed(row.m_FuelEconomy, 2) << " | "
+            << row.m_ShiftCount << " | " << Fixed(row.m_TopGearTimePercent, 1) << " | "
+            << Fixed(f.topGearRpm, 0) << " | " << f.regenerations << " | "
             << Fixed(row.m_TripFuel > 0.0 ? 100.0 * row.m_TripDef / row.m_TripFuel : 0.0, 2) << " | "
-            << Fixed(row.m_TripDistance > 0.0 ? 100.0 * f.levelReturns / row.m_TripDistance : 0.0, 2) << " |\n";
+            << Fixed(row.m_TripDistance > 0.0 ? 100.0 * f.levelReturns / row.m_TripDistance : 0.0, 2)
+            << " |\n";
     }
     out << "\nTriggers at a tenth of the defaults:\n\n"
-           "| vehicle | route | end | mile/gal | regenerations | regeneration fuel lb | regeneration time s |\n"
+           "| vehicle | route | end | mile/gal | regenerations | regeneration fuel lb | regeneration time s "
+           "|\n"
            "|---|---|---|---|---|---|---|\n";
     for (const FIGURES& f : tenth)
-        out << "| " << f.box << " | " << f.route << " | " << f.end << " | " << Fixed(f.row.m_FuelEconomy, 2) << " | "
-            << f.regenerations << " | " << Fixed(f.regenerationFuel, 1) << " | " << Fixed(f.regenerationTime, 0)
-            << " |\n";
+        out << "| " << f.box << " | " << f.route << " | " << f.end << " | " << Fixed(f.row.m_FuelEconomy, 2)
+            << " | " << f.regenerations << " | " << Fixed(f.regenerationFuel, 1) << " | "
+            << Fixed(f.regenerationTime, 0) << " |\n";
     out.close();
     std::ifstream written(DumpFile("figures.txt"));
     std::cout << written.rdbuf();

@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   clang-14                     # the compiler of the sanitizer build (make test)
+  clang-format-14              # a test checks every source is laid out as .clang-format says
   libclang-rt-14-dev           # Clang's AddressSanitizer and UBSan runtimes (only recommended by clang-14)
   llvm                         # llvm-symbolizer on the PATH: names the frames of a sanitizer's report
   qt6-base-dev qt6-charts-dev

@@ -93,22 +93,21 @@ constexpr std::uint64_t kSavedTicks = 134120880000000000ull;
 // The script: its comments say what each field is, for a user who copies it.
 std::string ScriptText()
 {
-    std::string text =
-        "; The three sample configurations over three shipped routes. Copy this file and the\n"
-        "; three .cfg files into a folder of your own (the results are written beside the\n"
-        "; script, as results.txt), then run it with Utilities > Configuration/Route Tests.\n"
-        ";\n"
-        "; A configuration line: file (a name alone is looked for beside the script),\n"
-        "; exceed speed limits (0 or 1), outbound weight (lb), return weight (lb; above 1\n"
-        "; makes a round trip), regeneration (0 off, 1 on). A weight of 0 is the gross\n"
-        "; combination weight of the configuration.\n"
-        "[Configurations]\n"
-        "Manual T10-1650.cfg,0,0,0,1\n"
-        "Automatic KB-6 Severe.cfg,0,0,0,1\n"
-        "; The automated tractor goes out loaded and comes back with a lighter trailer.\n"
-        "Automated VX9-OA-1450.cfg,0,80000,52000,1\n"
-        "; A route line: route id (Route.csv of the data folder), reversed (0 or 1).\n"
-        "[Routes]\n";
+    std::string text = "; The three sample configurations over three shipped routes. Copy this file and the\n"
+                       "; three .cfg files into a folder of your own (the results are written beside the\n"
+                       "; script, as results.txt), then run it with Utilities > Configuration/Route Tests.\n"
+                       ";\n"
+                       "; A configuration line: file (a name alone is looked for beside the script),\n"
+                       "; exceed speed limits (0 or 1), outbound weight (lb), return weight (lb; above 1\n"
+                       "; makes a round trip), regeneration (0 off, 1 on). A weight of 0 is the gross\n"
+                       "; combination weight of the configuration.\n"
+                       "[Configurations]\n"
+                       "Manual T10-1650.cfg,0,0,0,1\n"
+                       "Automatic KB-6 Severe.cfg,0,0,0,1\n"
+                       "; The automated tractor goes out loaded and comes back with a lighter trailer.\n"
+                       "Automated VX9-OA-1450.cfg,0,80000,52000,1\n"
+                       "; A route line: route id (Route.csv of the data folder), reversed (0 or 1).\n"
+                       "[Routes]\n";
     for (const SCRIPT_ROUTE& route : kScriptRoutes)
         text += "; " + std::string(route.name) + "\n" + std::to_string(route.id) + ",0\n";
     return text;
@@ -167,7 +166,8 @@ protected:
 
     // A run as Run Simulation makes it with the trip dialog's presets: the
     // configuration's gross weight one way, no extra idle, no stops.
-    int Run(const CConfig& config, int routeId, bool roundTrip, double outbound, double back, CSimData& results)
+    int Run(const CConfig& config, int routeId, bool roundTrip, double outbound, double back,
+            CSimData& results)
     {
         CLoadedRoute route;
         if (route.Load(routeId, false, GetRouteTables(Manager())) != CLoadedRoute::LOADED)
@@ -201,10 +201,11 @@ TEST_F(SampleExamples, TestScript)
         const bool automated = std::string(sample.file) == kAutomated.file;
         for (const SCRIPT_ROUTE& route : kScriptRoutes) {
             CSimData results;
-            const int end = Run(Config(sample), route.id, automated, automated ? 80000 : 0, automated ? 52000 : 0,
-                                results);
+            const int end = Run(Config(sample), route.id, automated, automated ? 80000 : 0,
+                                automated ? 52000 : 0, results);
             ASSERT_EQ(end, RUN_FINISHED) << sample.file << " over route " << route.id;
-            ASSERT_NE(results.m_SimTable.m_RouteName.find(route.name), std::string::npos) << "route " << route.id;
+            ASSERT_NE(results.m_SimTable.m_RouteName.find(route.name), std::string::npos)
+                << "route " << route.id;
         }
     }
     const fs::path path = OutputFolder() / kScriptFile;

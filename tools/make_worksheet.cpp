@@ -9,12 +9,12 @@
 //
 // Needs a Qt platform for its fonts; the build runs it with
 // QT_QPA_PLATFORM=offscreen. The file is written whole or not at all.
-#include "reports/pages/print_fonts.h"
-#include "uikit/painter_canvas.h"
-#include "reports/pages/page_drawer.h"
-#include "reports/pages/report_job.h"
 #include "reports/pages/line_drawer.h"
+#include "reports/pages/page_drawer.h"
+#include "reports/pages/print_fonts.h"
+#include "reports/pages/report_job.h"
 #include "reports/pages/report_source.h"
+#include "uikit/painter_canvas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -63,7 +63,8 @@ bool PrintWorksheet(QPrinter& printer)
         painter.resetTransform();
         drawing.PreparePrintPage(job, page, device, nullptr);
         CPainterCanvas canvas(painter, QString::fromLatin1(CPrintFonts::DEFAULT_FACE));
-        drawing.PrintPage(job, canvas, paint.width() * 100 / resolution, -(paint.height() * 100 / resolution), false);
+        drawing.PrintPage(job, canvas, paint.width() * 100 / resolution, -(paint.height() * 100 / resolution),
+                          false);
     }
     if (painter.isActive())
         painter.end();

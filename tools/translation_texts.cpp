@@ -29,8 +29,9 @@ constexpr NAMED_TEXT TEXTS[] = {
 // What Qt's standard buttons are called; Qt looks them up in the installed
 // translations under this context.
 constexpr const char* STANDARD_BUTTONS[] = {
-    "OK",    "Save",  "Save All", "Open",    "&Yes",  "Yes to &All", "&No",   "N&o to All",      "Abort",
-    "Retry", "Ignore", "Close",   "Cancel", "Discard", "Help",       "Apply", "Reset", "Restore Defaults",
+    "OK",     "Save",       "Save All", "Open",  "&Yes",   "Yes to &All",
+    "&No",    "N&o to All", "Abort",    "Retry", "Ignore", "Close",
+    "Cancel", "Discard",    "Help",     "Apply", "Reset",  "Restore Defaults",
 };
 
 // What a translator must know of a text's percent signs: a format's
@@ -51,12 +52,24 @@ std::string literal(std::string_view text)
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out + "\"";

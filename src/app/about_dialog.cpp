@@ -2,8 +2,8 @@
 
 #include "app/pictures.h"
 #include "app/rules/release_notes.h"
-#include "uikit/window_helpers.h"
 #include "foundation/services.h"
+#include "uikit/window_helpers.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -23,8 +23,7 @@ constexpr int kIconSize = 48;
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent), m_Version(new QLabel(tr("Torvane version"), this)),
-      m_Notes(new QPlainTextEdit(this))
+    : QDialog(parent), m_Version(new QLabel(tr("Torvane version"), this)), m_Notes(new QPlainTextEdit(this))
 {
     setWindowTitle(tr("About Torvane"));
 

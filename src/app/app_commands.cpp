@@ -119,9 +119,15 @@ void EditEnvironment(CTorvaneApp& app)
     environment->Recompute();
 }
 
-std::span<const PERFORMANCE_RESULT_COMMAND> PerformanceResultCommands() { return CONFIG_WINDOWS; }
+std::span<const PERFORMANCE_RESULT_COMMAND> PerformanceResultCommands()
+{
+    return CONFIG_WINDOWS;
+}
 
-std::span<const SIMULATION_RESULT_COMMAND> SimulationResultCommands() { return RUN_RESULT_WINDOWS; }
+std::span<const SIMULATION_RESULT_COMMAND> SimulationResultCommands()
+{
+    return RUN_RESULT_WINDOWS;
+}
 
 CConfigDoc* ConfigForCommand(CTorvaneApp& app)
 {
@@ -149,7 +155,8 @@ void EditComponentCommand(CTorvaneApp& app, int component)
     }
 }
 
-COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewFormats& formats, const QMdiArea* area)
+COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewFormats& formats,
+                                   const QMdiArea* area)
 {
     // The finders are const; the templates are looked up through the same object.
     auto& app = const_cast<CTorvaneApp&>(constApp);
@@ -181,7 +188,8 @@ COMMAND_CONTEXT MakeCommandContext(const CTorvaneApp& constApp, const CViewForma
 
     // A run's windows count on the selected configuration's results only.
     const CConfigDoc* selected = app.Finders().GetSelectedConfig();
-    const auto* results = selected ? qobject_cast<const CResultsDoc*>(selected->GetResults().GetResultsDoc()) : nullptr;
+    const auto* results =
+        selected ? qobject_cast<const CResultsDoc*>(selected->GetResults().GetResultsDoc()) : nullptr;
     for (const SIMULATION_RESULT_COMMAND& entry : RUN_RESULT_WINDOWS) {
         if (results && results->HasResultWindow(entry.window))
             context.openViews.insert(entry.id);
@@ -401,5 +409,6 @@ void ConnectAppCommands(CMainFrame& frame, CTorvaneApp& app, CLoginPrompts& unit
 
     frame.SetCommandHandler(ID_UTILITIES_ENVIRONMENT, [&app] { EditEnvironment(app); });
 
-    frame.SetCommandContext([&frame, &app] { return MakeCommandContext(app, frame.ViewFormats(), frame.MdiArea()); });
+    frame.SetCommandContext(
+        [&frame, &app] { return MakeCommandContext(app, frame.ViewFormats(), frame.MdiArea()); });
 }

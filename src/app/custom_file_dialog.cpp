@@ -1,9 +1,9 @@
 #include "app/custom_file_dialog.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

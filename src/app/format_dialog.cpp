@@ -39,8 +39,17 @@ struct PLACE {
     int column;
 };
 constexpr std::array<PLACE, CFormatChoices::COUNT> kPlaces = {{
-    {7, 0, 0}, {6, 1, 0}, {5, 2, 0}, {4, 3, 0}, {1, 4, 0}, {0, 5, 0},
-    {2, 0, 1}, {8, 1, 1}, {9, 2, 1}, {10, 3, 1}, {3, 4, 1},
+    {7, 0, 0},
+    {6, 1, 0},
+    {5, 2, 0},
+    {4, 3, 0},
+    {1, 4, 0},
+    {0, 5, 0},
+    {2, 0, 1},
+    {8, 1, 1},
+    {9, 2, 1},
+    {10, 3, 1},
+    {3, 4, 1},
 }};
 constexpr int kAllChartsRow = 5;
 
@@ -92,7 +101,8 @@ CFormatDialog::CFormatDialog(QWidget* parent) : QDialog(parent)
     grid->addWidget(m_AllCharts, kAllChartsRow, 4);
     connect(m_AllCharts, &QComboBox::currentIndexChanged, this, &CFormatDialog::onAllCharts);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     m_Apply = buttons->button(QDialogButtonBox::Apply);
     m_Apply->setText(tr("&Apply"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -116,7 +126,10 @@ void CFormatDialog::LoadChoices(const CViewFormats& formats)
         m_Combos[slot]->setCurrentIndex(m_Choices.Get(slot) != CViewFormats::CHART ? 1 : 0);
 }
 
-void CFormatDialog::StoreChoices(CViewFormats& formats) const { m_Choices.StoreChoices(formats); }
+void CFormatDialog::StoreChoices(CViewFormats& formats) const
+{
+    m_Choices.StoreChoices(formats);
+}
 
 void CFormatDialog::onAllCharts(int index)
 {

@@ -38,6 +38,9 @@ std::optional<LOCK_KEYS> ReadLockKeys()
 
 #else
 
-std::optional<LOCK_KEYS> ReadLockKeys() { return std::nullopt; }
+std::optional<LOCK_KEYS> ReadLockKeys()
+{
+    return std::nullopt;
+}
 
 #endif

@@ -1,10 +1,10 @@
+#include "app/pictures.h"
+#include "app/rules/startup_probe.h"
+#include "app/run_torvane.h"
+#include "foundation/message_sink.h"
 #include "people/accounts/access_code_setup.h"
 #include "people/qt_key_derivation.h"
-#include "app/pictures.h"
-#include "app/run_torvane.h"
-#include "app/rules/startup_probe.h"
 #include "uikit/message_box_sink.h"
-#include "foundation/message_sink.h"
 
 #include <QApplication>
 

@@ -1,25 +1,25 @@
 #include "app/main_frame.h"
 
-#include "uikit/area_fit.h"
-#include "uikit/command_ids.h"
-#include "app/rules/command_table.h"
-#include "uikit/document_view.h"
 #include "app/format_dialog.h"
 #include "app/general_options_dialog.h"
 #include "app/lock_keys.h"
-#include "app/rules/main_frame_rules.h"
-#include "app/rules/window_list.h"
 #include "app/more_windows_dialog.h"
 #include "app/pictures.h"
+#include "app/rules/command_table.h"
+#include "app/rules/main_frame_rules.h"
+#include "app/rules/window_list.h"
 #include "app/string_ids.h"
-#include "uikit/torvane_doc.h"
 #include "foundation/atomic_file.h"
-#include "foundation/installed_files.h"
 #include "foundation/current_user.h"
+#include "foundation/installed_files.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_ids.h"
 #include "foundation/string_table.h"
+#include "uikit/area_fit.h"
+#include "uikit/command_ids.h"
+#include "uikit/document_view.h"
+#include "uikit/torvane_doc.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,10 +48,16 @@
 
 namespace {
 
-QString qText(const std::string& text) { return QString::fromStdString(text); }
+QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // A command's menu text in the language of the moment (app/rules/command_table.cpp marks them).
-QString menuText(const char* text) { return QCoreApplication::translate("CommandTable", text); }
+QString menuText(const char* text)
+{
+    return QCoreApplication::translate("CommandTable", text);
+}
 
 // The component bar's buttons, left to right, with the component each edits.
 struct COMPONENT_BUTTON {
@@ -170,7 +176,8 @@ void CMainFrame::createCommands()
         if (!keys.isEmpty())
             action->setShortcuts(keys);
         if (*entry.picture)
-            action->setIcon(PictureIcon(QString::fromUtf8(entry.picture), {16, m_ToolbarSide}, devicePixelRatioF()));
+            action->setIcon(
+                PictureIcon(QString::fromUtf8(entry.picture), {16, m_ToolbarSide}, devicePixelRatioF()));
         action->setEnabled(false);
         // Keys reach a command even where no menu or button shows it.
         addAction(action);
@@ -223,20 +230,29 @@ void CMainFrame::connectFrameCommands()
             if (m_Links.newConfiguration)
                 m_Links.newConfiguration();
         },
-        [this] { return COMMAND_STATE{static_cast<bool>(m_Links.newConfiguration), {}}; });
+        [this] {
+            return COMMAND_STATE{static_cast<bool>(m_Links.newConfiguration), {}};
+        });
     SetCommandHandler(ID_APP_EXIT, [this] { close(); });
 
     SetCommandHandler(
         ID_VIEW_TOOLBAR, [this] { m_ToolBar->setVisible(m_ToolBar->isHidden()); },
-        [this] { return COMMAND_STATE{true, !m_ToolBar->isHidden()}; });
+        [this] {
+            return COMMAND_STATE{true, !m_ToolBar->isHidden()};
+        });
     SetCommandHandler(
         ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(statusBar()->isHidden()); },
-        [this] { return COMMAND_STATE{true, !statusBar()->isHidden()}; });
+        [this] {
+            return COMMAND_STATE{true, !statusBar()->isHidden()};
+        });
 
     const auto anyWindow = [this] { return COMMAND_STATE{!m_MdiArea->subWindowList().isEmpty(), {}}; };
-    SetCommandHandler(ID_WINDOW_CASCADE, [this] { m_MdiArea->cascadeSubWindows(); }, anyWindow);
-    SetCommandHandler(ID_WINDOW_TILE_HORZ, [this] { m_MdiArea->tileSubWindows(); }, anyWindow);
-    SetCommandHandler(ID_WINDOW_ARRANGE, [this] { ArrangeIcons(); }, anyWindow);
+    SetCommandHandler(
+        ID_WINDOW_CASCADE, [this] { m_MdiArea->cascadeSubWindows(); }, anyWindow);
+    SetCommandHandler(
+        ID_WINDOW_TILE_HORZ, [this] { m_MdiArea->tileSubWindows(); }, anyWindow);
+    SetCommandHandler(
+        ID_WINDOW_ARRANGE, [this] { ArrangeIcons(); }, anyWindow);
 
     // Commands the active window answers itself.
     const auto activeView = [this]() -> CDocumentView* {
@@ -275,7 +291,9 @@ void CMainFrame::connectFrameCommands()
                 dialog.exec();
             }
         },
-        [] { return COMMAND_STATE{GetCurrentUser() != nullptr, {}}; });
+        [] {
+            return COMMAND_STATE{GetCurrentUser() != nullptr, {}};
+        });
 }
 
 void CMainFrame::Refresh()
@@ -355,18 +373,19 @@ QMenu* CMainFrame::addPopup(QMenu* parent, const QString& title, const std::vect
 void CMainFrame::createMenus()
 {
     addPopup(nullptr, tr("&File"),
-             {ID_FILE_CUSTOMER, 0, ID_FILE_NEW_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION,
-              ID_FILE_SAVE_CONFIGURATION_AS, 0, ID_FILE_PRINT_REPORTS, ID_FILE_PRINT_WORKSHEET, ID_FILE_PRINT_SETUP, 0,
-              ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, 0, ID_FILE_LOGIN,
-              ID_APP_EXIT});
+             {ID_FILE_CUSTOMER, 0, ID_FILE_NEW_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION,
+              ID_FILE_SAVE_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION_AS, 0, ID_FILE_PRINT_REPORTS,
+              ID_FILE_PRINT_WORKSHEET, ID_FILE_PRINT_SETUP, 0, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2,
+              ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4, 0, ID_FILE_LOGIN, ID_APP_EXIT});
     addPopup(nullptr, tr("&Edit"),
              {ID_EDIT_COPY, 0, ID_EDIT_APPLICATION, ID_EDIT_ENGINE, ID_EDIT_TRANSMISSION, ID_EDIT_DRIVELINE,
               ID_EDIT_TIRES, ID_EDIT_AXLES, ID_EDIT_ACCESSORIES});
     addPopup(nullptr, tr("&View"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_CHANGE_FORMAT});
 
     QMenu* performance = addPopup(nullptr, tr("&Performance"), PerformanceMenuItems());
-    addPopup(performance, tr("Co&mparison Tables..."),
-             {ID_PERF_COMP_NEW, ID_PERF_COMP_OPEN, ID_PERF_COMP_SAVE, ID_PERF_COMP_SAVE_AS, 0, ID_PERF_COMP_EDIT});
+    addPopup(
+        performance, tr("Co&mparison Tables..."),
+        {ID_PERF_COMP_NEW, ID_PERF_COMP_OPEN, ID_PERF_COMP_SAVE, ID_PERF_COMP_SAVE_AS, 0, ID_PERF_COMP_EDIT});
     performance->addSeparator();
     performance->addAction(Command(ID_PERFORMANCE_ADVISORY_NOTES));
 
@@ -374,8 +393,9 @@ void CMainFrame::createMenus()
     addPopup(simulation, tr("Co&mparison Tables..."),
              {ID_SIM_COMP_NEW, ID_SIM_COMP_OPEN, ID_SIM_COMP_SAVE, ID_SIM_COMP_SAVE_AS, 0, ID_SIM_COMP_EDIT});
 
-    addPopup(nullptr, tr("&Customize"),
-             {ID_CUSTOMIZE_USER_ADMINISTRATION, ID_CUSTOMIZE_UNITS, ID_CUSTOMIZE_OPTIONS, ID_CUSTOMIZE_FORMAT});
+    addPopup(
+        nullptr, tr("&Customize"),
+        {ID_CUSTOMIZE_USER_ADMINISTRATION, ID_CUSTOMIZE_UNITS, ID_CUSTOMIZE_OPTIONS, ID_CUSTOMIZE_FORMAT});
     // Filled by trimUtilitiesMenu, for the access level of the moment.
     m_UtilitiesPopup = addPopup(nullptr, tr("&Utilities"), {});
     m_WindowPopup = addPopup(nullptr, tr("&Window"),

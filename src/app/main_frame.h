@@ -11,9 +11,9 @@
 // that SetCommandHandler connects; a command without a handler stays disabled.
 #include "app/rules/command_rules.h"
 #include "app/rules/utilities_menu.h"
+#include "model/config_status_observer.h"
 #include "uikit/command_source.h"
 #include "uikit/view_formats.h"
-#include "model/config_status_observer.h"
 
 #include <QMainWindow>
 
@@ -35,7 +35,7 @@ class QToolBar;
 
 // What the main window shows of the current configuration.
 struct FRAME_CONFIG {
-    std::string title;                     // the document's title; empty for none
+    std::string title;                    // the document's title; empty for none
     std::array<std::int32_t, 7> status{}; // component statuses, indexed as CConfigStatusObserver's
 };
 

@@ -69,4 +69,7 @@ QIcon PictureIcon(const QString& name, std::initializer_list<int> sides, qreal d
     return icon;
 }
 
-QIcon ProgramIcon() { return PictureIcon(QStringLiteral("torvane"), {16, 24, 32, 48, 64}); }
+QIcon ProgramIcon()
+{
+    return PictureIcon(QStringLiteral("torvane"), {16, 24, 32, 48, 64});
+}

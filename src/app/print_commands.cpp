@@ -100,7 +100,10 @@ void OpenWorksheet(const std::filesystem::path& file)
         ShowCaptionedMessage(LoadStringOrThrow(IDS_WORKSHEET_NO_PROGRAM), caption, MB_OK | MB_ICONERROR);
 }
 
-CPrintCommands::CPrintCommands(CMainFrame& frame, CTorvaneApp& app) : QObject(&frame), m_Frame(frame), m_App(app) {}
+CPrintCommands::CPrintCommands(CMainFrame& frame, CTorvaneApp& app)
+    : QObject(&frame), m_Frame(frame), m_App(app)
+{
+}
 
 CTorvaneView* CPrintCommands::performanceView()
 {

@@ -46,14 +46,14 @@ void CPrintReportsChoice::fillReportList()
             continue;
         if (automatic && (type == PAGE_FUEL_ECONOMY || type == PAGE_IDLE_FUEL_ANALYSIS))
             continue;
-        if (noAdvancedMap && (type == PAGE_FUEL_ECONOMY || type == PAGE_PERCENT_OF_FUEL ||
-                              type == PAGE_IDLE_FUEL_ANALYSIS))
+        if (noAdvancedMap &&
+            (type == PAGE_FUEL_ECONOMY || type == PAGE_PERCENT_OF_FUEL || type == PAGE_IDLE_FUEL_ANALYSIS))
             continue;
         if (!automatic && (type == PAGE_ENGINE_CONVERTER_MATCH || type == PAGE_TRANSMISSION_OUTPUT))
             continue;
-        const bool ready = type == PAGE_PERFORMANCE_COMPARISON   ? m_State.perfComparison
+        const bool ready = type == PAGE_PERFORMANCE_COMPARISON  ? m_State.perfComparison
                            : type == PAGE_SIMULATION_COMPARISON ? m_State.simComparison
-                                                                 : documentReady;
+                                                                : documentReady;
         if (ready)
             m_Offered.push_back(type);
     }

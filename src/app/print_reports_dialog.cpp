@@ -94,8 +94,9 @@ CPrintReportsDialog::CPrintReportsDialog(CPrintReportsChoice& choice, const std:
     // level) without scrolling.
     constexpr int LONGEST_LIST = 13;
     m_List->setMinimumHeight(LONGEST_LIST * m_List->fontMetrics().height() + 2 * m_List->frameWidth() + 8);
-    m_List->setMinimumWidth(m_List->fontMetrics().horizontalAdvance(QStringLiteral("Engine Performance Comparison")) +
-                            m_List->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+    m_List->setMinimumWidth(
+        m_List->fontMetrics().horizontalAdvance(QStringLiteral("Engine Performance Comparison")) +
+        m_List->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
     m_List->setFocus();
 }
 

@@ -19,7 +19,8 @@ public:
     static constexpr int PREVIEW = 1175;
 
     // configTitle, when not empty, is appended to the caption.
-    CPrintReportsDialog(CPrintReportsChoice& choice, const std::string& configTitle, QWidget* parent = nullptr);
+    CPrintReportsDialog(CPrintReportsChoice& choice, const std::string& configTitle,
+                        QWidget* parent = nullptr);
 
     QRadioButton* PerformanceButton() const { return m_Performance; }
     QRadioButton* SimulationButton() const { return m_Simulation; }

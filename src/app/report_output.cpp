@@ -1,9 +1,9 @@
 #include "app/report_output.h"
 
 #include "app/app_services.h"
+#include "app/shell_seams.h"
 #include "app/string_ids.h"
 #include "app/torvane_app.h"
-#include "app/shell_seams.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -53,7 +53,8 @@ void CReportOutput::Print(CTorvaneView& view, const CPageSelection& selection)
     QPrinter& printer = app->Services().Printer();
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    const auto printDialog = app->Seams().printDialogRunner ? app->Seams().printDialogRunner : ShowPrintDialog;
+    const auto printDialog =
+        app->Seams().printDialogRunner ? app->Seams().printDialogRunner : ShowPrintDialog;
     if (!printDialog(printer, pages, app->GetMainWindow()))
         return;
     tellOutcome(PrintReport(view, selection, GetCurrentAccessLevel(), printer));
@@ -64,8 +65,8 @@ void CReportOutput::Preview(CTorvaneView& view, const CPageSelection& selection)
     CTorvaneApp* app = GetTorvaneApp();
     if (!app)
         return;
-    tellOutcome(
-        PreviewReport(view, selection, GetCurrentAccessLevel(), app->Services().Printer(), app->GetMainWindow()));
+    tellOutcome(PreviewReport(view, selection, GetCurrentAccessLevel(), app->Services().Printer(),
+                              app->GetMainWindow()));
 }
 
 CReportOutput& GetReportOutput()

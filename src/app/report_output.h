@@ -21,4 +21,3 @@ public:
 // the printer's. The print dialog before printing is the application's
 // printDialogRunner, else the real one.
 CReportOutput& GetReportOutput();
-

@@ -9,8 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLabel>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -50,7 +50,8 @@ CSelectConfigDialog::CSelectConfigDialog(CTorvaneApp& app, QWidget* parent) : QD
         m_List->addItem(QString::fromStdString(entry));
     m_List->setCurrentIndex(m_Choice.GetSelection());
     m_List->view()->setMinimumWidth(m_List->view()->sizeHintForColumn(0));
-    connect(m_List, &QComboBox::currentIndexChanged, this, [this](int index) { m_Choice.SetSelection(index); });
+    connect(m_List, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_Choice.SetSelection(index); });
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     // A label, so that the list has a key and a name for those who cannot

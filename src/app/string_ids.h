@@ -7,9 +7,9 @@
 #define FORMAT(name, identifier, text) inline constexpr FormatId name{identifier};
 #include "app/strings.inc"
 #include "app/strings_frame.inc"
-#include "app/strings_perfcomp.inc"
-#include "app/strings_simcomp.inc"
 #include "app/strings_open.inc"
+#include "app/strings_perfcomp.inc"
 #include "app/strings_print.inc"
+#include "app/strings_simcomp.inc"
 #undef FORMAT
 #undef TEXT

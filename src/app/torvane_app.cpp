@@ -37,8 +37,7 @@ CTorvaneApp* g_App = nullptr;
 
 CTorvaneApp::CTorvaneApp(DataLoad load)
     : m_Services(std::make_unique<CAppServices>(load == DataLoad::AtStartUp)),
-      m_Seams(std::make_unique<CShellSeams>()),
-      m_DocManager(std::make_unique<CDocManager>()),
+      m_Seams(std::make_unique<CShellSeams>()), m_DocManager(std::make_unique<CDocManager>()),
       m_Finders(std::make_unique<CDocumentFinders>(*m_DocManager)),
       m_Comparisons(std::make_unique<CAutoComparisons>(*this)),
       m_Simulation(std::make_unique<CSimulationCommand>(*this)), m_PreviousApp(g_App)
@@ -61,7 +60,10 @@ CTorvaneApp::~CTorvaneApp()
     g_App = m_PreviousApp;
 }
 
-CTorvaneApp* GetTorvaneApp() { return g_App; }
+CTorvaneApp* GetTorvaneApp()
+{
+    return g_App;
+}
 
 CDocTemplate& CTorvaneApp::GetTemplate(DocTemplateId id)
 {

@@ -57,9 +57,15 @@ void CTorvaneAppHost::DocumentViewActivated(CTorvaneDoc& document)
     m_App.Finders().DocumentViewActivated(document);
 }
 
-QWidget* CTorvaneAppHost::GetMainWindow() const { return m_App.GetMainWindow(); }
+QWidget* CTorvaneAppHost::GetMainWindow() const
+{
+    return m_App.GetMainWindow();
+}
 
-CDocTemplate& CTorvaneAppHost::GetTemplate(DocTemplateId id) { return m_App.GetTemplate(id); }
+CDocTemplate& CTorvaneAppHost::GetTemplate(DocTemplateId id)
+{
+    return m_App.GetTemplate(id);
+}
 
 CConfigDoc* CTorvaneAppHost::GetCurrentConfigDoc() const
 {
@@ -181,4 +187,7 @@ QPrinter& CTorvaneAppHost::Printer()
     return m_App.Services().Printer();
 }
 
-CAppSeams& CTorvaneAppHost::Seams() { return m_App.Seams(); }
+CAppSeams& CTorvaneAppHost::Seams()
+{
+    return m_App.Seams();
+}

@@ -39,8 +39,7 @@ CWelcome::CWelcome(CCurrentUser& user, QWidget* parent) : QDialog(parent), m_Use
     shortcuts->setHorizontalSpacing(10);
     shortcuts->setVerticalSpacing(10);
     m_CustomerButton = goButton(this);
-    auto* customerText =
-        new QLabel(tr("&Customers - Select an existing customer or add a new one."), this);
+    auto* customerText = new QLabel(tr("&Customers - Select an existing customer or add a new one."), this);
     customerText->setBuddy(m_CustomerButton);
     shortcuts->addWidget(pictureLabel(QStringLiteral("customers"), this), 0, 0);
     shortcuts->addWidget(m_CustomerButton, 0, 1);

@@ -21,7 +21,10 @@ public:
     // What the two ">" buttons run: the Customer and the Open Configuration
     // commands. A button whose command is not set does nothing.
     void SetCustomerCommand(std::function<void()> command) { m_Customer = std::move(command); }
-    void SetOpenConfigurationCommand(std::function<void()> command) { m_OpenConfiguration = std::move(command); }
+    void SetOpenConfigurationCommand(std::function<void()> command)
+    {
+        m_OpenConfiguration = std::move(command);
+    }
 
     QPushButton* CustomerButton() const { return m_CustomerButton; }
     QPushButton* OpenConfigurationButton() const { return m_OpenButton; }

@@ -18,7 +18,10 @@ namespace {
 // Columns of the alternatives shown before the list scrolls.
 constexpr int VISIBLE_ALTERNATIVES = 4;
 
-QString textOf(const std::string& text) { return QString::fromStdString(text); }
+QString textOf(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -34,8 +37,8 @@ CAxleComparisonDialog::CAxleComparisonDialog(const CConfig& config, const CAxleD
     const int rowHeight = fontMetrics().height() + 10;
     const int columnWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000.0")) + 16;
     const QString rpm = textOf(LoadStringOrEmpty(IDS_RPM_LABEL));
-    const QString labels[ROW_COUNT] = {tr("Axle Ratio:"), tr("Cruise Speed RPM:"),
-                                       tr("Speed Limit RPM:"), tr("Geared Speed:")};
+    const QString labels[ROW_COUNT] = {tr("Axle Ratio:"), tr("Cruise Speed RPM:"), tr("Speed Limit RPM:"),
+                                       tr("Geared Speed:")};
     const std::string current[ROW_COUNT] = {comparison.m_Current.m_Ratio, comparison.m_Current.m_CruiseRpm,
                                             comparison.m_Current.m_SpeedLimitRpm,
                                             comparison.m_Current.m_GearedSpeed};

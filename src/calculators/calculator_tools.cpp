@@ -46,7 +46,8 @@ void CCalculatorTools::CTool::Run(CConfigDoc* current)
         if (!axles && data)
             axles = &data->GetAxleDataFile();
         static const CAxleDataFile none;
-        CAxleComparisonDialog comparison(current->GetConfig(), axles ? *axles : none, CalculatorUnits(), parent);
+        CAxleComparisonDialog comparison(current->GetConfig(), axles ? *axles : none, CalculatorUnits(),
+                                         parent);
         comparison.exec();
         break;
     }

@@ -11,7 +11,10 @@
 
 namespace {
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
 
 // The keys that move about the dialog or edit without typing a character.
 bool isNavigationKey(int key)
@@ -161,8 +164,9 @@ bool CIdlewiseDialog::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     // The clipboard keys type control characters that the filter swallows,
     // whatever text the platform gives them.
-    for (QKeySequence::StandardKey typed : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
-                                            QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll}) {
+    for (QKeySequence::StandardKey typed :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::SelectAll}) {
         if (key->matches(typed))
             return true;
     }

@@ -26,12 +26,16 @@ constexpr const char* CAPTIONS[RATIO_QUANTITY_COUNT] = {
     QT_TRANSLATE_NOOP("CRatioCalculator", "&Axle Ratio:"),
     QT_TRANSLATE_NOOP("CRatioCalculator", "&Vehicle Speed:")};
 
-std::size_t at(int quantity) { return static_cast<std::size_t>(quantity); }
+std::size_t at(int quantity)
+{
+    return static_cast<std::size_t>(quantity);
+}
 
 } // namespace
 
 CRatioCalculator::CRatioCalculator(const CConfig* current, QWidget* parent)
-    : QDialog(parent), m_UnitSettings(CalculatorUnits()), m_Solver(m_UnitSettings), m_Group(new QButtonGroup(this))
+    : QDialog(parent), m_UnitSettings(CalculatorUnits()), m_Solver(m_UnitSettings),
+      m_Group(new QButtonGroup(this))
 {
     setWindowTitle(tr("Ratio Calculator"));
     if (current)

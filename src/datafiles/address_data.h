@@ -10,7 +10,7 @@ public:
     void Reset() { *this = CAddressData(); }
     void CopyTo(CAddressData& other) const { other = *this; }
 
-    int m_AddressId = -1; // the key; 0 to 65535 in the cache
+    int m_AddressId = -1;      // the key; 0 to 65535 in the cache
     std::string m_CompanyName; // at most 40 bytes in the cache
     std::string m_Line1;       // 40
     std::string m_Line2;       // 40
@@ -19,8 +19,7 @@ public:
     std::string m_Zip;         // 20
     std::string m_PhoneNumber; // 20
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("AddressId", m_AddressId, CacheInt::U16, FIELD_KEY);
         v.Text("CompanyName", m_CompanyName, 41);

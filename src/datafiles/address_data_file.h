@@ -43,8 +43,7 @@ public:
 
 protected:
     // The owner tables put an address back when a change of both fails.
-    template <class>
-    friend class CAddressOwnerTable;
+    template <class> friend class CAddressOwnerTable;
 
     bool MakeDefaultRecord(CAddressData& record) const override
     {

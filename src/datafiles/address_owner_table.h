@@ -15,10 +15,10 @@
 //
 // The two changes are defined in address_owner_table_impl.h, instantiated
 // with each owner table's source file.
-#include "foundation/address.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/string_ids.h"
 #include "datafiles/table_data_file.h"
+#include "foundation/address.h"
 
 #include <string>
 
@@ -37,8 +37,7 @@ std::string LastProblemOf(const CDataFile& table);
 std::string NoMemoryText();
 
 // TRecord has a text key m_Name (its only key field) and m_AddressId.
-template <class TRecord>
-class CAddressOwnerTable : public CTableDataFile<TRecord> {
+template <class TRecord> class CAddressOwnerTable : public CTableDataFile<TRecord> {
     using Base = CTableDataFile<TRecord>;
 
 protected:

@@ -135,7 +135,8 @@ int CAddressOwnerTable<TRecord>::DeleteWithAddress(const std::string& name, CAdd
 
 template <class TRecord>
 int CAddressOwnerTable<TRecord>::ModifyWithAddress(const std::string& oldName, TRecord& owner,
-                                                   const CAddress& block, CAddressDataFile& addresses, bool save)
+                                                   const CAddress& block, CAddressDataFile& addresses,
+                                                   bool save)
 {
     const TRecord* found = FindByName(oldName);
     if (!found) {

@@ -24,8 +24,7 @@ public:
     int m_OutputLossRPM[AUTOMATIC_GEAR_LOSS_POINTS] = {-1, -1, -1, -1, -1}; // r/min
     double m_OutputLossHP[AUTOMATIC_GEAR_LOSS_POINTS] = {};                 // hp at those speeds
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("TransmissionNumber", m_TransmissionNumber, CacheInt::U16, FIELD_ID);
         v.Int("Gear", m_Gear, CacheInt::U8);

@@ -15,8 +15,7 @@ public:
     int m_NDriveAxles = -1;     // 1 single, 2 tandem, 3 tridem
     double m_Ratio = 0.0;
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Text("Manufacturer", m_Manufacturer, 11, FIELD_KEY | FIELD_NOCASE);
         v.Int("NDriveAxles", m_NDriveAxles, CacheInt::U8, FIELD_KEY);

@@ -26,8 +26,7 @@ public:
     int m_StallRPM = -1;           // r/min
     int m_StallTorque = -1;        // lb-ft
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("VeltaID", m_VeltaID, CacheInt::U16, FIELD_ID);
         v.Int("EngineID", m_EngineID, CacheInt::U16, FIELD_ID);

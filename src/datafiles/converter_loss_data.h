@@ -23,8 +23,7 @@ public:
     int m_LockInLossRPM[CONVERTER_LOSS_POINTS] = {-1, -1, -1, -1, -1, -1, -1, -1}; // r/min
     double m_LockInLossHP[CONVERTER_LOSS_POINTS] = {};
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("TransmissionNumber", m_TransmissionNumber, CacheInt::U16, FIELD_KEY);
         v.Double("InRatio", m_InRatio);

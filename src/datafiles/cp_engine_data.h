@@ -10,20 +10,19 @@ public:
     void Reset() { *this = CCPEngineData(); }
     void CopyTo(CCPEngineData& other) const { other = *this; }
 
-    int m_CruiseRatingID = -1;    // the key
-    int m_RatedEngineID = -1;     // EngineId of the standard rating
-    int m_CruiseEngineID = -1;    // EngineId of the cruise rating
+    int m_CruiseRatingID = -1; // the key
+    int m_RatedEngineID = -1;  // EngineId of the standard rating
+    int m_CruiseEngineID = -1; // EngineId of the cruise rating
     int m_RatedEngineNumber = -1;
     int m_CruiseEngineNumber = -1;
-    int m_VehType = -1;           // bits as in the Engine table
+    int m_VehType = -1; // bits as in the Engine table
     int m_Rating = -1;
     int m_Cert = -1;
     int m_ModelYear = -1;
     int m_CertificationCode = -1;
     std::string m_CurveNumber;
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("CruiseRatingID", m_CruiseRatingID, CacheInt::U16, FIELD_KEY);
         v.Int("RatedEngineID", m_RatedEngineID, CacheInt::U16, FIELD_ID);

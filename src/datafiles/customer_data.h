@@ -14,8 +14,7 @@ public:
     std::string m_Title;  // at most 30 bytes in the cache
     int m_AddressId = -1; // a record of the Address table
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Text("Name", m_Name, 31, FIELD_KEY | FIELD_NOCASE);
         v.Text("Title", m_Title, 31);

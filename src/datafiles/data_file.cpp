@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -68,7 +68,10 @@ std::uint64_t pathHash(const std::string& path)
     return hash;
 }
 
-bool isWritableFolder(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
+bool isWritableFolder(const std::string& folder)
+{
+    return ::access(folder.c_str(), W_OK) == 0;
+}
 
 std::string userFolderFromEnvironment()
 {
@@ -159,7 +162,8 @@ void putInt32(unsigned char* p, int value)
 int getInt32(const unsigned char* p)
 {
     const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+                            (static_cast<std::uint32_t>(p[2]) << 16) |
+                            (static_cast<std::uint32_t>(p[3]) << 24);
     return static_cast<int>(u);
 }
 } // namespace
@@ -263,9 +267,15 @@ std::string CDataFile::BaseCacheFolderFor(const std::string& dataFolder)
     return root + "/" + name + "-" + hash;
 }
 
-DATA_FOLDERS CDataFile::FindFolders() { return FindFolders(GetProgramFolder()); }
+DATA_FOLDERS CDataFile::FindFolders()
+{
+    return FindFolders(GetProgramFolder());
+}
 
-void CDataFile::SetDefaultFolders(const DATA_FOLDERS* folders) { g_DefaultFolders = folders; }
+void CDataFile::SetDefaultFolders(const DATA_FOLDERS* folders)
+{
+    g_DefaultFolders = folders;
+}
 
 void CDataFile::SetFolders(const std::string& dataFolder, const std::string& userFolder,
                            const std::string& baseCacheFolder)
@@ -301,22 +311,37 @@ std::string CDataFile::GetCacheReadPath(bool user) const
     return path;
 }
 
-std::string CDataFile::GetFileStem() const { return m_FileStem.empty() ? GetName() : m_FileStem; }
+std::string CDataFile::GetFileStem() const
+{
+    return m_FileStem.empty() ? GetName() : m_FileStem;
+}
 
-std::string CDataFile::GetBaseFileName(bool binary) const { return MakeFileName(GetFileStem(), binary, false); }
-std::string CDataFile::GetUserFileName(bool binary) const { return MakeFileName(GetFileStem(), binary, true); }
+std::string CDataFile::GetBaseFileName(bool binary) const
+{
+    return MakeFileName(GetFileStem(), binary, false);
+}
+std::string CDataFile::GetUserFileName(bool binary) const
+{
+    return MakeFileName(GetFileStem(), binary, true);
+}
 std::string CDataFile::GetPartFileName(bool binary, bool user) const
 {
     return MakeFileName(GetFileStem(), binary, user);
 }
 
-std::string CDataFile::GetDeletedFileName() const { return m_UserFolder + "/" + GetFileStem() + "U.del"; }
+std::string CDataFile::GetDeletedFileName() const
+{
+    return m_UserFolder + "/" + GetFileStem() + "U.del";
+}
 std::string CDataFile::GetLockFileName() const
 {
     return m_UserFolder + "/" + GetFileStem() + "U.lock";
 }
 
-std::string CDataFile::GetInstallPath(const std::string& relative) const { return m_InstallParent + relative; }
+std::string CDataFile::GetInstallPath(const std::string& relative) const
+{
+    return m_InstallParent + relative;
+}
 
 // --- Opening and closing -----------------------------------------------------------
 
@@ -469,9 +494,8 @@ int CDataFile::WriteRecord(const unsigned char* buffer)
         return TRANSFER_NOT_OPEN;
     if (!m_BinaryWrite)
         return TRANSFER_WRONG_DIRECTION;
-    if (m_RecordSize <= 0 ||
-        std::fwrite(buffer, 1, static_cast<std::size_t>(m_RecordSize), m_BinaryFile) !=
-            static_cast<std::size_t>(m_RecordSize)) {
+    if (m_RecordSize <= 0 || std::fwrite(buffer, 1, static_cast<std::size_t>(m_RecordSize), m_BinaryFile) !=
+                                 static_cast<std::size_t>(m_RecordSize)) {
         m_BinaryWriteFailed = true;
         return TRANSFER_IO_ERROR;
     }
@@ -553,8 +577,14 @@ int CDataFile::WriteLine()
 
 // --- Field readers -----------------------------------------------------------------
 
-char* CDataFile::ReadBuffer() { return g_ReadBuffer; }
-char* CDataFile::LineBuffer() { return g_LineBuffer; }
+char* CDataFile::ReadBuffer()
+{
+    return g_ReadBuffer;
+}
+char* CDataFile::LineBuffer()
+{
+    return g_LineBuffer;
+}
 
 char* CDataFile::ReadField(char* position, const char*& fieldText)
 {
@@ -580,8 +610,7 @@ char* CDataFile::ReadField(char* position, const char*& fieldText)
 
 namespace {
 // Cuts the field at position and converts it into value, as every reader does.
-template <class T, class Convert>
-char* readConverted(char* position, T& value, Convert convert)
+template <class T, class Convert> char* readConverted(char* position, T& value, Convert convert)
 {
     const char* text = nullptr;
     char* next = CDataFile::ReadField(position, text);
@@ -613,8 +642,14 @@ char* CDataFile::ReadBool(char* position, bool& value)
 
 // --- Appenders -----------------------------------------------------------------------
 
-char* CDataFile::AppendComma(char* position, int& count) { return appendText(position, count, ",", 1); }
-char* CDataFile::AppendNewLine(char* position, int& count) { return appendText(position, count, "\n", 1); }
+char* CDataFile::AppendComma(char* position, int& count)
+{
+    return appendText(position, count, ",", 1);
+}
+char* CDataFile::AppendNewLine(char* position, int& count)
+{
+    return appendText(position, count, "\n", 1);
+}
 
 char* CDataFile::AppendInt(char* position, int& count, int value)
 {
@@ -738,8 +773,8 @@ double CDataFile::ParseCsvDouble(const char* text, bool* ok)
     if (result.ec == std::errc::result_out_of_range) {
         // Too large becomes infinite, too small becomes zero, as atof does.
         const std::string_view digits(text, static_cast<std::size_t>(result.ptr - text));
-        const bool tiny = digits.find("e-") != std::string_view::npos ||
-                          digits.find("E-") != std::string_view::npos;
+        const bool tiny =
+            digits.find("e-") != std::string_view::npos || digits.find("E-") != std::string_view::npos;
         value = tiny ? 0.0 : HUGE_VAL;
     }
     if (ok) {

@@ -16,8 +16,8 @@
 //
 // A data folder that cannot be written (a normal installation) keeps its base
 // caches in a folder of the user's cache instead (DATA_FOLDERS), so that the
-// tables load, and user records save, the same way as from a writable folder. Everything runs on the user-interface thread: the read
-// buffer and the line buffer are shared by all tables, without locks.
+// tables load, and user records save, the same way as from a writable folder. Everything runs on the
+// user-interface thread: the read buffer and the line buffer are shared by all tables, without locks.
 #include "datafiles/data_file_results.h"
 
 #include <cstddef>
@@ -380,7 +380,7 @@ protected:
     // A file as it was before a save that changes several files, so that the
     // save can put it back when a later file fails.
     struct FILE_BACKUP {
-        bool taken = false;  // false: something is there but could not be read
+        bool taken = false; // false: something is there but could not be read
         bool existed = false;
         std::string bytes;
     };

@@ -19,7 +19,10 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -40,7 +43,8 @@ bool isHeaderLine(std::string_view line, std::string_view header)
     for (;;) {
         const std::size_t lineComma = line.find(',');
         const std::size_t headerComma = header.find(',');
-        if (!record_codec::EqualsNoCase(trimmed(line.substr(0, lineComma)), trimmed(header.substr(0, headerComma))))
+        if (!record_codec::EqualsNoCase(trimmed(line.substr(0, lineComma)),
+                                        trimmed(header.substr(0, headerComma))))
             return false;
         if (lineComma == std::string_view::npos || headerComma == std::string_view::npos)
             return lineComma == headerComma;
@@ -174,8 +178,9 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
     return damage;
 }
 
-int CDataFile::ReadOwnTextPart(const std::string& path, const std::string& header,
-                               const std::function<bool(std::string_view line, std::string& problem)>& takeLine)
+int CDataFile::ReadOwnTextPart(
+    const std::string& path, const std::string& header,
+    const std::function<bool(std::string_view line, std::string& problem)>& takeLine)
 {
     if (OpenTextFile(path, false) != 0) {
         if (errno == ENOENT)
@@ -370,9 +375,10 @@ void CDataFile::reportRecordProblem(const std::string& path, int record, const s
     ReportProblem(ProblemText(RecordContextText(path, record), problem));
 }
 
-int CDataFile::WriteBinaryPart(const std::string& path, int count,
-                               const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
-                               bool durable, bool whenStale)
+int CDataFile::WriteBinaryPart(
+    const std::string& path, int count,
+    const std::function<bool(int index, unsigned char* record, std::string& problem)>& packRecord,
+    bool durable, bool whenStale)
 {
     if (m_RecordSize <= 0 || count < 0) {
         m_LastWriteError = std::strerror(EINVAL);
@@ -396,7 +402,8 @@ int CDataFile::WriteBinaryPart(const std::string& path, int count,
     if (whenStale) {
         std::unique_ptr<unsigned char[]> current;
         std::size_t length = 0;
-        if (readWholeFile(path, current, length) == 0 && length == HEADER_SIZE + static_cast<std::size_t>(count) * size &&
+        if (readWholeFile(path, current, length) == 0 &&
+            length == HEADER_SIZE + static_cast<std::size_t>(count) * size &&
             std::memcmp(current.get(), header, HEADER_SIZE) == 0) {
             bool same = true;
             for (int i = 0; same && i < count; ++i) {
@@ -404,8 +411,8 @@ int CDataFile::WriteBinaryPart(const std::string& path, int count,
                     m_LastWriteError = refusal;
                     return -1;
                 }
-                same = std::memcmp(current.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size, record.data(),
-                                   size) == 0;
+                same = std::memcmp(current.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size,
+                                   record.data(), size) == 0;
             }
             if (same)
                 return 0;

@@ -30,8 +30,7 @@ public:
     std::string m_Model;        // at most 48 bytes in the cache
     double m_MDT = 0.0;         // lb-ft
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Text("Manufacturer", m_Manufacturer, 33);
         v.Text("Model", m_Model, 49);

@@ -24,28 +24,28 @@ public:
     void Reset() { *this = CEngineData(); }
     void CopyTo(CEngineData& other) const { other = *this; }
 
-    int m_EngineId = -1;          // the key; the rating's identifier
-    std::string m_Model;          // engine model name
-    int m_RatedHP = -1;           // hp
-    int m_RatedRPM = -1;          // r/min
-    int m_PeakTorque = -1;        // lb-ft
-    int m_PeakTorqueRPM = -1;     // lowest speed of peak torque, r/min
-    int m_DualHP = -1;            // power of the dual rating, hp
-    int m_DualHPRPM = -1;         // r/min
+    int m_EngineId = -1;      // the key; the rating's identifier
+    std::string m_Model;      // engine model name
+    int m_RatedHP = -1;       // hp
+    int m_RatedRPM = -1;      // r/min
+    int m_PeakTorque = -1;    // lb-ft
+    int m_PeakTorqueRPM = -1; // lowest speed of peak torque, r/min
+    int m_DualHP = -1;        // power of the dual rating, hp
+    int m_DualHPRPM = -1;     // r/min
     int m_EngineNumber = -1;
-    int m_PeakTorqueRPM2 = -1;    // highest speed of peak torque, r/min
+    int m_PeakTorqueRPM2 = -1; // highest speed of peak torque, r/min
     bool m_DualHPFlag = false;
     bool m_CruisePowerOnlyFlag = false; // only the cruise half of a cruise-power pair
     double m_FuelFactor = 0.0;
-    int m_FuelType = -1;          // 1 "Derovu #1", 2 "Derovu #2"
-    std::string m_FuelMapBase;    // name in the fuel-map table
-    std::string m_FuelMapAdv;     // name in the fuel-map table
-    double m_T800Torque = 0.0;    // torque at 800 r/min, lb-ft
+    int m_FuelType = -1;       // 1 "Derovu #1", 2 "Derovu #2"
+    std::string m_FuelMapBase; // name in the fuel-map table
+    std::string m_FuelMapAdv;  // name in the fuel-map table
+    double m_T800Torque = 0.0; // torque at 800 r/min, lb-ft
     double m_Inertia = 0.0;
-    int m_VehType = -1;           // bits: 1 truck, 2 coach, 4 transit, 8 fire truck
-    int m_Rating = -1;            // 1 Standard, 2 Unique, 3 Premium, 4 KORA II to III Upgrade
-    int m_Cert = -1;              // 1 50 State, 2 49 State, 3 ADR30, 4 Euro II, 5 ADR70,
-                                  // 6 ADR80.2, 7 ADR80.03, 8 Euro V
+    int m_VehType = -1; // bits: 1 truck, 2 coach, 4 transit, 8 fire truck
+    int m_Rating = -1;  // 1 Standard, 2 Unique, 3 Premium, 4 KORA II to III Upgrade
+    int m_Cert = -1;    // 1 50 State, 2 49 State, 3 ADR30, 4 Euro II, 5 ADR70,
+                        // 6 ADR80.2, 7 ADR80.03, 8 Euro V
     int m_ModelYear = -1;
     int m_GearingRecommendationType = -1; // type in the gearing-recommendation table; -1 none
     int m_CertificationCode = -1;
@@ -53,8 +53,7 @@ public:
     double m_RPM[ENGINE_CURVE_POINTS] = {}; // r/min
     double m_HP[ENGINE_CURVE_POINTS] = {};  // hp at those speeds
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("EngineId", m_EngineId, CacheInt::U16, FIELD_KEY);
         v.Text("Model", m_Model, 13);

@@ -9,7 +9,10 @@
 #include <stdexcept>
 
 namespace {
-[[noreturn]] void throwText(unsigned id) { throw std::runtime_error(LoadStringOrThrow(id)); }
+[[noreturn]] void throwText(unsigned id)
+{
+    throw std::runtime_error(LoadStringOrThrow(id));
+}
 } // namespace
 
 int CEngineDataFile::Load()

@@ -59,13 +59,13 @@ constexpr Binade BinadeOf(int e)
     return {6 - d, static_cast<std::uint32_t>(threshold < kNone ? threshold : kNone)};
 }
 
-template <int... i>
-constexpr std::array<Binade, sizeof...(i)> MakeBinades(std::integer_sequence<int, i...>)
+template <int... i> constexpr std::array<Binade, sizeof...(i)> MakeBinades(std::integer_sequence<int, i...>)
 {
     return {BinadeOf(kFirstExponent + i)...};
 }
 
-inline constexpr auto kBinades = MakeBinades(std::make_integer_sequence<int, kLastExponent - kFirstExponent + 1>());
+inline constexpr auto kBinades =
+    MakeBinades(std::make_integer_sequence<int, kLastExponent - kFirstExponent + 1>());
 
 template <int... k>
 constexpr std::array<std::uint64_t, sizeof...(k)> MakePowersOfFive(std::integer_sequence<int, k...>)
@@ -74,7 +74,7 @@ constexpr std::array<std::uint64_t, sizeof...(k)> MakePowersOfFive(std::integer_
 }
 
 inline constexpr auto kPowersOfFive = MakePowersOfFive(std::make_integer_sequence<int, kLargestScale + 1>());
-inline constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+inline constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                                           1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
 
 // The float's value to seven significant digits, as "%0.6e" and back gives it,

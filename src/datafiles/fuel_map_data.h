@@ -11,17 +11,16 @@ public:
     void Reset() { *this = CFuelMapData(); }
     void CopyTo(CFuelMapData& other) const { other = *this; }
 
-    std::string m_FuelMap;        // the name, the key (without regard to case)
-    double m_FuelDensity = 0.0;   // lb/US gal
-    int m_TruckIdleRPM = -1;      // r/min
-    int m_CoachIdleRPM = -1;      // r/min
-    double m_IdleFuelRate = 0.0;  // lb/h
-    int m_NRPMPoints = -1;        // lines of the map
-    int m_NFuelPoints = -1;       // points of each line
-    int m_FuelDataId = -1;        // the map's id in the fuel-data table
+    std::string m_FuelMap;       // the name, the key (without regard to case)
+    double m_FuelDensity = 0.0;  // lb/US gal
+    int m_TruckIdleRPM = -1;     // r/min
+    int m_CoachIdleRPM = -1;     // r/min
+    double m_IdleFuelRate = 0.0; // lb/h
+    int m_NRPMPoints = -1;       // lines of the map
+    int m_NFuelPoints = -1;      // points of each line
+    int m_FuelDataId = -1;       // the map's id in the fuel-data table
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Text("FuelMap", m_FuelMap, 9, FIELD_KEY | FIELD_NOCASE);
         v.Double("FuelDensity", m_FuelDensity);

@@ -19,8 +19,7 @@ public:
     int m_RpmHigh = -1;                   // r/min
     bool m_ContactQVR = false;
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("GearingRecommendationId", m_GearingRecommendationId, CacheInt::U16, FIELD_KEY);
         v.Int("GearingRecommendationType", m_GearingRecommendationType, CacheInt::S16, FIELD_ID);

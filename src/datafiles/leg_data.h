@@ -27,8 +27,7 @@ public:
     std::string m_LegFileName;
     bool m_Reversible = false; // may also be driven from its destination
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("LegId", m_LegId, CacheInt::U16, FIELD_KEY);
         v.Text("Description", m_Description, 65);

@@ -9,7 +9,8 @@ int CLegDataFile::Load()
     const int result = CRouteTableDataFile::Load();
     for (const auto& leg : m_MasterList)
         if (leg)
-            if (const std::string problem = CSegmentDataFile::LegFileNameProblem(leg->m_LegFileName); !problem.empty())
+            if (const std::string problem = CSegmentDataFile::LegFileNameProblem(leg->m_LegFileName);
+                !problem.empty())
                 ReportProblem(ProblemText(LegContextText(leg->m_LegId), problem));
     return result;
 }

@@ -10,12 +10,11 @@ public:
     void CopyTo(CPathData& other) const { other = *this; }
 
     int m_RouteId = -1;
-    int m_PathIndex = -1;   // 0 to 255
+    int m_PathIndex = -1; // 0 to 255
     int m_LegId = -1;
     bool m_Reversed = false; // the leg is driven from its destination to its origin
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("RouteId", m_RouteId, CacheInt::U16, FIELD_KEY);
         v.Int("PathIndex", m_PathIndex, CacheInt::U8, FIELD_KEY);

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -82,9 +82,15 @@ inline bool EqualsNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-inline bool IsChecked(unsigned flags) { return (flags & (FIELD_KEY | FIELD_ID)) != 0; }
+inline bool IsChecked(unsigned flags)
+{
+    return (flags & (FIELD_KEY | FIELD_ID)) != 0;
+}
 
-inline std::string IndexedColumn(const char* prefix, int index) { return prefix + std::to_string(index + 1); }
+inline std::string IndexedColumn(const char* prefix, int index)
+{
+    return prefix + std::to_string(index + 1);
+}
 
 // A text field as a table keeps it: valid UTF-8 without control characters
 // other than TAB (CleanText). A text that fitted its field of width bytes
@@ -411,8 +417,8 @@ public:
         if (m_DamagedWidth > 0)
             return UnterminatedTextText(m_DamagedColumn, m_DamagedWidth);
         // A number that is not finite.
-        const std::string column =
-            m_DamagedIndex >= 0 ? IndexedColumn(m_DamagedColumn, m_DamagedIndex) : std::string(m_DamagedColumn);
+        const std::string column = m_DamagedIndex >= 0 ? IndexedColumn(m_DamagedColumn, m_DamagedIndex)
+                                                       : std::string(m_DamagedColumn);
         return CacheNotFiniteText(column.c_str(), m_DamagedValue);
     }
 
@@ -440,8 +446,7 @@ private:
     }
 
     // The next width bytes as a little-endian number.
-    template <int width>
-    std::uint32_t take()
+    template <int width> std::uint32_t take()
     {
         std::uint32_t value = 0;
         for (int i = 0; i < width; ++i)
@@ -472,7 +477,10 @@ public:
     }
     // A 4-byte float holds at most FLT_MAX in size; a value beyond would come
     // back as infinite.
-    void Double(const char* column, double& value, unsigned = FIELD_PLAIN) { checkRange(column, value, FLT_MAX); }
+    void Double(const char* column, double& value, unsigned = FIELD_PLAIN)
+    {
+        checkRange(column, value, FLT_MAX);
+    }
     void Double8(const char* column, double& value) { checkRange(column, value, DBL_MAX); }
     void Bool(const char*, bool&) {}
     void Text(const char* column, std::string& value, int width, unsigned = FIELD_PLAIN)

@@ -48,16 +48,14 @@ enum class CacheInt {
 
 // Whether a visitor walks the fields in CSV column order (the CSV header,
 // parser and formatter) rather than in cache order (everything else).
-template <class V>
-constexpr bool CsvOrderOf()
+template <class V> constexpr bool CsvOrderOf()
 {
     if constexpr (requires { V::kCsvOrder; })
         return V::kCsvOrder;
     else
         return false;
 }
-template <class V>
-constexpr bool InCsvOrder = CsvOrderOf<V>();
+template <class V> constexpr bool InCsvOrder = CsvOrderOf<V>();
 
 enum FieldFlags : unsigned {
     FIELD_PLAIN = 0,

@@ -28,8 +28,7 @@ enum class RecordPart : unsigned char {
     UserOverBase, // the user's change of a shipped record, standing in for it
 };
 
-template <class TRecord>
-class CRecordList {
+template <class TRecord> class CRecordList {
 public:
     // One listed record: owns it, and ends it the way it was made (a slot's
     // record is destroyed in place, a record of its own is deleted).
@@ -101,7 +100,10 @@ public:
 
     // Takes ownership of a record allocated with new; a null record is kept as
     // an empty entry.
-    void AddTail(TRecord* record, RecordPart part = RecordPart::Base) { m_Items.emplace_back(record, false, part); }
+    void AddTail(TRecord* record, RecordPart part = RecordPart::Base)
+    {
+        m_Items.emplace_back(record, false, part);
+    }
     void AddTail(std::unique_ptr<TRecord> record, RecordPart part = RecordPart::Base)
     {
         AddTail(record.release(), part);
@@ -139,8 +141,7 @@ public:
     {
         if (m_Items.empty())
             return;
-        const bool lastSlot = m_Items.back().InSlot() && !m_Blocks.empty() &&
-                              m_Blocks.back().used > 0 &&
+        const bool lastSlot = m_Items.back().InSlot() && !m_Blocks.empty() && m_Blocks.back().used > 0 &&
                               m_Items.back().get() == m_Blocks.back().slotAt(m_Blocks.back().used - 1);
         m_Items.pop_back();
         if (lastSlot)
@@ -183,7 +184,8 @@ public:
     // The part of the entry at index; Base outside the list.
     RecordPart PartAt(int index) const
     {
-        return index >= 0 && index < GetCount() ? m_Items[static_cast<std::size_t>(index)].Part() : RecordPart::Base;
+        return index >= 0 && index < GetCount() ? m_Items[static_cast<std::size_t>(index)].Part()
+                                                : RecordPart::Base;
     }
     void SetPartAt(int index, RecordPart part)
     {
@@ -270,7 +272,8 @@ private:
     void addBlock(std::size_t wanted)
     {
         const std::size_t growing =
-            m_Blocks.empty() ? FIRST_BLOCK_BYTES : std::min(m_Blocks.back().capacity * sizeof(Slot) * 2, LARGEST_BLOCK_BYTES);
+            m_Blocks.empty() ? FIRST_BLOCK_BYTES
+                             : std::min(m_Blocks.back().capacity * sizeof(Slot) * 2, LARGEST_BLOCK_BYTES);
         const std::size_t bytes = wanted > 0 ? std::min(wanted * sizeof(Slot), LARGEST_BLOCK_BYTES) : growing;
         Block block;
         block.capacity = std::max<std::size_t>(1, bytes / sizeof(Slot));

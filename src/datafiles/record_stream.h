@@ -10,8 +10,8 @@
 // number in the cache is a whole double here. Each value is written or
 // read only while every one before it succeeded; the first failure is the
 // result.
-#include "foundation/storage_helper.h"
 #include "datafiles/record_fields.h"
+#include "foundation/storage_helper.h"
 
 #include <cstdint>
 #include <string>
@@ -53,8 +53,7 @@ public:
     HRESULT result = S_OK;
 
 private:
-    template <class Write>
-    void put(Write write)
+    template <class Write> void put(Write write)
     {
         if (Succeeded(result))
             result = write();

@@ -16,8 +16,7 @@
 
 #include <string>
 
-template <class TRecord>
-class CRecordTable : public CDataFile {
+template <class TRecord> class CRecordTable : public CDataFile {
 public:
     using Record = TRecord;
 

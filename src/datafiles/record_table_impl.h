@@ -9,8 +9,8 @@
 #include "datafiles/record_codec.h"
 
 #include <cassert>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 
 namespace record_table_detail {
 // A record type's fields are the same for every record, so its layout (and

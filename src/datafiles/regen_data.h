@@ -19,8 +19,7 @@ public:
     double m_TriggerMiles = 0.0; // mile
     double m_TriggerFuel = 0.0;  // kg of fuel burned
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("TriggerID", m_TriggerID, CacheInt::S32, FIELD_KEY);
         v.Double8("TriggerHours", m_TriggerHours);
@@ -44,8 +43,7 @@ public:
     double m_UrbanMile = 0.0;
     double m_UrbanFuel = 0.0;
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("AccumulatorID", m_AccumulatorID, CacheInt::S32, FIELD_KEY);
         v.Double8("Time", m_Time);
@@ -68,8 +66,7 @@ public:
     double m_UrbanTimeInRegen = 0.0; // min, urban duty
     double m_UrbanFuelDosage = 0.0;  // US gal, urban duty
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("DosageID", m_DosageID, CacheInt::S32, FIELD_KEY);
         v.Double8("TimeInRegen", m_TimeInRegen);

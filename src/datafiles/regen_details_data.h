@@ -16,15 +16,14 @@ public:
     std::string m_Application; // the application key ("LINE_HAUL_APP", ...); at most 30 bytes
     std::string m_EngineType;  // the engine's model name; at most 20 bytes
     int m_ModelYear = 0;
-    int m_HPThreshold = 0;     // hp: the record serves powers below it
-    int m_TriggerID = 0;       // a record of RegenTrigger
-    int m_AccumulatorID = 0;   // a record of RegenAccumulator
-    int m_DosageID = 0;        // a record of RegenDosing
+    int m_HPThreshold = 0;   // hp: the record serves powers below it
+    int m_TriggerID = 0;     // a record of RegenTrigger
+    int m_AccumulatorID = 0; // a record of RegenAccumulator
+    int m_DosageID = 0;      // a record of RegenDosing
 
     // The cache puts HPThreshold before ModelYear; the CSV has ModelYear
     // second.
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Text("Application", m_Application, 31, FIELD_KEY | FIELD_NOCASE);
         if constexpr (InCsvOrder<V>)

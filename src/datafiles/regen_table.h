@@ -5,8 +5,7 @@
 // asks; nothing reads or writes a user part of theirs.
 #include "datafiles/table_data_file.h"
 
-template <class TRecord>
-class CRegenTable : public CTableDataFile<TRecord> {
+template <class TRecord> class CRegenTable : public CTableDataFile<TRecord> {
 public:
     bool HasUserFile() const override { return true; }
 
@@ -16,8 +15,7 @@ protected:
 
 // A regeneration table whose records a details record names by an integer
 // identifier, the record's key (Id).
-template <class TRecord, int TRecord::*Id>
-class CRegenIdTable : public CRegenTable<TRecord> {
+template <class TRecord, int TRecord::*Id> class CRegenIdTable : public CRegenTable<TRecord> {
 protected:
     using CRegenTable<TRecord>::CRegenTable;
 

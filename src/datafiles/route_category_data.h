@@ -13,8 +13,7 @@ public:
     int m_RouteCategoryId = -1;
     std::string m_Description; // at most 32 bytes in the cache
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("RouteCategoryId", m_RouteCategoryId, CacheInt::U8, FIELD_KEY);
         v.Text("Description", m_Description, 33);

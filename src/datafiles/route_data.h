@@ -22,18 +22,20 @@ public:
     std::string GetDescription(const CRouteNodeDataFile& nodes, bool reversed) const;
 
     // Whether routes of that category are named by their Description alone.
-    static bool IsNamedByDescription(int routeCategoryId) { return routeCategoryId == 100 || routeCategoryId == 101; }
+    static bool IsNamedByDescription(int routeCategoryId)
+    {
+        return routeCategoryId == 100 || routeCategoryId == 101;
+    }
 
     int m_RouteId = -1;
-    std::string m_Description; // at most 32 bytes in the cache
-    int m_OriginId = -1;       // RouteNodeId where the route starts
-    int m_DestinationId = -1;  // RouteNodeId where it ends
+    std::string m_Description;      // at most 32 bytes in the cache
+    int m_OriginId = -1;            // RouteNodeId where the route starts
+    int m_DestinationId = -1;       // RouteNodeId where it ends
     std::string m_OldRouteFileName; // kept and written back, read by nothing; at most 16 bytes
     int m_RouteCategoryId = -1;
     bool m_Reversible = false; // may also be driven from its destination to its origin
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("RouteId", m_RouteId, CacheInt::U16, FIELD_KEY);
         v.Text("Description", m_Description, 33);

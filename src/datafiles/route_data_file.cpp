@@ -35,7 +35,8 @@ int CRouteDataFile::GetNextUserRouteId() const
     return largest + 1;
 }
 
-int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP>& steps, CPathDataFile& paths)
+int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP>& steps,
+                                 CPathDataFile& paths)
 {
     if (steps.empty())
         return ADD_ROUTE_WITHOUT_LEGS;
@@ -50,7 +51,8 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
     const ROUTE_STEP& last = steps.back();
     built.m_OriginId = first.reversed ? first.leg.m_DestinationId : first.leg.m_OriginId;
     built.m_DestinationId = last.reversed ? last.leg.m_OriginId : last.leg.m_DestinationId;
-    built.m_Reversible = std::all_of(steps.begin(), steps.end(), [](const ROUTE_STEP& s) { return s.leg.m_Reversible; });
+    built.m_Reversible =
+        std::all_of(steps.begin(), steps.end(), [](const ROUTE_STEP& s) { return s.leg.m_Reversible; });
 
     // What was added is taken back when a later record is refused, so that a
     // refused route leaves both tables as they were.

@@ -26,7 +26,8 @@ std::string LegFileNameRefusedText(const std::string& legFileName, const std::st
     std::string shown;
     for (const char c : legFileName) {
         const auto byte = static_cast<unsigned char>(c);
-        shown += byte < 0x20 || byte == 0x7f ? FormatC("\\x%02X", static_cast<unsigned>(byte)) : std::string(1, c);
+        shown +=
+            byte < 0x20 || byte == 0x7f ? FormatC("\\x%02X", static_cast<unsigned>(byte)) : std::string(1, c);
     }
     return FormatText(IDS_LEG_FILE_NAME_REFUSED, shown.c_str(), reason.c_str());
 }

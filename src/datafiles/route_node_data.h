@@ -20,8 +20,7 @@ public:
     std::string m_Region; // at most 16 bytes in the cache
     int m_Altitude = 0;   // ft; the cache keeps its low 16 bits, read back unsigned
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("RouteNodeId", m_RouteNodeId, CacheInt::U16, FIELD_KEY);
         v.Text("City", m_City, 33);

@@ -14,7 +14,8 @@ std::string CRouteNodeDataFile::DescribeTrip(int originId, int destinationId, bo
         return origin + suffix;
     GetRouteNode(node, destinationId);
     const std::string destination = node.GetName(true);
-    return reversed ? TripFromToText(destination, origin, suffix) : TripFromToText(origin, destination, suffix);
+    return reversed ? TripFromToText(destination, origin, suffix)
+                    : TripFromToText(origin, destination, suffix);
 }
 
 template class CRecordTable<CRouteNodeData>;

@@ -28,5 +28,6 @@ public:
     // the origin alone when both ids are the same (the ids count, not the
     // names), else "origin to destination", or "destination to origin" when
     // reversed; then " (description)" unless the description is empty.
-    std::string DescribeTrip(int originId, int destinationId, bool reversed, const std::string& description) const;
+    std::string DescribeTrip(int originId, int destinationId, bool reversed,
+                             const std::string& description) const;
 };

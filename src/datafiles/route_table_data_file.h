@@ -5,8 +5,7 @@
 // the bare table name.
 #include "datafiles/table_data_file.h"
 
-template <class TRecord>
-class CRouteTableDataFile : public CTableDataFile<TRecord> {
+template <class TRecord> class CRouteTableDataFile : public CTableDataFile<TRecord> {
 public:
     // The path of the CSV (binary false) or of the cache of one part.
     std::string GetRouteFileName(bool binary, bool user = false) const

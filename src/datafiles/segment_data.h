@@ -19,8 +19,7 @@ public:
     double m_SpeedLimit = 0.0;    // mile/h
     double m_IdleTime = 0.0;      // s of a stop at the point (see STOP_WITHOUT_IDLING)
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Double("Distance", m_Distance);
         v.Double("Altitude", m_Altitude);

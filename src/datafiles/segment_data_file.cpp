@@ -72,8 +72,8 @@ std::string CSegmentDataFile::RowValueProblem(const CSegmentData& row, const CSe
     if (problem.empty())
         problem = outOfRange("Altitude", row.m_Altitude, "ft", LOWEST_ALTITUDE, HIGHEST_ALTITUDE);
     if (problem.empty() && previous && row.m_Distance > previous->m_Distance) {
-        const double grade =
-            100.0 * (row.m_Altitude - previous->m_Altitude) / ((row.m_Distance - previous->m_Distance) * FEET_PER_MILE);
+        const double grade = 100.0 * (row.m_Altitude - previous->m_Altitude) /
+                             ((row.m_Distance - previous->m_Distance) * FEET_PER_MILE);
         if (!(std::fabs(grade) <= STEEPEST_GRADE))
             problem = GradeTooSteepText(grade, STEEPEST_GRADE);
     }

@@ -37,12 +37,15 @@ extern template class CTableDataFile<CSegmentData>;
 class CSegmentDataFile : public CTableDataFile<CSegmentData> {
 public:
     // What a road can have.
-    static constexpr double LOWEST_ALTITUDE = -1500.0;   // ft: the lowest road, by the Dead Sea, is near -1,400 ft
-    static constexpr double HIGHEST_ALTITUDE = 30000.0;  // ft: above the highest mountain (29,032 ft)
-    static constexpr double STEEPEST_GRADE = 40.0;       // percent: the steepest streets are about 35 to 37 %
-    static constexpr double LONGEST_LEG = 10000.0;       // miles: more than across Eurasia by road (about 8,000)
-    static constexpr double LOWEST_SPEED_LIMIT = 1.0;    // mile/h, but for 0 (a stop): below walking pace (5 km/h)
-    static constexpr double HIGHEST_SPEED_LIMIT = 100.0; // mile/h: the highest posted limits are about 85 mile/h
+    static constexpr double LOWEST_ALTITUDE =
+        -1500.0; // ft: the lowest road, by the Dead Sea, is near -1,400 ft
+    static constexpr double HIGHEST_ALTITUDE = 30000.0; // ft: above the highest mountain (29,032 ft)
+    static constexpr double STEEPEST_GRADE = 40.0;      // percent: the steepest streets are about 35 to 37 %
+    static constexpr double LONGEST_LEG = 10000.0; // miles: more than across Eurasia by road (about 8,000)
+    static constexpr double LOWEST_SPEED_LIMIT =
+        1.0; // mile/h, but for 0 (a stop): below walking pace (5 km/h)
+    static constexpr double HIGHEST_SPEED_LIMIT =
+        100.0; // mile/h: the highest posted limits are about 85 mile/h
 
     CSegmentDataFile();
 

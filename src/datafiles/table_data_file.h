@@ -116,8 +116,7 @@ int UserCacheFlags(int partResult, bool noRecord);
 // line that could not be taken, a read error.
 bool IsDamagedCsvPart(int partResult);
 
-template <class TRecord>
-class CTableDataFile : public CRecordTable<TRecord> {
+template <class TRecord> class CTableDataFile : public CRecordTable<TRecord> {
     using Base = CRecordTable<TRecord>;
 
 public:
@@ -257,8 +256,7 @@ protected:
     TRecord* FindRecord(const TRecord& key) const;
 
     // The first record of the all list that matches, or null.
-    template <class Predicate>
-    TRecord* findFirst(Predicate matches) const
+    template <class Predicate> TRecord* findFirst(Predicate matches) const
     {
         for (const auto& record : m_MasterList)
             if (record && matches(*record))

@@ -342,8 +342,7 @@ int CTableDataFile<TRecord>::ModifyRecord(const TRecord& oldKey, TRecord& record
     return MODIFY_SAVE_FAILED;
 }
 
-template <class TRecord>
-int CTableDataFile<TRecord>::changeRecord(const TRecord& oldKey, TRecord& record)
+template <class TRecord> int CTableDataFile<TRecord>::changeRecord(const TRecord& oldKey, TRecord& record)
 {
     TRecord candidate(record);
     replaceCommas(candidate);

@@ -364,28 +364,28 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
 template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
 {
     m_DeletedList.RemoveAll();
-    return this->ReadOwnTextPart(
-        this->GetDeletedFileName(), this->GetHeaderText(), [this](std::string_view line, std::string& problem) {
-            const std::string asRead(line); // the field readers cut the buffer
-            TRecord& record = *m_DeletedList.AddNew();
-            if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
-                // The program writes each record one way, so any other line
-                // is damage even when it parses: a changed digit or letter
-                // would otherwise set aside another shipped record.
-                if (this->FormatTextRecord(record) == 0) {
-                    std::string_view again(CDataFile::LineBuffer());
-                    if (again.ends_with('\n'))
-                        again.remove_suffix(1);
-                    if (again == asRead)
-                        return true;
-                    problem = LineNotAsWrittenText(std::string(again));
-                } else {
-                    problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
-                }
-            }
-            m_DeletedList.RemoveLast();
-            return false;
-        });
+    return this->ReadOwnTextPart(this->GetDeletedFileName(), this->GetHeaderText(),
+                                 [this](std::string_view line, std::string& problem) {
+                                     const std::string asRead(line); // the field readers cut the buffer
+                                     TRecord& record = *m_DeletedList.AddNew();
+                                     if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
+                                         // The program writes each record one way, so any other line
+                                         // is damage even when it parses: a changed digit or letter
+                                         // would otherwise set aside another shipped record.
+                                         if (this->FormatTextRecord(record) == 0) {
+                                             std::string_view again(CDataFile::LineBuffer());
+                                             if (again.ends_with('\n'))
+                                                 again.remove_suffix(1);
+                                             if (again == asRead)
+                                                 return true;
+                                             problem = LineNotAsWrittenText(std::string(again));
+                                         } else {
+                                             problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
+                                         }
+                                     }
+                                     m_DeletedList.RemoveLast();
+                                     return false;
+                                 });
 }
 
 template <class TRecord> USER_PART_OVERLAY CTableDataFile<TRecord>::setAsideDeletedRecords()
@@ -499,7 +499,8 @@ template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecords()
     return writeCsv(path, records, true);
 }
 
-template <class TRecord> bool CTableDataFile<TRecord>::sameWhenStored(const TRecord& a, const TRecord& b) const
+template <class TRecord>
+bool CTableDataFile<TRecord>::sameWhenStored(const TRecord& a, const TRecord& b) const
 {
     const std::size_t size = static_cast<std::size_t>(this->GetRecordSize());
     std::vector<unsigned char> packedA(size, 0);

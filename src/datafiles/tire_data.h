@@ -16,8 +16,7 @@ public:
     int m_Size = -1;             // revolutions per mile; 16 bits in the cache, read back unsigned
     double m_LoadedRadius = 0.0; // in
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("Type", m_Type, CacheInt::U8, FIELD_KEY);
         v.Text("Model", m_Model, 21, FIELD_KEY | FIELD_NOCASE);

@@ -25,8 +25,7 @@ public:
     double m_PumpKFactor[TORQUE_CONVERTER_POINTS] = {};
     double m_TurbineKFactor[TORQUE_CONVERTER_POINTS] = {};
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("ConverterNumber", m_ConverterNumber, CacheInt::U16, FIELD_KEY);
         v.Text("Model", m_Model, 8);

@@ -45,8 +45,7 @@ public:
     double m_T800Torque = 0.0; // lb-ft
 
     // eCoast follows Automatic in the cache but comes after Electronic in the CSV.
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Text("Manufacturer", m_Manufacturer, 9, FIELD_KEY | FIELD_NOCASE);
         v.Int("NForwardGears", m_NForwardGears, CacheInt::U8, FIELD_KEY);

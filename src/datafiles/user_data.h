@@ -14,16 +14,15 @@ public:
     void Reset() { *this = CUserData(); }
     void CopyTo(CUserData& other) const { other = *this; }
 
-    std::string m_Name;   // at most 30 bytes in the cache
-    std::string m_Title;  // at most 30 bytes in the cache
+    std::string m_Name;  // at most 30 bytes in the cache
+    std::string m_Title; // at most 30 bytes in the cache
     // Each choice is one byte in the cache (0 to 255); 0 is the US customary
     // unit.
     CUnitSettings m_Units;
     int m_AddressId = -1; // a record of the Address table
     bool m_EnableWelcome = false;
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Text("Name", m_Name, 31, FIELD_KEY | FIELD_NOCASE);
         v.Text("Title", m_Title, 31);

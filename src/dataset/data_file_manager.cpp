@@ -111,7 +111,8 @@ bool legCacheIsCurrent(CSegmentDataFile& segment, const std::string& legFileName
     long long count = 0;
     for (int i = 3; i >= 0; --i)
         count = count << 8 | countBytes[i];
-    return static_cast<long long>(cache.st_size) - CDataFile::HEADER_SIZE == count * segment.GetRecordSize() &&
+    return static_cast<long long>(cache.st_size) - CDataFile::HEADER_SIZE ==
+               count * segment.GetRecordSize() &&
            csvDataLines(segment.GetPartFileName(false, false)) == count;
 }
 

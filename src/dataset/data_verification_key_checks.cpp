@@ -81,8 +81,6 @@ int primaryKeyCheck(CDataVerificationTest& test, const Table& table, KeyOf keyOf
 
 } // namespace
 
-
-
 // --- Primary keys --------------------------------------------------------------
 
 int CDataVerificationTest::CheckAutomaticGearPrimaryKeys()
@@ -153,9 +151,10 @@ int CDataVerificationTest::CheckRegenDetailsPrimaryKeys()
             return ExactKey(r.m_Application, r.m_ModelYear, r.m_EngineType, r.m_HPThreshold);
         },
         [](const CRegenDetailsData& r) {
-            return FormatC("RegenDetails, primary key check, Application = %s; Model year = %d; EngineType = %s; "
-                           "HpThreshold = %d, ",
-                           r.m_Application.c_str(), r.m_ModelYear, r.m_EngineType.c_str(), r.m_HPThreshold);
+            return FormatC(
+                "RegenDetails, primary key check, Application = %s; Model year = %d; EngineType = %s; "
+                "HpThreshold = %d, ",
+                r.m_Application.c_str(), r.m_ModelYear, r.m_EngineType.c_str(), r.m_HPThreshold);
         });
 }
 
@@ -204,7 +203,8 @@ int CDataVerificationTest::CheckTorqueConverterPrimaryKeys()
         *this, Manager().GetTorqueConverterDataFile(),
         [](const CTorqueConverterData& r) { return ExactKey(r.m_ConverterNumber); },
         [](const CTorqueConverterData& r) {
-            return FormatC("TorqueConverter, primary key check, Converter Number = %d, ", r.m_ConverterNumber);
+            return FormatC("TorqueConverter, primary key check, Converter Number = %d, ",
+                           r.m_ConverterNumber);
         });
 }
 
@@ -235,7 +235,8 @@ int CDataVerificationTest::CheckPathPrimaryKeys()
         *this, Manager().GetPathDataFile(),
         [](const CPathData& r) { return ExactKey(r.m_RouteId, r.m_PathIndex); },
         [](const CPathData& r) {
-            return FormatC("Path, primary key check, Route ID = %d; Path Index = %d, ", r.m_RouteId, r.m_PathIndex);
+            return FormatC("Path, primary key check, Route ID = %d; Path Index = %d, ", r.m_RouteId,
+                           r.m_PathIndex);
         });
 }
 

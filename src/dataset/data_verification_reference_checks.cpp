@@ -39,8 +39,8 @@ namespace {
 enum class PASS { FIRST, LATER };
 
 template <class Record, class Present, class PrefixOf, class FailOf>
-int referencePass(CDataVerificationTest& test, PASS pass, const std::vector<Record>& children, Present present,
-                  PrefixOf prefixOf, FailOf failOf)
+int referencePass(CDataVerificationTest& test, PASS pass, const std::vector<Record>& children,
+                  Present present, PrefixOf prefixOf, FailOf failOf)
 {
     std::string block = pass == PASS::FIRST ? "\r\n" : "";
     int errors = 0;
@@ -86,8 +86,14 @@ int enumerationCheck(CDataVerificationTest& test, const Table& table, PrefixOf p
     return errors;
 }
 
-bool isVehicleTypeSet(int value) { return value >= 0 && value <= 15; }
-bool isRating(int value) { return value >= 1 && value <= 4; }
+bool isVehicleTypeSet(int value)
+{
+    return value >= 0 && value <= 15;
+}
+bool isRating(int value)
+{
+    return value >= 1 && value <= 4;
+}
 
 } // namespace
 
@@ -117,7 +123,8 @@ int CDataVerificationTest::CheckConverterLossForeignKeys()
         *this, PASS::FIRST, ReadByPosition(Manager().GetConverterLossDataFile()),
         [&](const CConverterLossData& r) { return transmissions.contains(r.m_TransmissionNumber); },
         [](const CConverterLossData& r) {
-            return FormatC("ConverterLoss, foreign key check, Transmission Number = %d, ", r.m_TransmissionNumber);
+            return FormatC("ConverterLoss, foreign key check, Transmission Number = %d, ",
+                           r.m_TransmissionNumber);
         },
         [](const CConverterLossData&) {
             return std::string("fail, foreign key 'Transmission Number' not present in parent table\r\n");
@@ -156,7 +163,9 @@ int CDataVerificationTest::CheckEngineForeignKeys()
             [&](const CEngineData& r) {
                 return maps.contains(r.*reference) || (!mapRecords.empty() && r.*reference == KEY_NONE);
             },
-            [](const CEngineData& r) { return FormatC("Engine, foreign key check, Engine ID = %d, ", r.m_EngineId); },
+            [](const CEngineData& r) {
+                return FormatC("Engine, foreign key check, Engine ID = %d, ", r.m_EngineId);
+            },
             [&](const CEngineData& r) { return FormatC(failFormat, (r.*reference).c_str()); });
     };
     int errors = pass(PASS::FIRST, &CEngineData::m_FuelMapBase,
@@ -177,7 +186,8 @@ int CDataVerificationTest::CheckFuelMapForeignKeys()
             return FormatC("FuelMap, foreign key check, FuelMap = %s, ", r.m_FuelMap.c_str());
         },
         [](const CFuelMapData& r) {
-            return FormatC("fail, foreign key 'FuelData ID' %d not present in parent table\r\n", r.m_FuelDataId);
+            return FormatC("fail, foreign key 'FuelData ID' %d not present in parent table\r\n",
+                           r.m_FuelDataId);
         });
 }
 
@@ -185,14 +195,15 @@ int CDataVerificationTest::CheckRegenForeignKeys()
 {
     CDataFileManager& m = Manager();
     const auto details = ReadByPosition(m.GetRegenDetailsDataFile());
-    const auto pass = [&](PASS which, const std::unordered_set<int>& parents, int CRegenDetailsData::*reference,
-                          const char* failFormat) {
+    const auto pass = [&](PASS which, const std::unordered_set<int>& parents,
+                          int CRegenDetailsData::*reference, const char* failFormat) {
         return referencePass(
             *this, which, details, [&](const CRegenDetailsData& r) { return parents.contains(r.*reference); },
             [](const CRegenDetailsData& r) {
-                return FormatC("Regen, foreign key check, Application = %s; Model year = %d; EngineType = %s; "
-                               "HpThreshold = %d, ",
-                               r.m_Application.c_str(), r.m_ModelYear, r.m_EngineType.c_str(), r.m_HPThreshold);
+                return FormatC(
+                    "Regen, foreign key check, Application = %s; Model year = %d; EngineType = %s; "
+                    "HpThreshold = %d, ",
+                    r.m_Application.c_str(), r.m_ModelYear, r.m_EngineType.c_str(), r.m_HPThreshold);
             },
             [&](const CRegenDetailsData& r) { return FormatC(failFormat, r.*reference); });
     };
@@ -248,7 +259,9 @@ int CDataVerificationTest::CheckRouteForeignKeys()
                           const char* failFormat) {
         return referencePass(
             *this, which, routes, [&](const CRouteData& r) { return parents.contains(r.*reference); },
-            [](const CRouteData& r) { return FormatC("Route, foreign key check, Route ID = %d, ", r.m_RouteId); },
+            [](const CRouteData& r) {
+                return FormatC("Route, foreign key check, Route ID = %d, ", r.m_RouteId);
+            },
             [&](const CRouteData& r) { return FormatC(failFormat, r.*reference); });
     };
     const auto nodes = ValuesOf(ReadByPosition(m.GetRouteNodeDataFile()), &CRouteNodeData::m_RouteNodeId);
@@ -292,7 +305,8 @@ int CDataVerificationTest::CheckGearingRecommendationForeignKeys()
             continue;
         }
         block += prefix(type, CGearingRecommendationData().m_GearingRecommendationType) +
-                 FormatC("fail, foreign key 'Gearing Recommendation Type' %d not present in parent table\r\n", type);
+                 FormatC("fail, foreign key 'Gearing Recommendation Type' %d not present in parent table\r\n",
+                         type);
         ++errors;
     }
     WriteResult(std::move(block));

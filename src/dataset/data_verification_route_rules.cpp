@@ -199,7 +199,8 @@ std::optional<int> sharedLegs(const std::vector<int>& a, const std::vector<int>&
                 return false;
         return true;
     };
-    if (matches([&](std::size_t k) { return b[k]; }) || matches([&](std::size_t k) { return b[b.size() - 1 - k]; }))
+    if (matches([&](std::size_t k) { return b[k]; }) ||
+        matches([&](std::size_t k) { return b[b.size() - 1 - k]; }))
         return a[n - 1];
     return std::nullopt;
 }
@@ -328,16 +329,18 @@ int CDataVerificationTest::CheckRuleG()
             // Compared as reals: an altitude beyond an int's range is no
             // whole number of feet to convert, and differs anyway.
             if (RoundTo(altitude, 0) != static_cast<double>(node.m_Altitude)) {
-                block += FormatC("Segment file: %s, Rule G verification, Altitude = %.1lf, ", name, altitude) +
-                         FormatC("fail, RouteNode ID %d Altitude (%d) doesn't match\r\n", node.m_RouteNodeId,
-                                 node.m_Altitude);
+                block +=
+                    FormatC("Segment file: %s, Rule G verification, Altitude = %.1lf, ", name, altitude) +
+                    FormatC("fail, RouteNode ID %d Altitude (%d) doesn't match\r\n", node.m_RouteNodeId,
+                            node.m_Altitude);
                 ++errors;
                 failed = true;
             }
             ++matched;
         }
         if (!failed)
-            block += FormatC("Segment file: %s, Rule G verification, Altitude = %.1lf, ", name, altitude) + PASS_NONE;
+            block += FormatC("Segment file: %s, Rule G verification, Altitude = %.1lf, ", name, altitude) +
+                     PASS_NONE;
     }
     WriteResult(std::move(block));
     return errors;

@@ -43,8 +43,7 @@ inline int SaturatedCount(std::int64_t count)
 
 // The records of a table from position 0 up to the first position that gives
 // no record (the end, or an empty entry, which ends the table for the checks).
-template <class Table>
-std::vector<typename Table::Record> ReadByPosition(const Table& table)
+template <class Table> std::vector<typename Table::Record> ReadByPosition(const Table& table)
 {
     std::vector<typename Table::Record> records;
     records.reserve(static_cast<std::size_t>(table.GetCount()));
@@ -72,8 +71,7 @@ struct REAL_KEY {
     auto operator<=>(const REAL_KEY&) const = default;
 };
 
-template <class T>
-auto KeyPart(const T& value)
+template <class T> auto KeyPart(const T& value)
 {
     if constexpr (std::is_floating_point_v<T>)
         return REAL_KEY{std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : static_cast<double>(value))};
@@ -81,8 +79,7 @@ auto KeyPart(const T& value)
         return value;
 }
 
-template <class T>
-bool IsNotANumber(const T& value)
+template <class T> bool IsNotANumber(const T& value)
 {
     if constexpr (std::is_floating_point_v<T>)
         return std::isnan(value);
@@ -133,8 +130,7 @@ private:
 };
 
 // The keys of records, one per record, for CLaterTwins.
-template <class Record, class KeyOf>
-auto KeysOf(const std::vector<Record>& records, KeyOf keyOf)
+template <class Record, class KeyOf> auto KeysOf(const std::vector<Record>& records, KeyOf keyOf)
 {
     std::vector<decltype(keyOf(records.front()))> keys;
     keys.reserve(records.size());

@@ -1,15 +1,16 @@
 #include "dialogs/accessories_dialog.h"
 
-#include "documents/config_doc.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/field_validator.h"
+#include "documents/config_doc.h"
 #include "ui_accessories_dialog.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
 
 CAccessoriesDialog::CAccessoriesDialog(QWidget* parent)
-    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::AccessoriesDialog>()), m_Values(CurrentDialogUnits())
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::AccessoriesDialog>()),
+      m_Values(CurrentDialogUnits())
 {
     m_Ui->setupUi(this);
     auto* fans = new QButtonGroup(this);
@@ -77,7 +78,10 @@ bool CAccessoriesDialog::takeFields()
     return true;
 }
 
-void CAccessoriesDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyAccessories(this); }
+void CAccessoriesDialog::applyTo(CConfigDoc& document)
+{
+    document.GetEditing().ApplyAccessories(this);
+}
 
 std::unique_ptr<CAccessoriesEditor> MakeAccessoriesDialog(QWidget* parent)
 {

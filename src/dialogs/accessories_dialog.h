@@ -3,9 +3,9 @@
 // enters, in the user's power unit. The values are CAccessoriesValues'; this
 // binds them to the controls. The document runs it as the accessories'
 // editor; Apply and OK hand it back to the document.
-#include "documents/component_editors.h"
-#include "dialogs/values/accessories_values.h"
 #include "dialogs/component_dialog.h"
+#include "dialogs/values/accessories_values.h"
+#include "documents/component_editors.h"
 
 #include <memory>
 

@@ -22,7 +22,8 @@ QString fixed(double value, int decimals)
 
 } // namespace
 
-CAeroOptionsDlg::CAeroOptionsDlg(QWidget* parent) : QDialog(parent), m_Ui(std::make_unique<Ui::AeroOptionsDialog>())
+CAeroOptionsDlg::CAeroOptionsDlg(QWidget* parent)
+    : QDialog(parent), m_Ui(std::make_unique<Ui::AeroOptionsDialog>())
 {
     m_Ui->setupUi(this);
     m_Ui->picture->SetFit(CPictureFrame::Fit::Unscaled);
@@ -181,8 +182,8 @@ void CAeroOptionsDlg::onTrailerSetting()
 
 bool CAeroOptionsDlg::checkGap(bool leaving)
 {
-    const std::string prompt = EnterTrailerGap(m_Ui->gap->text().toStdString(), m_GapUnitFactor, m_MinGap, m_MaxGap,
-                                               m_Aerodynamics);
+    const std::string prompt =
+        EnterTrailerGap(m_Ui->gap->text().toStdString(), m_GapUnitFactor, m_MinGap, m_MaxGap, m_Aerodynamics);
     if (prompt.empty()) {
         update();
         return true;

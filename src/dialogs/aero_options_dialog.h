@@ -22,18 +22,18 @@ public:
     ~CAeroOptionsDlg() override;
 
     // Inputs, set before exec().
-    bool m_TractorOptions = false;   // the add-ons can be chosen
-    bool m_StraightTruck = false;    // no cab extenders, side skirts or full package
+    bool m_TractorOptions = false; // the add-ons can be chosen
+    bool m_StraightTruck = false;  // no cab extenders, side skirts or full package
     bool m_TopApplies = false;
     bool m_SidesApply = false;
     bool m_LoadApplies = false;
-    bool m_TrailersNeeded = true;    // top, sides and load need a trailer
+    bool m_TrailersNeeded = true; // top, sides and load need a trailer
     int m_MinTrailers = 0;
     int m_MaxTrailers = 0;
-    double m_MinGap = 0.0;           // in
-    double m_MaxGap = 0.0;           // in
+    double m_MinGap = 0.0; // in
+    double m_MaxGap = 0.0; // in
     std::string m_GapUnitLabel;
-    double m_GapUnitFactor = 1.0;    // inches to the gap's display unit
+    double m_GapUnitFactor = 1.0; // inches to the gap's display unit
     CAerodynamics m_Aerodynamics;
 
     int exec() override;

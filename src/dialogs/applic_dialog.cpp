@@ -1,10 +1,10 @@
 #include "dialogs/applic_dialog.h"
 
-#include "documents/config_doc.h"
 #include "dialogs/aero_options_dialog.h"
-#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
+#include "documents/config_doc.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -206,13 +206,17 @@ void CApplicDialog::showTractorRadios()
     group->setExclusive(true);
 }
 
-void CApplicDialog::showPicture() { m_Ui->picture->SetPicture(m_Values.code >= 0 ? m_Values.PictureId() : 0); }
+void CApplicDialog::showPicture()
+{
+    m_Ui->picture->SetPicture(m_Values.code >= 0 ? m_Values.PictureId() : 0);
+}
 
 void CApplicDialog::takeFieldsQuietly()
 {
     m_Values.surface = m_Ui->surface->currentIndex();
-    const std::pair<QLineEdit*, double*> fields[] = {
-        {m_Ui->height, &m_Values.height}, {m_Ui->width, &m_Values.width}, {m_Ui->weight, &m_Values.grossWeight}};
+    const std::pair<QLineEdit*, double*> fields[] = {{m_Ui->height, &m_Values.height},
+                                                     {m_Ui->width, &m_Values.width},
+                                                     {m_Ui->weight, &m_Values.grossWeight}};
     for (const auto& [field, value] : fields)
         if (const auto number = ParseFieldNumber(field->text().toStdString()))
             *value = *number;
@@ -267,8 +271,9 @@ bool CApplicDialog::takeFields()
     checks.AddNumber(m_Ui->height, 6.0 * length, 20.0 * length, m_Values.height);
     checks.AddNumber(m_Ui->width, 50.0 * inch, 240.0 * inch, m_Values.width);
     checks.AddNumber(m_Ui->weight, 4000.0 * weight, 900000.0 * weight, m_Values.grossWeight);
-    checks.Add(m_Ui->applications,
-               [this] { return m_Values.code < 0 ? LoadStringOrThrow(IDS_SELECT_APPLICATION) : std::string(); });
+    checks.Add(m_Ui->applications, [this] {
+        return m_Values.code < 0 ? LoadStringOrThrow(IDS_SELECT_APPLICATION) : std::string();
+    });
     if (!checks.Validate())
         return false;
     m_Values.surface = m_Ui->surface->currentIndex();
@@ -287,7 +292,10 @@ void CApplicDialog::accept()
     QDialog::accept();
 }
 
-void CApplicDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyApplication(this); }
+void CApplicDialog::applyTo(CConfigDoc& document)
+{
+    document.GetEditing().ApplyApplication(this);
+}
 
 void CApplicDialog::onOptions()
 {
@@ -316,4 +324,7 @@ void CApplicDialog::onOptions()
     showPicture();
 }
 
-std::unique_ptr<CApplicationEditor> MakeApplicDialog(QWidget* parent) { return std::make_unique<CApplicDialog>(parent); }
+std::unique_ptr<CApplicationEditor> MakeApplicDialog(QWidget* parent)
+{
+    return std::make_unique<CApplicDialog>(parent);
+}

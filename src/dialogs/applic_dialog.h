@@ -6,9 +6,9 @@
 // rules are CApplicValues'; this binds them to the controls. The document
 // runs it as the application's editor; its Apply and OK hand it back to the
 // document.
-#include "documents/component_editors.h"
-#include "dialogs/values/applic_values.h"
 #include "dialogs/component_dialog.h"
+#include "dialogs/values/applic_values.h"
+#include "documents/component_editors.h"
 
 #include <memory>
 

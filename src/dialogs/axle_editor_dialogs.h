@@ -3,8 +3,8 @@
 // ratio and adds, changes and deletes its records through "Axles Data
 // Editor". Utilities > Axle Data Editor runs the browser. The values and
 // rules are CAxleSelValues' and CAxleEdValues'; these bind the controls.
-#include "documents/tool_dialogs.h"
 #include "dialogs/values/axle_editor_values.h"
+#include "documents/tool_dialogs.h"
 
 #include <QDialog>
 

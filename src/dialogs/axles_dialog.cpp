@@ -1,12 +1,12 @@
 #include "dialogs/axles_dialog.h"
 
-#include "documents/config_doc.h"
-#include "dataset/data_file_manager.h"
 #include "datafiles/axle_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
+#include "documents/config_doc.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "model/axles.h"
@@ -67,7 +67,8 @@ void CAxlesDialog::initialise()
     const bool automatic = m_Document && m_Document->GetTransmission().IsAutomatic();
     m_Ui->twoSpeed->setEnabled(!automatic);
     // A quad drive has no radio: none is checked and it stays until one is.
-    if (QAbstractButton* drive = findChild<QButtonGroup*>(QStringLiteral("driveButtons"))->button(m_Values.driveType))
+    if (QAbstractButton* drive =
+            findChild<QButtonGroup*>(QStringLiteral("driveButtons"))->button(m_Values.driveType))
         drive->setChecked(true);
     m_Values.SetDriveType(m_Values.driveType, true);
     showMakers();
@@ -160,6 +161,12 @@ bool CAxlesDialog::takeFields()
     return true;
 }
 
-void CAxlesDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyAxles(this); }
+void CAxlesDialog::applyTo(CConfigDoc& document)
+{
+    document.GetEditing().ApplyAxles(this);
+}
 
-std::unique_ptr<CAxlesEditor> MakeAxlesDialog(QWidget* parent) { return std::make_unique<CAxlesDialog>(parent); }
+std::unique_ptr<CAxlesEditor> MakeAxlesDialog(QWidget* parent)
+{
+    return std::make_unique<CAxlesDialog>(parent);
+}

@@ -4,9 +4,9 @@
 // ratios, and ALM. The values are CAxlesValues'; this binds them to the
 // controls. The document runs it as the axles' editor; Apply and OK hand it
 // back to the document.
-#include "documents/component_editors.h"
-#include "dialogs/values/axles_values.h"
 #include "dialogs/component_dialog.h"
+#include "dialogs/values/axles_values.h"
+#include "documents/component_editors.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // The dialogs behind the component commands of a configuration document: one
 // per component, the removal of combined gears, the regeneration editor and
 // the performance-curve choice, all over one parent window.
-#include "documents/component_editors.h"
 #include "dialogs/gears_dialog.h"
+#include "documents/component_editors.h"
 #include "model/removed_gears_chooser.h"
 
 class QWidget;

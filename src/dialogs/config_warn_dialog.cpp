@@ -25,7 +25,10 @@ constexpr int TEXT_INSET = 4;
 
 // The notes read in the desktop's own font, as every other window does (a
 // font of fixed points stood out at twice their size).
-QFont listFont() { return QApplication::font(); }
+QFont listFont()
+{
+    return QApplication::font();
+}
 
 } // namespace
 
@@ -53,14 +56,17 @@ public:
         painter->fillRect(option.rect, selected ? colours.highlight() : colours.base());
         painter->setFont(m_Font);
         painter->setPen(selected ? colours.color(QPalette::HighlightedText) : colours.color(QPalette::Text));
-        const QRect text(option.rect.left() + TEXT_INSET, option.rect.top(), textWidth(), option.rect.height());
-        painter->drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+        const QRect text(option.rect.left() + TEXT_INSET, option.rect.top(), textWidth(),
+                         option.rect.height());
+        painter->drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
         painter->restore();
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.initFrom(option.widget);
             focus.rect = option.rect;
-            focus.backgroundColor = selected ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base);
+            focus.backgroundColor =
+                selected ? colours.color(QPalette::Highlight) : colours.color(QPalette::Base);
             const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
         }
@@ -113,7 +119,10 @@ CConfigWarnWindow::CConfigWarnWindow(QWidget* owner) : QDialog(owner)
     m_List->setFocus();
 }
 
-int CConfigWarnWindow::WrapWidth() const { return m_Rows->WrapWidth(); }
+int CConfigWarnWindow::WrapWidth() const
+{
+    return m_Rows->WrapWidth();
+}
 
 void CConfigWarnWindow::SetWarnings(const CConfigWarnValues& notes)
 {
@@ -145,10 +154,14 @@ void CConfigWarnWindow::ShowHint()
     if (!row || !row->isSelected())
         return;
     const int note = row->data(Qt::UserRole).toInt();
-    ShowCaptionedMessage(m_Notes.GetHint(note), LoadStringOrThrow(IDS_HINT_CAPTION), MB_OK | MB_ICONINFORMATION);
+    ShowCaptionedMessage(m_Notes.GetHint(note), LoadStringOrThrow(IDS_HINT_CAPTION),
+                         MB_OK | MB_ICONINFORMATION);
 }
 
-void CConfigWarnWindow::accept() { ShowHint(); }
+void CConfigWarnWindow::accept()
+{
+    ShowHint();
+}
 
 void CConfigWarnWindow::reject()
 {

@@ -1,10 +1,10 @@
 #include "dialogs/driveline_dialog.h"
 
-#include "documents/config_doc.h"
 #include "datafiles/driveline_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/string_ids.h"
+#include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
@@ -32,8 +32,8 @@ void CDrivelineDlg::SetDriveline(CConfigDoc& document, const CDrivelineData& dri
     m_Document = &document;
     m_Values.driveline = driveline;
     if (document.IsPreDrivelineFile())
-        ShowCaptionedMessage(LoadStringOrThrow(IDS_NO_DRIVELINE), tr("Warning").toStdString(), MB_OK
- | MB_ICONINFORMATION);
+        ShowCaptionedMessage(LoadStringOrThrow(IDS_NO_DRIVELINE), tr("Warning").toStdString(),
+                             MB_OK | MB_ICONINFORMATION);
 }
 
 void CDrivelineDlg::initialise()
@@ -58,8 +58,8 @@ void CDrivelineDlg::initialise()
 
 void CDrivelineDlg::fillModels(bool opening)
 {
-    const std::string maker = m_Ui->maker->currentIndex() < 0 ? std::string()
-                                                              : m_Ui->maker->currentText().toStdString();
+    const std::string maker =
+        m_Ui->maker->currentIndex() < 0 ? std::string() : m_Ui->maker->currentText().toStdString();
     {
         const QSignalBlocker block(m_Ui->models);
         m_Ui->models->clear();
@@ -102,7 +102,10 @@ bool CDrivelineDlg::takeFields()
     return false;
 }
 
-void CDrivelineDlg::applyTo(CConfigDoc& document) { document.GetEditing().ApplyDriveline(this); }
+void CDrivelineDlg::applyTo(CConfigDoc& document)
+{
+    document.GetEditing().ApplyDriveline(this);
+}
 
 std::unique_ptr<CDrivelineEditor> MakeDrivelineDialog(QWidget* parent)
 {

@@ -3,9 +3,9 @@
 // by maker and then model with its maximum torque. The values are
 // CDrivelineValues'; this binds them to the controls. The document runs it as
 // the driveline's editor; Apply and OK hand it back to the document.
-#include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/values/driveline_values.h"
+#include "documents/component_editors.h"
 
 #include <memory>
 #include <vector>

@@ -97,14 +97,12 @@ void CEngRatingEdDlg::build()
         m_Fields[field] = box;
     };
 
-    addCombo(RatingField::Rating, tr("&Rating:"), 0, 0, m_Rating,
-             CEngineRatingValues::RatingItems());
+    addCombo(RatingField::Rating, tr("&Rating:"), 0, 0, m_Rating, CEngineRatingValues::RatingItems());
     addEdit(RatingField::Model, tr("&Model:"), 1, 0, m_Model,
             static_cast<int>(CEngineRatingValues::MODEL_LENGTH), {});
     addEdit(RatingField::Year, tr("&Year:"), 2, 0, m_Year, 0, {});
     addEdit(RatingField::CertCode, tr("C&ert Code:"), 3, 0, m_CertCode, 0, {});
-    addCombo(RatingField::Cert, tr("Cert&ification:"), 4, 0, m_Cert,
-             CEngineRatingValues::CertItems());
+    addCombo(RatingField::Cert, tr("Cert&ification:"), 4, 0, m_Cert, CEngineRatingValues::CertItems());
     addEdit(RatingField::CurveNumber, tr("Curve &No:"), 5, 0, m_CurveNumber,
             static_cast<int>(CEngineRatingValues::CURVE_NUMBER_LENGTH), {});
     addEdit(RatingField::EngineId, tr("&VELTA Id:"), 6, 0, m_EngineId, 0, {});
@@ -112,8 +110,7 @@ void CEngRatingEdDlg::build()
             static_cast<int>(CEngineRatingValues::FUEL_MAP_LENGTH), {});
     addCombo(RatingField::FuelType, tr("F&uel Type:"), 8, 0, m_FuelType,
              CEngineRatingValues::FuelTypeItems());
-    addEdit(RatingField::Inertia, tr("En&gine Inertia:"), 9, 0, m_Inertia, 0,
-            qt(m_Values.InertiaLabel()));
+    addEdit(RatingField::Inertia, tr("En&gine Inertia:"), 9, 0, m_Inertia, 0, qt(m_Values.InertiaLabel()));
 
     const QString power = qt(m_Values.PowerLabel());
     const QString torque = qt(m_Values.TorqueLabel());

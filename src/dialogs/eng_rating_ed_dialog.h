@@ -30,8 +30,8 @@ public:
 
     // The engine record with that id loaded from the table (a message and an
     // empty editor when it is not there, or when no id is given).
-    CEngRatingEdDlg(RatingEditMode mode, std::optional<std::uint16_t> engineId, const CEngineDataFile& engines,
-                    StoreRating store, QWidget* parent = nullptr);
+    CEngRatingEdDlg(RatingEditMode mode, std::optional<std::uint16_t> engineId,
+                    const CEngineDataFile& engines, StoreRating store, QWidget* parent = nullptr);
     ~CEngRatingEdDlg() override;
 
     const CEngineRatingValues& Values() const { return m_Values; }

@@ -36,19 +36,21 @@ CEngineDialog::CEngineDialog(const CEngine& engine, QWidget* parent)
     m_Select = std::make_unique<CEngineSelect>(tables.engines, tables.cruisePairs, engine, m_Values.units);
     m_Ui->setupUi(this);
     connectButtons(*m_Ui->buttons);
-    m_Controls = new CEngineSelectControls(*m_Select, m_Ui->ratingType, m_Ui->year, m_Ui->engineType, m_Ui->rating,
-                                           this);
+    m_Controls = new CEngineSelectControls(*m_Select, m_Ui->ratingType, m_Ui->year, m_Ui->engineType,
+                                           m_Ui->rating, this);
     // Wide enough for the widest rating line at its tab stops.
     const QFontMetrics metrics = m_Ui->rating->fontMetrics();
     m_Ui->rating->setMinimumWidth(CEngineSelectControls::RatingListWidth(metrics) +
-                                  m_Ui->rating->verticalScrollBar()->sizeHint().width() + 2 * m_Ui->rating->frameWidth());
+                                  m_Ui->rating->verticalScrollBar()->sizeHint().width() +
+                                  2 * m_Ui->rating->frameWidth());
     m_Ui->rating->setMinimumHeight(metrics.height() * 14);
     m_Ui->rating->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The combos are filled when the dialog opens: they grow to their texts then.
     m_Ui->ratingType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_Ui->year->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_Ui->speedLimit->setMinimumWidth(m_Ui->speedLimit->fontMetrics().horizontalAdvance(QStringLiteral("402.336000")) +
-                                      m_Ui->speedLimit->fontMetrics().averageCharWidth() * 2);
+    m_Ui->speedLimit->setMinimumWidth(
+        m_Ui->speedLimit->fontMetrics().horizontalAdvance(QStringLiteral("402.336000")) +
+        m_Ui->speedLimit->fontMetrics().averageCharWidth() * 2);
 }
 
 CEngineDialog::~CEngineDialog() = default;
@@ -90,12 +92,16 @@ void CEngineDialog::showUnlistedNote()
 bool CEngineDialog::takeFields()
 {
     CFieldValidator checks;
-    checks.AddNumber(m_Ui->speedLimit, m_Values.SpeedLimitLow(), m_Values.SpeedLimitHigh(), m_Values.speedLimit);
+    checks.AddNumber(m_Ui->speedLimit, m_Values.SpeedLimitLow(), m_Values.SpeedLimitHigh(),
+                     m_Values.speedLimit);
     checks.Add(m_Ui->rating, [this] { return CEngineValues::CheckRating(m_Select->Current().ratingId); });
     return checks.Validate();
 }
 
-void CEngineDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyEngine(*this); }
+void CEngineDialog::applyTo(CConfigDoc& document)
+{
+    document.GetEditing().ApplyEngine(*this);
+}
 
 std::unique_ptr<CEngineEditor> MakeEngineDialog(const CEngine& engine, QWidget* parent)
 {

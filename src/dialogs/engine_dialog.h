@@ -4,11 +4,10 @@
 // type, and its vehicle speed limit. The values are CEngineValues', the
 // chooser CEngineSelect's; this binds them to the controls. The document runs
 // it as the engine's editor; its Apply and OK hand it back to the document.
-#include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/values/engine_values.h"
+#include "documents/component_editors.h"
 #include "model/engine_select.h"
-
 
 #include <memory>
 

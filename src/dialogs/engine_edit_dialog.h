@@ -4,8 +4,8 @@
 // Insert Row and Delete Row. The caller hands in a copy of the rating's
 // curve and takes the edited one back after OK; OK needs a curve the engine
 // can use. The values and checks are CEngineCurveValues'.
-#include "dialogs/values/engine_curve_values.h"
 #include "dialogs/torvane_grid.h"
+#include "dialogs/values/engine_curve_values.h"
 
 #include <QDialog>
 

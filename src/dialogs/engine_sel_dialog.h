@@ -4,8 +4,8 @@
 // year, engine type and rating, with Add, View, Modify and Delete of the
 // selected rating through the rating editor. The chooser and the table
 // changes are CEngineDataEditing's; this binds them to the controls.
-#include "documents/tool_dialogs.h"
 #include "dialogs/values/engine_data_editing.h"
+#include "documents/tool_dialogs.h"
 
 #include <QDialog>
 

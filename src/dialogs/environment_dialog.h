@@ -3,8 +3,8 @@
 // which engine power and drag are corrected for altitude, in the user's
 // units. The application's command runs it modally and recomputes the
 // correction on OK.
-#include "documents/tool_dialogs.h"
 #include "dialogs/values/environment_values.h"
+#include "documents/tool_dialogs.h"
 
 #include <QDialog>
 

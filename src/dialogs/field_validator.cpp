@@ -1,7 +1,7 @@
 #include "dialogs/field_validator.h"
 
-#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
 #include "foundation/label_text.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
@@ -25,17 +25,18 @@ void CFieldValidator::AddNumber(QLineEdit* field, double low, double high, doubl
 void CFieldValidator::AddNumber(QLineEdit* field, double& value)
 {
     auto checked = std::make_shared<double>(value);
-    m_Fields.push_back({field, [field, checked] { return CheckNumberField(field->text().toStdString(), *checked); },
+    m_Fields.push_back({field,
+                        [field, checked] { return CheckNumberField(field->text().toStdString(), *checked); },
                         [&value, checked] { value = *checked; }});
 }
 
 void CFieldValidator::AddText(QLineEdit* field, std::size_t most, std::string& value)
 {
     auto checked = std::make_shared<std::string>(value);
-    m_Fields.push_back({field, [field, most, checked] {
-                            return CheckTextField(field->text().toStdString(), most, *checked);
-                        },
-                        [&value, checked] { value = *checked; }});
+    m_Fields.push_back(
+        {field,
+         [field, most, checked] { return CheckTextField(field->text().toStdString(), most, *checked); },
+         [&value, checked] { value = *checked; }});
 }
 
 void CFieldValidator::Add(QWidget* focus, std::function<std::string()> check)
@@ -53,7 +54,8 @@ std::string LabelOf(const QWidget* field)
     if (!field->accessibleName().isEmpty())
         return field->accessibleName().toStdString();
     // The edit field of a combo box is named by the combo box's label.
-    const QWidget* named = qobject_cast<const QComboBox*>(field->parentWidget()) ? field->parentWidget() : field;
+    const QWidget* named =
+        qobject_cast<const QComboBox*>(field->parentWidget()) ? field->parentWidget() : field;
     for (const QLabel* label : field->window()->findChildren<QLabel*>())
         if (label->buddy() == named)
             return label->text().toStdString();
@@ -62,7 +64,10 @@ std::string LabelOf(const QWidget* field)
 
 // A greyed-out field cannot be corrected, so it is neither checked nor taken:
 // the value stays what it was before the dialog's fields were taken.
-bool IsTaken(const QWidget* focus) { return !focus || focus->isEnabled(); }
+bool IsTaken(const QWidget* focus)
+{
+    return !focus || focus->isEnabled();
+}
 
 } // namespace
 
@@ -83,7 +88,10 @@ bool CFieldValidator::Validate() const
     return true;
 }
 
-void ShowFieldNumber(QLineEdit* field, double value) { field->setText(QString::fromStdString(FormatFieldNumber(value))); }
+void ShowFieldNumber(QLineEdit* field, double value)
+{
+    field->setText(QString::fromStdString(FormatFieldNumber(value)));
+}
 
 bool IsStandardFieldPrompt(const std::string& prompt)
 {

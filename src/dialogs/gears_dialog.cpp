@@ -32,7 +32,10 @@ void CGearsDialog::SetTransmission(const CTransmission& transmission, const Remo
     }
 }
 
-void CGearsDialog::GetRemovedGears(RemovedGearMask& mask) const { mask = m_Values.GetMask(); }
+void CGearsDialog::GetRemovedGears(RemovedGearMask& mask) const
+{
+    mask = m_Values.GetMask();
+}
 
 void CGearsDialog::mark(bool removed)
 {

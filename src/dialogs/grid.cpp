@@ -83,8 +83,8 @@ CELL_KEY_ACTION CellKeyAction(int key, bool shift, bool textMode, bool modified,
 
 void CCell::keyPressEvent(QKeyEvent* event)
 {
-    const CELL_KEY_ACTION action =
-        CellKeyAction(event->key(), event->modifiers() & Qt::ShiftModifier, m_bTextMode, isModified(), keyRules());
+    const CELL_KEY_ACTION action = CellKeyAction(event->key(), event->modifiers() & Qt::ShiftModifier,
+                                                 m_bTextMode, isModified(), keyRules());
     if (!action.handled) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -196,7 +196,8 @@ void CGrid::emitNotify(int code, int row, int column, bool queued)
         return;
     }
     QMetaObject::invokeMethod(
-        this, [this, code, rowWord, colWord] { Q_EMIT GridNotify(code, rowWord, colWord); }, Qt::QueuedConnection);
+        this, [this, code, rowWord, colWord] { Q_EMIT GridNotify(code, rowWord, colWord); },
+        Qt::QueuedConnection);
 }
 
 void CGrid::Notify()
@@ -331,8 +332,8 @@ void CGrid::paintEvent(QPaintEvent* event)
     const int endCol = std::min(m_nCols, right / m_nCellWidth + m_nLeftCol + 1);
     for (int row = firstRow; row < endRow; ++row) {
         for (int col = firstCol; col < endCol; ++col) {
-            const QRect cell((col - m_nLeftCol) * m_nCellWidth, (row - m_nTopRow) * m_nRowHeight, m_nCellWidth + 1,
-                             m_nRowHeight + 1);
+            const QRect cell((col - m_nLeftCol) * m_nCellWidth, (row - m_nTopRow) * m_nRowHeight,
+                             m_nCellWidth + 1, m_nRowHeight + 1);
             painter.fillRect(cell, edit);
             frameCell(painter, cell);
             const auto r = static_cast<std::size_t>(row);
@@ -411,7 +412,8 @@ void CGrid::OnLButtonDown(int x, int y)
     if (held)
         m_Cell->selectAll();
     m_Cell->m_bTextMode = false;
-    showEditor(m_Cell, QRect(colOffset * m_nCellWidth, rowOffset * m_nRowHeight, m_nCellWidth + 1, m_nRowHeight + 1));
+    showEditor(m_Cell,
+               QRect(colOffset * m_nCellWidth, rowOffset * m_nRowHeight, m_nCellWidth + 1, m_nRowHeight + 1));
     Notify();
 }
 
@@ -499,7 +501,10 @@ bool CGrid::MoveCell(int key)
     return true;
 }
 
-int CGrid::currentCellLeft() { return (m_nCurCol - m_nLeftCol) * m_nCellWidth; }
+int CGrid::currentCellLeft()
+{
+    return (m_nCurCol - m_nLeftCol) * m_nCellWidth;
+}
 
 void CGrid::stepColumnLeft(int& x)
 {
@@ -517,7 +522,10 @@ void CGrid::stepColumnRight(int& x)
         x += m_nCellWidth;
 }
 
-bool CGrid::stepPage(int, int&) { return true; }
+bool CGrid::stepPage(int, int&)
+{
+    return true;
+}
 
 void CGrid::focusInEvent(QFocusEvent* event)
 {
@@ -558,7 +566,8 @@ bool CGridCtl::takePlaceOf(QWidget* placeholder, QWidget* grid)
     // At the placeholder's place at once, not only after the next layout pass.
     setGeometry(placeholder->geometry());
     QLayout* layout = parent->layout();
-    if (QLayoutItem* replaced = layout ? layout->replaceWidget(placeholder, this, Qt::FindChildrenRecursively) : nullptr)
+    if (QLayoutItem* replaced =
+            layout ? layout->replaceWidget(placeholder, this, Qt::FindChildrenRecursively) : nullptr)
         delete replaced;
     placeholder->hide();
     placeholder->deleteLater();

@@ -30,9 +30,15 @@ void CPictureFrame::SetPicture(int pictureId)
     update();
 }
 
-bool CPictureFrame::HasPicture() const { return m_Id > 0 && m_Renderer->isValid(); }
+bool CPictureFrame::HasPicture() const
+{
+    return m_Id > 0 && m_Renderer->isValid();
+}
 
-QSize CPictureFrame::PictureSize() const { return HasPicture() ? m_Renderer->defaultSize() : QSize(); }
+QSize CPictureFrame::PictureSize() const
+{
+    return HasPicture() ? m_Renderer->defaultSize() : QSize();
+}
 
 QRect CPictureFrame::PictureRect() const
 {
@@ -47,7 +53,8 @@ QRect CPictureFrame::PictureRect() const
     int drawnH = picture.height() - 1;
     if (m_Fit == Fit::Scaled) {
         // The larger shrink of the two sides, so that the whole picture fits.
-        const double scale = std::max(double(picture.width() - 1) / (frameW - 2), double(picture.height() - 1) / (frameH - 2));
+        const double scale =
+            std::max(double(picture.width() - 1) / (frameW - 2), double(picture.height() - 1) / (frameH - 2));
         drawnW = std::min(int((picture.width() - 1) / scale), frameW - 2);
         drawnH = std::min(int((picture.height() - 1) / scale), frameH - 2);
     }

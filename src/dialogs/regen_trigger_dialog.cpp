@@ -24,13 +24,16 @@ CRegenTriggerDialog::CRegenTriggerDialog(QWidget* parent)
     // textEdited comes from the user's typing only, never from showFields.
     for (const REGEN_FIELD& field : RegenFields()) {
         const RegenGroup group = field.group;
-        connect(CurrentField(field), &QLineEdit::textEdited, this, [this, group] { m_Values.MarkEdited(group); });
+        connect(CurrentField(field), &QLineEdit::textEdited, this,
+                [this, group] { m_Values.MarkEdited(group); });
     }
-    connect(m_Ui->copyTriggers, &QPushButton::clicked, this, [this] { copy(&CRegenTriggerValues::CopyTriggers, RegenGroup::Triggers, RegenGroup::Triggers);
+    connect(m_Ui->copyTriggers, &QPushButton::clicked, this,
+            [this] { copy(&CRegenTriggerValues::CopyTriggers, RegenGroup::Triggers, RegenGroup::Triggers); });
+    connect(m_Ui->copyHighway, &QPushButton::clicked, this, [this] {
+        copy(&CRegenTriggerValues::CopyHighway, RegenGroup::HighwayRatios, RegenGroup::HighwayRegen);
     });
-    connect(m_Ui->copyHighway, &QPushButton::clicked, this, [this] { copy(&CRegenTriggerValues::CopyHighway, RegenGroup::HighwayRatios, RegenGroup::HighwayRegen);
-    });
-    connect(m_Ui->copyUrban, &QPushButton::clicked, this, [this] { copy(&CRegenTriggerValues::CopyUrban, RegenGroup::UrbanRatios, RegenGroup::UrbanRegen);
+    connect(m_Ui->copyUrban, &QPushButton::clicked, this, [this] {
+        copy(&CRegenTriggerValues::CopyUrban, RegenGroup::UrbanRatios, RegenGroup::UrbanRegen);
     });
 }
 

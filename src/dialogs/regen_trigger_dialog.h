@@ -3,8 +3,8 @@
 // configuration simulates with, each default beside its current value. The
 // document fills it and, after OK, keeps the current values and the flags of
 // the groups the user typed in.
-#include "documents/component_editors.h"
 #include "dialogs/values/regen_trigger_values.h"
+#include "documents/component_editors.h"
 
 #include <QDialog>
 

@@ -4,9 +4,9 @@
 // program grid over a working copy of the transmission (CShiftEditValues).
 // Apply and OK check the whole schedule and give it to the configuration at
 // once; there is no backup, so Cancel after Apply keeps what Apply stored.
-#include "documents/component_editors.h"
-#include "dialogs/values/shift_edit_values.h"
 #include "dialogs/torvane_grid.h"
+#include "dialogs/values/shift_edit_values.h"
+#include "documents/component_editors.h"
 
 #include <QDialog>
 
@@ -39,7 +39,10 @@ public:
     {
         SetTransmission(document, transmission, axleSpeeds);
     }
-    void GetShiftSchedule(CTransmission& transmission) const override { m_Values.GetShiftSchedule(transmission); }
+    void GetShiftSchedule(CTransmission& transmission) const override
+    {
+        m_Values.GetShiftSchedule(transmission);
+    }
     bool Run() override { return exec() == QDialog::Accepted; }
 
     CShiftGrid& Grid() { return m_ShiftGrid; }

@@ -35,7 +35,8 @@ void CTabColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     // Where column i starts; the first starts where the style puts the text.
     const auto start = [&](int i) {
         return i == 0 ? area.left()
-                      : option.rect.left() + option.rect.width() * m_Percents[static_cast<std::size_t>(i - 1)] / 100;
+                      : option.rect.left() +
+                            option.rect.width() * m_Percents[static_cast<std::size_t>(i - 1)] / 100;
     };
     for (int i = 0; i < std::min<int>(fields.size(), columns); ++i) {
         const int left = start(i);

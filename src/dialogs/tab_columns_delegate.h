@@ -12,7 +12,8 @@ public:
     // percents: where the second and later columns start, in percent of the width.
     CTabColumnsDelegate(std::vector<int> percents, int greyValue, QObject* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     std::vector<int> m_Percents;

@@ -66,8 +66,7 @@ CTiresEdDialog::CTiresEdDialog(CTiresEdValues::Mode mode, int type, const CTireD
     grid->addWidget(m_Types, 0, 1, 1, 2);
     grid->addWidget(BuddyLabel(tr("&Model:"), m_Model, this), 1, 0);
     grid->addWidget(m_Model, 1, 1, 1, 2);
-    grid->addWidget(BuddyLabel(tr("&Size:"),
- m_Size, this), 2, 0);
+    grid->addWidget(BuddyLabel(tr("&Size:"), m_Size, this), 2, 0);
     grid->addWidget(m_Size, 2, 1);
     grid->addWidget(m_Unit, 2, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

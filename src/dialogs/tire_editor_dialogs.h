@@ -3,8 +3,8 @@
 // changes and deletes its records through "Tires Data Editor". Utilities >
 // Tire Data Editor runs the browser. The values and rules are
 // CTiresSelValues' and CTiresEdValues'; these bind the controls.
-#include "documents/tool_dialogs.h"
 #include "dialogs/values/tire_editor_values.h"
+#include "documents/tool_dialogs.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 #include "dialogs/tires_dialog.h"
 
-#include "documents/config_doc.h"
-#include "dataset/data_file_manager.h"
 #include "datafiles/tire_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "dialogs/component_dialog.h"
-#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
+#include "dialogs/values/field_checks.h"
+#include "documents/config_doc.h"
 #include "foundation/services.h"
 #include "ui_tires_dialog.h"
 
@@ -24,14 +24,14 @@ std::vector<CTireData> tireTable()
 } // namespace
 
 CTiresDialog::CTiresDialog(QWidget* parent)
-    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::TiresDialog>()), m_Values(CurrentDialogUnits(), tireTable())
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::TiresDialog>()),
+      m_Values(CurrentDialogUnits(), tireTable())
 {
     m_Ui->setupUi(this);
     connectButtons(*m_Ui->buttons);
     // Only the user's typing: the dialog's own setText does not count.
-    connect(m_Ui->size, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_Values.TypeSize(ParseLeadingNumber(text.toStdString()));
-    });
+    connect(m_Ui->size, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_Values.TypeSize(ParseLeadingNumber(text.toStdString())); });
     for (const auto& [name, code] : CTiresValues::Types()) {
         auto* item = new QListWidgetItem(QString::fromStdString(name), m_Ui->types);
         item->setData(Qt::UserRole, code);
@@ -100,6 +100,12 @@ bool CTiresDialog::takeFields()
     return true;
 }
 
-void CTiresDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyTires(this); }
+void CTiresDialog::applyTo(CConfigDoc& document)
+{
+    document.GetEditing().ApplyTires(this);
+}
 
-std::unique_ptr<CTiresEditor> MakeTiresDialog(QWidget* parent) { return std::make_unique<CTiresDialog>(parent); }
+std::unique_ptr<CTiresEditor> MakeTiresDialog(QWidget* parent)
+{
+    return std::make_unique<CTiresDialog>(parent);
+}

@@ -3,9 +3,9 @@
 // size in revolutions per the user's distance unit, which the user may type.
 // The values are CTiresValues'; this binds them to the controls. The document
 // runs it as the tires' editor; Apply and OK hand it back to the document.
-#include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/values/tires_values.h"
+#include "documents/component_editors.h"
 
 #include <memory>
 

@@ -347,7 +347,10 @@ void CTorvaneGrid::paintEvent(QPaintEvent* event)
     }
 }
 
-int CTorvaneGrid::currentCellLeft() { return ColumnLeft(m_nCurCol); }
+int CTorvaneGrid::currentCellLeft()
+{
+    return ColumnLeft(m_nCurCol);
+}
 
 void CTorvaneGrid::stepColumnLeft(int& x)
 {

@@ -37,7 +37,8 @@ public:
     void SetTextMode(bool on) { m_bTextMode = on; }
     // Cleared by an owner refusing a text, so that its message box commits nothing.
     bool m_bCommitAllowed = true;
-    static constexpr CELL_KEY_RULES KEY_RULES{.enterMoves = true, .pageKeys = true, .modifiedKeepsArrows = true};
+    static constexpr CELL_KEY_RULES KEY_RULES{
+        .enterMoves = true, .pageKeys = true, .modifiedKeepsArrows = true};
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -118,7 +119,9 @@ private:
 class CTorvaneGridCtl : public CGridCtl {
     Q_OBJECT
 public:
-    explicit CTorvaneGridCtl(CTorvaneGrid& grid, QWidget* parent = nullptr) : CGridCtl(parent), m_pGrid(&grid) {}
+    explicit CTorvaneGridCtl(CTorvaneGrid& grid, QWidget* parent = nullptr) : CGridCtl(parent), m_pGrid(&grid)
+    {
+    }
     ~CTorvaneGridCtl() override;
     void SetEditText(const QString& text);
 

@@ -1,12 +1,12 @@
 #include "dialogs/trans_dialog.h"
 
-#include "documents/app_seams.h"
-#include "documents/config_doc.h"
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "dialogs/tab_columns_delegate.h"
 #include "dialogs/trans_sub_dialogs.h"
+#include "documents/app_seams.h"
+#include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/services.h"
@@ -21,7 +21,6 @@
 #include <optional>
 
 namespace {
-
 
 CTransmissionDataFile* transmissionTable()
 {
@@ -53,7 +52,8 @@ CTransDataEditor* GetTransDataEditor()
     return AppSeam(&CAppSeams::transDataEditor);
 }
 
-CTransDialog::CTransDialog(QWidget* parent) : CComponentDialog(parent), m_Ui(std::make_unique<Ui::TransDialog>())
+CTransDialog::CTransDialog(QWidget* parent)
+    : CComponentDialog(parent), m_Ui(std::make_unique<Ui::TransDialog>())
 {
     m_Ui->setupUi(this);
     // The rows' data is their approval: unapproved rows (0) are grey.
@@ -83,7 +83,10 @@ void CTransDialog::GetTransmission(CTransmission& transmission) const
     m_Values.Get(transmission, transmissionTable());
 }
 
-bool CTransDialog::IsUserShiftSchedule() const { return m_Values.kind == SHIFT_USER; }
+bool CTransDialog::IsUserShiftSchedule() const
+{
+    return m_Values.kind == SHIFT_USER;
+}
 
 void CTransDialog::GetManufacturerList(std::vector<std::string>& makers) const
 {
@@ -208,7 +211,8 @@ const TRANS_ROW* CTransDialog::SelectedRow() const
     if (selected.isEmpty())
         return nullptr;
     const int row = m_Ui->models->row(selected.front());
-    return row >= 0 && row < static_cast<int>(m_Rows.size()) ? &m_Rows[static_cast<std::size_t>(row)] : nullptr;
+    return row >= 0 && row < static_cast<int>(m_Rows.size()) ? &m_Rows[static_cast<std::size_t>(row)]
+                                                             : nullptr;
 }
 
 void CTransDialog::ReadModelSelection(bool reset)
@@ -341,6 +345,12 @@ bool CTransDialog::takeFields()
     return false;
 }
 
-void CTransDialog::applyTo(CConfigDoc& document) { document.GetEditing().ApplyTransmission(*this); }
+void CTransDialog::applyTo(CConfigDoc& document)
+{
+    document.GetEditing().ApplyTransmission(*this);
+}
 
-std::unique_ptr<CTransmissionEditor> MakeTransDialog(QWidget* parent) { return std::make_unique<CTransDialog>(parent); }
+std::unique_ptr<CTransmissionEditor> MakeTransDialog(QWidget* parent)
+{
+    return std::make_unique<CTransDialog>(parent);
+}

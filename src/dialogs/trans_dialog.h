@@ -7,9 +7,9 @@
 // and their rules are CTransValues'; this binds them to the controls. The
 // document runs it as the transmission's editor; its Apply and OK hand it
 // back to the document.
-#include "documents/component_editors.h"
 #include "dialogs/component_dialog.h"
 #include "dialogs/values/trans_values.h"
+#include "documents/component_editors.h"
 
 #include <memory>
 #include <string>

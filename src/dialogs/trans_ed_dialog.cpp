@@ -107,8 +107,7 @@ void CTransEdDialog::build()
     m_ReverseCount = new QLineEdit(reverseBox);
     m_ReverseCount->setMaximumWidth(50);
     m_ReverseCount->setAccessibleName(tr("Number of reverse gears:"));
-    reverse->addWidget(label(tr("Num&ber:"),
- m_ReverseCount), 0, 0);
+    reverse->addWidget(label(tr("Num&ber:"), m_ReverseCount), 0, 0);
     reverse->addWidget(m_ReverseCount, 0, 1);
     for (int i = 0; i < MAX_REVERSE_GEARS; ++i) {
         QLineEdit* field = ratioField(reverseBox);
@@ -335,7 +334,8 @@ void CTransEdDialog::accept()
     std::vector<std::string> makers;
     for (int i = 0; i < m_Manufacturer->count(); ++i)
         makers.push_back(m_Manufacturer->itemText(i).toStdString());
-    const TRANS_ED_PROMPT prompt = m_Values.Accept(data->GetTransmissionDataFile(), makers, GetCurrentAccessLevel());
+    const TRANS_ED_PROMPT prompt =
+        m_Values.Accept(data->GetTransmissionDataFile(), makers, GetCurrentAccessLevel());
     push();
     if (prompt.Refused()) {
         refuse(prompt);

@@ -2,9 +2,9 @@
 
 #include "datafiles/converter_compatibility_data_file.h"
 #include "dataset/data_file_manager.h"
-#include "dialogs/values/field_checks.h"
 #include "dialogs/field_validator.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
 #include "dialogs/values/trans_values.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
@@ -32,7 +32,8 @@ void setUpButtons(QDialog* dialog, QDialogButtonBox* buttons)
 
 // --- Auxiliary ratios -------------------------------------------------------------
 
-CAuxTransDialog::CAuxTransDialog(QWidget* parent) : QDialog(parent), m_Ui(std::make_unique<Ui::AuxTransDialog>())
+CAuxTransDialog::CAuxTransDialog(QWidget* parent)
+    : QDialog(parent), m_Ui(std::make_unique<Ui::AuxTransDialog>())
 {
     m_Ui->setupUi(this);
     auto* counts = new QButtonGroup(this);
@@ -91,7 +92,7 @@ void CAuxTransDialog::accept()
             for (std::size_t k = 0; k < 4; ++k)
                 typed[k] = ParseFieldNumber(fields[k]->text().toStdString()).value_or(0.0);
             return FirstRatioNotFalling(typed, i + 1) == i ? LoadStringOrThrow(IDS_AUX_RATIOS_DESCENDING)
-                                                          : std::string();
+                                                           : std::string();
         });
     if (!checks.Validate())
         return;
@@ -160,8 +161,9 @@ CConverterDialog::CConverterDialog(QWidget* parent)
 
 CConverterDialog::~CConverterDialog() = default;
 
-void CConverterDialog::SetQuery(int vocationCode, bool cruise, int engineId1, int engineId2, int transmissionNumber,
-                                int converterNumber, const std::string& converterModel)
+void CConverterDialog::SetQuery(int vocationCode, bool cruise, int engineId1, int engineId2,
+                                int transmissionNumber, int converterNumber,
+                                const std::string& converterModel)
 {
     m_Vocation = vocationCode;
     m_Cruise = cruise;
@@ -191,12 +193,12 @@ void CConverterDialog::fill()
 {
     const CCurrentUser* user = GetCurrentUser();
     const CUnitSettings units = user ? user->m_Units : CUnitSettings();
-    m_Ui->converters->headerItem()->setText(
-        2, tr("Stall Torque\n") + QString::fromStdString(units.GetTorqueLabel()));
+    m_Ui->converters->headerItem()->setText(2, tr("Stall Torque\n") +
+                                                   QString::fromStdString(units.GetTorqueLabel()));
     std::vector<CConverterCompatibilityData> rows;
     if (const CDataFileManager* data = GetDataFileManager())
-        data->GetConverterCompatibilityDataFile().GetCompatibleConverters(m_Vocation, m_Cruise, m_EngineId1,
-                                                                          m_EngineId2, m_TransmissionNumber, rows);
+        data->GetConverterCompatibilityDataFile().GetCompatibleConverters(
+            m_Vocation, m_Cruise, m_EngineId1, m_EngineId2, m_TransmissionNumber, rows);
     // The list's own selection must not overwrite the values given until the user chooses.
     const QSignalBlocker block(m_Ui->converters);
     QTreeWidgetItem* current = nullptr;
@@ -204,8 +206,8 @@ void CConverterDialog::fill()
         // Truncated toward zero, as the table's own figures are whole numbers.
         const auto torque = static_cast<long>(row.m_StallTorque * units.GetTorqueFactor());
         auto* item = new QTreeWidgetItem(m_Ui->converters, {QString::fromStdString(row.m_Converter),
-                                                            QString::number(row.m_StallRPM), QString::number(torque),
-                                                            QString()});
+                                                            QString::number(row.m_StallRPM),
+                                                            QString::number(torque), QString()});
         item->setData(0, Qt::UserRole, row.m_ConverterNumber);
         if (row.m_ConverterNumber == m_ConverterNumber)
             current = item;

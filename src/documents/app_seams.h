@@ -26,7 +26,8 @@ public:
     using SaveFileDialog = std::function<std::optional<std::string>(const std::string& proposed)>;
     // Asks the user for a route, the current one (routeId -1 for none) shown
     // first; none when the user cancels.
-    using RouteChooser = std::function<std::optional<ROUTE_CHOICE>(QWidget* parent, int routeId, bool reversed)>;
+    using RouteChooser =
+        std::function<std::optional<ROUTE_CHOICE>(QWidget* parent, int routeId, bool reversed)>;
 
     // The Save dialogs of a configuration and of the two comparisons.
     SaveFileDialog configSaveDialog;

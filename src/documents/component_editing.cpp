@@ -3,14 +3,14 @@
 // regeneration values.
 #include "documents/component_editing.h"
 
-#include "documents/config_doc.h"
+#include "datafiles/regen_details_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "documents/app_host.h"
 #include "documents/app_seams.h"
 #include "documents/component_editors.h"
+#include "documents/config_doc.h"
 #include "documents/doc_template_id.h"
 #include "documents/string_ids.h"
-#include "datafiles/regen_details_data_file.h"
-#include "dataset/data_file_manager.h"
 #include "foundation/current_user.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
@@ -36,7 +36,10 @@
 
 CComponentEditing::CComponentEditing(CConfigDoc& document) : m_Doc(document) {}
 
-CConfig& CComponentEditing::config() { return m_Doc.GetConfig(); }
+CConfig& CComponentEditing::config()
+{
+    return m_Doc.GetConfig();
+}
 
 std::string CComponentEditing::GetApplicationKey(int category) const
 {
@@ -114,7 +117,10 @@ template <class TComponent> bool storedAlike(const TComponent& before, const TCo
 
 } // namespace
 
-void CComponentEditing::SetDriveline(const CDrivelineData& driveline) { config().SetDriveline(driveline); }
+void CComponentEditing::SetDriveline(const CDrivelineData& driveline)
+{
+    config().SetDriveline(driveline);
+}
 
 void CComponentEditing::OnConfigChanged(int component, bool recompute, bool markOutdated)
 {
@@ -404,7 +410,6 @@ void CComponentEditing::OnEditDriveline()
                 .arg(QString::fromUtf8(error.what()))
                 .toStdString(),
             QCoreApplication::translate("CComponentEditing", "Error").toStdString(), MB_OK | MB_ICONERROR);
-
     }
 }
 
@@ -614,7 +619,6 @@ void CComponentEditing::updateRegeneration(bool application)
     LoadRegenerationDefaults();
     m_RegenEdited = 0;
 }
-
 
 // --- The installed component dialogs ---------------------------------------------------
 

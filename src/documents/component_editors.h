@@ -102,7 +102,8 @@ public:
 // axles' number of speeds. Its changes stay after Cancel once applied.
 class CShiftScheduleEditor : public CComponentEditor {
 public:
-    virtual void SetShiftSchedule(CConfigDoc& document, const CTransmission& transmission, int axleSpeeds) = 0;
+    virtual void SetShiftSchedule(CConfigDoc& document, const CTransmission& transmission,
+                                  int axleSpeeds) = 0;
     // The schedule edited: the kind becomes user-entered.
     virtual void GetShiftSchedule(CTransmission& transmission) const = 0;
 };

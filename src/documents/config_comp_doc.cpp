@@ -1,15 +1,12 @@
 #include "documents/config_comp_doc.h"
 
+#include "documents/app_host.h"
 #include "documents/app_seams.h"
 #include "documents/comparison_file.h"
 #include "documents/component_editors.h"
 #include "documents/config_table_dialog.h"
 #include "documents/result_window_kinds.h"
-#include "uikit/doc_template.h"
 #include "documents/string_ids.h"
-#include "documents/app_host.h"
-#include "uikit/view_formats.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
@@ -18,6 +15,9 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "simulation/automated_test.h"
+#include "uikit/doc_template.h"
+#include "uikit/view_formats.h"
+#include "uikit/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -3,14 +3,12 @@
 #include "documents/app_seams.h"
 #include "documents/results_doc.h"
 
-#include "documents/string_ids.h"
-#include "documents/app_host.h"
-#include "uikit/wait_cursor.h"
 #include "dataset/data_file_manager.h"
+#include "documents/app_host.h"
+#include "documents/string_ids.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
-#include "uikit/window_helpers.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "model/advisory_notes_window.h"
@@ -19,6 +17,8 @@
 #include "model/config_document_file.h"
 #include "model/engine.h"
 #include "model/transmission.h"
+#include "uikit/wait_cursor.h"
+#include "uikit/window_helpers.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -70,7 +70,8 @@ bool isWritableFile(const std::filesystem::path& path)
     if (folder.empty())
         folder = ".";
     const auto folderStatus = std::filesystem::status(folder, error);
-    if (error || (folderStatus.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+    if (error ||
+        (folderStatus.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
         return false;
     return ::access(folder.c_str(), W_OK) == 0;
 }
@@ -87,15 +88,39 @@ CConfigDoc::CConfigDoc() : m_pConfig(std::make_unique<CConfig>()) {}
 
 CConfigDoc::~CConfigDoc() = default;
 
-CApplication& CConfigDoc::GetApplication() { return m_pConfig->GetApplication(); }
-CEngine& CConfigDoc::GetEngine() { return m_pConfig->GetEngine(); }
-CTransmission& CConfigDoc::GetTransmission() { return m_pConfig->GetTransmission(); }
-CTires& CConfigDoc::GetTires() { return m_pConfig->GetTires(); }
-CAxles& CConfigDoc::GetAxles() { return m_pConfig->GetAxles(); }
-CAccessories& CConfigDoc::GetAccessories() { return m_pConfig->GetAccessories(); }
-CDrivelineData CConfigDoc::GetDriveline() const { return m_pConfig->GetDriveline(); }
+CApplication& CConfigDoc::GetApplication()
+{
+    return m_pConfig->GetApplication();
+}
+CEngine& CConfigDoc::GetEngine()
+{
+    return m_pConfig->GetEngine();
+}
+CTransmission& CConfigDoc::GetTransmission()
+{
+    return m_pConfig->GetTransmission();
+}
+CTires& CConfigDoc::GetTires()
+{
+    return m_pConfig->GetTires();
+}
+CAxles& CConfigDoc::GetAxles()
+{
+    return m_pConfig->GetAxles();
+}
+CAccessories& CConfigDoc::GetAccessories()
+{
+    return m_pConfig->GetAccessories();
+}
+CDrivelineData CConfigDoc::GetDriveline() const
+{
+    return m_pConfig->GetDriveline();
+}
 
-std::int32_t CConfigDoc::GetComponentStatus(int index) const { return m_pConfig->GetStatus(index); }
+std::int32_t CConfigDoc::GetComponentStatus(int index) const
+{
+    return m_pConfig->GetStatus(index);
+}
 
 bool CConfigDoc::OnNewDocument()
 {
@@ -218,7 +243,10 @@ void CConfigDoc::SetFileVersion(int major, int minor)
     m_nFileMinor = minor;
 }
 
-bool CConfigDoc::IsPreDrivelineFile() const { return !IsVersionAbove16(m_nFileMajor, m_nFileMinor); }
+bool CConfigDoc::IsPreDrivelineFile() const
+{
+    return !IsVersionAbove16(m_nFileMajor, m_nFileMinor);
+}
 
 void CConfigDoc::OnCloseDocument()
 {
@@ -247,9 +275,15 @@ void CConfigDoc::OnCloseDocument()
         app->CountOpenConfigs();
 }
 
-bool CConfigDoc::IsConfigComplete() const { return m_pConfig->IsComplete(); }
+bool CConfigDoc::IsConfigComplete() const
+{
+    return m_pConfig->IsComplete();
+}
 
-void CConfigDoc::SetComponentStatus(int index, std::int32_t value) { m_pConfig->SetStatus(index, value); }
+void CConfigDoc::SetComponentStatus(int index, std::int32_t value)
+{
+    m_pConfig->SetStatus(index, value);
+}
 
 void CConfigDoc::SetConfig(std::unique_ptr<CConfig> config)
 {

@@ -10,8 +10,8 @@
 // components are edited is its editing (component_editing.h).
 #include "documents/component_editing.h"
 #include "documents/config_results.h"
-#include "uikit/torvane_doc.h"
 #include "foundation/summary.h"
+#include "uikit/torvane_doc.h"
 
 #include <cstdint>
 #include <functional>
@@ -113,4 +113,3 @@ private:
     int m_nFileMajor = 1;
     int m_nFileMinor = 7;
 };
-

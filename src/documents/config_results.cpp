@@ -2,16 +2,16 @@
 // them.
 #include "documents/config_results.h"
 
-#include "documents/config_doc.h"
 #include "documents/app_host.h"
+#include "documents/config_doc.h"
 #include "documents/doc_template_id.h"
 #include "documents/result_window_kinds.h"
 #include "model/config.h"
 #include "model/engine.h"
 #include "performance/result_tables.h"
 #include "uikit/doc_template.h"
-#include "uikit/view_formats.h"
 #include "uikit/tiling/window_tiling.h"
+#include "uikit/view_formats.h"
 
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -32,7 +32,10 @@ namespace {
 constexpr int LEAST_TILE_CHARACTERS = 48;
 constexpr int LEAST_TILE_LINES = 18;
 
-constexpr std::size_t slotIndex(ResultSlot slot) { return static_cast<std::size_t>(slot); }
+constexpr std::size_t slotIndex(ResultSlot slot)
+{
+    return static_cast<std::size_t>(slot);
+}
 
 // Every window of a configuration, in the order All Graphs opens them.
 constexpr std::array<ResultWindow, static_cast<std::size_t>(ResultWindow::Count)> allGraphsOrder()
@@ -195,10 +198,11 @@ void TileAllGraphs(const QList<QMdiSubWindow*>& frames)
     if (!area)
         return;
     const QFontMetrics metrics(area->font());
-    const QSize least(metrics.averageCharWidth() * LEAST_TILE_CHARACTERS, metrics.lineSpacing() * LEAST_TILE_LINES);
+    const QSize least(metrics.averageCharWidth() * LEAST_TILE_CHARACTERS,
+                      metrics.lineSpacing() * LEAST_TILE_LINES);
     const QSize room = area->viewport()->size();
-    const std::vector<WINDOW_TILE> tiles =
-        TileWindows(room.width(), room.height(), static_cast<int>(frames.size()), least.width(), least.height());
+    const std::vector<WINDOW_TILE> tiles = TileWindows(
+        room.width(), room.height(), static_cast<int>(frames.size()), least.width(), least.height());
     for (qsizetype i = 0; i < frames.size(); ++i) {
         const WINDOW_TILE& tile = tiles[static_cast<std::size_t>(i)];
         QMdiSubWindow* frame = frames[i];

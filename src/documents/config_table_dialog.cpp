@@ -1,7 +1,7 @@
 #include "documents/config_table_dialog.h"
 
-#include "documents/config_doc.h"
 #include "documents/app_host.h"
+#include "documents/config_doc.h"
 #include "foundation/services.h"
 
 #include <QCoreApplication>

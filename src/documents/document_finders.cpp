@@ -85,7 +85,8 @@ CDocumentView* CDocumentFinders::FindConfigView(CViewClass viewClass) const
 
 CDocumentView* CDocumentFinders::FindResultsView(CViewClass viewClass) const
 {
-    const CTorvaneDoc* results = m_pSelectedConfig ? m_pSelectedConfig->GetResults().GetResultsDoc() : nullptr;
+    const CTorvaneDoc* results =
+        m_pSelectedConfig ? m_pSelectedConfig->GetResults().GetResultsDoc() : nullptr;
     return results ? results->FindView(viewClass) : nullptr;
 }
 

@@ -38,9 +38,12 @@ struct TEMPLATE_ENTRY {
 constexpr TEMPLATE_ENTRY TEMPLATES[] = {
     {DocTemplateId::Config, IDS_CONFIG_DOC_STRINGS, "CConfigDoc", "CConfigView", &makeDocuments<CConfigDoc>},
     {DocTemplateId::Route, IDS_ROUTE_DOC_STRINGS, "CJourneyDoc", "CRouteView", &makeDocuments<CJourneyDoc>},
-    {DocTemplateId::Results, IDS_RESULTS_DOC_STRINGS, "CResultsDoc", "CResultsView", &makeDocuments<CResultsDoc>},
-    {DocTemplateId::SimComp, IDS_SIMCOMP_DOC_STRINGS, "CSimCompDoc", "CSimCompView", &makeDocuments<CSimCompDoc>},
-    {DocTemplateId::PerfComp, IDS_PERFCOMP_DOC_STRINGS, "CConfigCompDoc", "CConfigCompView", &makeDocuments<CConfigCompDoc>},
+    {DocTemplateId::Results, IDS_RESULTS_DOC_STRINGS, "CResultsDoc", "CResultsView",
+     &makeDocuments<CResultsDoc>},
+    {DocTemplateId::SimComp, IDS_SIMCOMP_DOC_STRINGS, "CSimCompDoc", "CSimCompView",
+     &makeDocuments<CSimCompDoc>},
+    {DocTemplateId::PerfComp, IDS_PERFCOMP_DOC_STRINGS, "CConfigCompDoc", "CConfigCompView",
+     &makeDocuments<CConfigCompDoc>},
     {DocTemplateId::FuelMap, IDS_CONFIG_GRAPH_DOC_STRINGS, "CConfigDoc", "CFuelMap", nullptr},
     {DocTemplateId::SimView, IDS_RESULTS_GRAPH_DOC_STRINGS, "CResultsDoc", "CSimView", nullptr},
 };

@@ -1,8 +1,8 @@
 #include "documents/journey_doc.h"
 
 #include "documents/app_host.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/services.h"
+#include "uikit/wait_cursor.h"
 
 #include <QWidget>
 
@@ -14,7 +14,10 @@ CJourneyDoc::RouteChooser CJourneyDoc::GetRouteChooser()
 
 CJourneyDoc::CJourneyDoc() = default;
 
-CJourneyDoc::~CJourneyDoc() { m_LoadedRoute.m_Route.RemoveAll(); }
+CJourneyDoc::~CJourneyDoc()
+{
+    m_LoadedRoute.m_Route.RemoveAll();
+}
 
 bool CJourneyDoc::OnNewDocument()
 {
@@ -24,11 +27,20 @@ bool CJourneyDoc::OnNewDocument()
     return true;
 }
 
-bool CJourneyDoc::OnOpenDocument(const std::string& path) { return OpenWithoutFile(path); }
+bool CJourneyDoc::OnOpenDocument(const std::string& path)
+{
+    return OpenWithoutFile(path);
+}
 
-bool CJourneyDoc::OnSaveDocument(const std::string&) { return SaveWithoutFile(); }
+bool CJourneyDoc::OnSaveDocument(const std::string&)
+{
+    return SaveWithoutFile();
+}
 
-bool CJourneyDoc::SaveDocument(bool) { return OnSaveDocument(GetPathName()); }
+bool CJourneyDoc::SaveDocument(bool)
+{
+    return OnSaveDocument(GetPathName());
+}
 
 void CJourneyDoc::SelectRoute()
 {
@@ -38,7 +50,8 @@ void CJourneyDoc::SelectRoute()
     QWidget* parent = app ? app->GetMainWindow() : nullptr;
     const std::optional<ROUTE_CHOICE> choice =
         chooser ? chooser(parent, m_LoadedRoute.m_RouteId, m_LoadedRoute.m_Reversed) : std::nullopt;
-    if (choice && (choice->m_RouteId != m_LoadedRoute.m_RouteId || choice->m_Reversed != m_LoadedRoute.m_Reversed))
+    if (choice &&
+        (choice->m_RouteId != m_LoadedRoute.m_RouteId || choice->m_Reversed != m_LoadedRoute.m_Reversed))
         LoadRoute(choice->m_RouteId, choice->m_Reversed);
     // Whatever the answer, a document that holds no usable route goes: the
     // caller then finds no route document.

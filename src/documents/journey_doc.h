@@ -9,11 +9,11 @@
 // asked for the selection must not touch it afterwards and looks the route
 // document up again.
 #include "documents/app_seams.h"
-#include "uikit/torvane_doc.h"
 #include "simulation/loaded_route.h"
+#include "uikit/torvane_doc.h"
 
-#include <functional>
 #include "simulation/route_choice.h"
+#include <functional>
 
 #include <optional>
 #include <string>

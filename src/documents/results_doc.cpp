@@ -162,9 +162,15 @@ bool CResultsDoc::OnNewDocument()
     return true;
 }
 
-bool CResultsDoc::OnOpenDocument(const std::string& path) { return OpenWithoutFile(path); }
+bool CResultsDoc::OnOpenDocument(const std::string& path)
+{
+    return OpenWithoutFile(path);
+}
 
-bool CResultsDoc::OnSaveDocument(const std::string&) { return SaveWithoutFile(); }
+bool CResultsDoc::OnSaveDocument(const std::string&)
+{
+    return SaveWithoutFile();
+}
 
 void CResultsDoc::OnCloseDocument()
 {
@@ -183,7 +189,10 @@ void CResultsDoc::OnCloseDocument()
     CTorvaneDoc::OnCloseDocument();
 }
 
-bool CResultsDoc::PromptToSave(bool) { return true; }
+bool CResultsDoc::PromptToSave(bool)
+{
+    return true;
+}
 
 // --- Result windows -------------------------------------------------------------------------
 
@@ -207,4 +216,7 @@ bool CResultsDoc::HasResultWindow(SimResultWindow window) const
     return isOpen(entry.chart) || isOpen(entry.table);
 }
 
-void CResultsDoc::OnSimulationSummary() { ToggleResultWindow(SimResultWindow::Summary, CViewFormats()); }
+void CResultsDoc::OnSimulationSummary()
+{
+    ToggleResultWindow(SimResultWindow::Summary, CViewFormats());
+}

@@ -7,9 +7,9 @@
 // document without results, and saving one writes nothing.
 #include "documents/config_doc.h"
 #include "documents/result_window_kinds.h"
-#include "uikit/torvane_doc.h"
-#include "documents/sim_results_source.h"
 #include "documents/run_data_source.h"
+#include "documents/sim_results_source.h"
+#include "uikit/torvane_doc.h"
 
 #include <QPointer>
 

@@ -1,13 +1,12 @@
 #include "documents/sim_comp_doc.h"
 
+#include "documents/app_host.h"
 #include "documents/app_seams.h"
 #include "documents/comparison_file.h"
 #include "documents/results_doc.h"
 #include "documents/sim_table_dialog.h"
 #include "documents/sim_table_edit.h"
 #include "documents/string_ids.h"
-#include "documents/app_host.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/feature_tracker.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
@@ -16,7 +15,7 @@
 #include "foundation/string_table.h"
 #include "model/display_units.h"
 #include "simulation/sim_data.h"
-
+#include "uikit/wait_cursor.h"
 
 #include <QCoreApplication>
 

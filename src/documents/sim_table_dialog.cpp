@@ -1,7 +1,7 @@
 #include "documents/sim_table_dialog.h"
 
-#include "documents/results_doc.h"
 #include "documents/app_host.h"
+#include "documents/results_doc.h"
 #include "foundation/services.h"
 #include "simulation/sim_data.h"
 

@@ -11,7 +11,8 @@ std::int32_t RunTransmissionKind(const CSimTable& row)
     return row.m_Config && row.m_Config->IsAutomatic() ? 1 : 0;
 }
 
-CSimTableEdit::CSimTableEdit(const CSimStore& store, const CSimTable* run) : CComparisonTableEdit(store), m_pRun(run)
+CSimTableEdit::CSimTableEdit(const CSimStore& store, const CSimTable* run)
+    : CComparisonTableEdit(store), m_pRun(run)
 {
 }
 
@@ -24,7 +25,8 @@ CSimTableEdit::AddResult CSimTableEdit::AddCurrentSimulation()
         return AddResult::Full;
     }
     if (m_Description.empty()) {
-        ShowMessage(LoadStringOrThrow(IDS_TYPE_A_DESCRIPTION_FOR_CURRENT) + LoadStringOrThrow(IDS_SIMULATION_INTO_TABLE),
+        ShowMessage(LoadStringOrThrow(IDS_TYPE_A_DESCRIPTION_FOR_CURRENT) +
+                        LoadStringOrThrow(IDS_SIMULATION_INTO_TABLE),
                     MB_OK);
         return AddResult::NoDescription;
     }

@@ -7,8 +7,8 @@
 #define TEXT(name, identifier, text) inline constexpr unsigned name = identifier;
 #define FORMAT(name, identifier, text) inline constexpr FormatId name{identifier};
 #include "documents/strings.inc"
-#include "documents/strings_edit.inc"
 #include "documents/strings_comparison.inc"
+#include "documents/strings_edit.inc"
 #include "documents/strings_fuel_map.inc"
 #undef FORMAT
 #undef TEXT

@@ -78,7 +78,10 @@ void CArchive::WriteUInt32(std::uint32_t v)
     putLittleEndian(m_Bytes, v);
 }
 
-void CArchive::WriteInt32(std::int32_t v) { WriteUInt32(static_cast<std::uint32_t>(v)); }
+void CArchive::WriteInt32(std::int32_t v)
+{
+    WriteUInt32(static_cast<std::uint32_t>(v));
+}
 
 void CArchive::WriteDouble(double v)
 {
@@ -109,7 +112,10 @@ std::uint32_t CArchive::ReadUInt32()
     return v;
 }
 
-std::int32_t CArchive::ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
+std::int32_t CArchive::ReadInt32()
+{
+    return static_cast<std::int32_t>(ReadUInt32());
+}
 
 double CArchive::ReadDouble()
 {

@@ -116,7 +116,10 @@ mode_t replacementMode(const std::filesystem::path& target)
     return -1;
 }
 
-bool isAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiAlnum(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The target name of a temporary file's name, or empty when the name is not
 // "<target>.tmp-XXXXXX".
@@ -157,7 +160,8 @@ void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets)
     std::map<std::filesystem::path, std::set<std::string, std::less<>>> namesByFolder;
     for (const auto& target : targets) {
         const auto folder = target.parent_path();
-        namesByFolder[folder.empty() ? std::filesystem::path(".") : folder].insert(target.filename().string());
+        namesByFolder[folder.empty() ? std::filesystem::path(".") : folder].insert(
+            target.filename().string());
     }
     for (const auto& [folder, names] : namesByFolder) {
         std::error_code ec;
@@ -184,7 +188,10 @@ void ArmTempFileWriteFault(int failingWrite, int error, WriteFaultSpan span)
     g_WriteFault = {failingWrite, error, 0, false, span == WriteFaultSpan::ThatAndEveryLater};
 }
 
-bool TempFileWriteFaultFired() { return g_WriteFault.fired; }
+bool TempFileWriteFaultFired()
+{
+    return g_WriteFault.fired;
+}
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error)
 {
@@ -262,7 +269,10 @@ std::FILE* CTempFileBeside::OpenStream()
     return stream;
 }
 
-bool CTempFileBeside::Write(std::string_view bytes) { return writeAll(bytes.data(), bytes.size()) && m_WriteError == 0; }
+bool CTempFileBeside::Write(std::string_view bytes)
+{
+    return writeAll(bytes.data(), bytes.size()) && m_WriteError == 0;
+}
 
 // A write after a failed one is still made, as the system would make it; the
 // first failure is what the file remembers.

@@ -28,7 +28,10 @@ int FontRoleEmHeight(FontRole role)
     return 11;
 }
 
-void CCanvas::MoveTo(int x, int y) { m_Position = {x, y}; }
+void CCanvas::MoveTo(int x, int y)
+{
+    m_Position = {x, y};
+}
 
 void CCanvas::LineTo(int x, int y)
 {
@@ -37,7 +40,10 @@ void CCanvas::LineTo(int x, int y)
     m_Position = to;
 }
 
-void CCanvas::Rectangle(int left, int top, int right, int bottom) { OnRectangle({left, top, right, bottom}); }
+void CCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    OnRectangle({left, top, right, bottom});
+}
 
 void CCanvas::FillRect(int left, int top, int right, int bottom, CanvasColor color)
 {
@@ -49,7 +55,10 @@ void CCanvas::DrawText(int x, int y, std::string_view text, unsigned align)
     OnText({x, y}, text, align, m_Font);
 }
 
-CanvasSize CCanvas::GetTextExtent(std::string_view text) const { return OnMeasure(text, m_Font); }
+CanvasSize CCanvas::GetTextExtent(std::string_view text) const
+{
+    return OnMeasure(text, m_Font);
+}
 
 std::vector<std::string> CCanvas::wrapLines(int width, std::string_view text) const
 {
@@ -58,7 +67,8 @@ std::vector<std::string> CCanvas::wrapLines(int width, std::string_view text) co
     // Each paragraph (between line feeds) is filled word by word.
     while (true) {
         const std::size_t end = text.find('\n', start);
-        const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        const std::string_view paragraph =
+            text.substr(start, end == std::string_view::npos ? text.npos : end - start);
         std::string line;
         std::size_t pos = 0;
         bool any = false;
@@ -86,7 +96,10 @@ std::vector<std::string> CCanvas::wrapLines(int width, std::string_view text) co
     return lines;
 }
 
-int CCanvas::wrapLineHeight() const { return OnMeasure("Ag", m_Font).cy; }
+int CCanvas::wrapLineHeight() const
+{
+    return OnMeasure("Ag", m_Font).cy;
+}
 
 CanvasRect CCanvas::MeasureWrappedText(const CanvasRect& box, std::string_view text) const
 {
@@ -133,9 +146,15 @@ FontRole CCanvas::SelectFont(FontRole role)
     return previous;
 }
 
-void CCanvas::DrawImage(const CanvasRect& rect, const std::string& image) { OnImage(rect, image); }
+void CCanvas::DrawImage(const CanvasRect& rect, const std::string& image)
+{
+    OnImage(rect, image);
+}
 
-void CCanvas::DrawPicture(const CanvasRect& rect, const CCanvasPicture& picture) { OnPicture(rect, picture); }
+void CCanvas::DrawPicture(const CanvasRect& rect, const CCanvasPicture& picture)
+{
+    OnPicture(rect, picture);
+}
 
 void CCanvas::SetClip(const CanvasRect& rect)
 {
@@ -151,7 +170,10 @@ void CCanvas::ClearClip()
     OnClip(m_Clip);
 }
 
-void CCanvas::Save() { m_Saved.push_back({m_Position, m_Font, m_Clip}); }
+void CCanvas::Save()
+{
+    m_Saved.push_back({m_Position, m_Font, m_Clip});
+}
 
 void CCanvas::Restore()
 {

@@ -152,8 +152,8 @@ protected:
     virtual CanvasSize OnMeasure(std::string_view text, FontRole font) const = 0;
     // A wrapped text's lines, already broken to fit box: each line drawn at
     // the top of its line height; a backend may keep the request whole too.
-    virtual void OnWrappedText(const CanvasRect& box, std::string_view text, const std::vector<std::string>& lines,
-                               unsigned align, FontRole font);
+    virtual void OnWrappedText(const CanvasRect& box, std::string_view text,
+                               const std::vector<std::string>& lines, unsigned align, FontRole font);
     virtual void OnImage(const CanvasRect& rect, const std::string& image) = 0;
     virtual CanvasSize OnImageSize(const std::string& image) const = 0;
     virtual void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) = 0;
@@ -179,7 +179,9 @@ private:
 // Selects a font for the life of a scope and puts the previous one back.
 class CCanvasFontScope {
 public:
-    CCanvasFontScope(CCanvas& canvas, FontRole role) : m_Canvas(canvas), m_Previous(canvas.SelectFont(role)) {}
+    CCanvasFontScope(CCanvas& canvas, FontRole role) : m_Canvas(canvas), m_Previous(canvas.SelectFont(role))
+    {
+    }
     ~CCanvasFontScope() { m_Canvas.SelectFont(m_Previous); }
     CCanvasFontScope(const CCanvasFontScope&) = delete;
     CCanvasFontScope& operator=(const CCanvasFontScope&) = delete;

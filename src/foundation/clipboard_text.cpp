@@ -8,7 +8,10 @@ namespace {
 constexpr const char* kNoCell = "ERROR_GE_2";
 }
 
-CClipboardText::CClipboardText() { Reset(); }
+CClipboardText::CClipboardText()
+{
+    Reset();
+}
 
 CClipboardText::~CClipboardText() = default;
 

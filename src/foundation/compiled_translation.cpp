@@ -103,7 +103,8 @@ RECORD readRecord(const CReader& file, const SPAN& messages, std::size_t start)
         const unsigned char field = file.Byte(p++);
         if (field == END)
             return {p, {}};
-        if (field != TRANSLATION && field != OBSOLETE && field != SOURCE_TEXT && field != CONTEXT && field != COMMENT)
+        if (field != TRANSLATION && field != OBSOLETE && field != SOURCE_TEXT && field != CONTEXT &&
+            field != COMMENT)
             return {0, "its message at byte " + at + " holds a field of unknown kind " + hex(field)};
         if (last - p < 4)
             return {0, "its message at byte " + at + " runs past the end of its block"};

@@ -5,7 +5,7 @@
 namespace {
 constexpr char CUSTOMER_STORAGE_NAME[] = "Customer";
 constexpr char NAME_STREAM_NAME[] = "Name";
-}
+} // namespace
 
 HRESULT CCurrentCustomer::WriteToStorage(CStorageHelper& storage) const
 {

@@ -32,7 +32,10 @@ constexpr ValueFormat kValueFormats[] = {
 };
 constexpr int kValueFormatCount = static_cast<int>(sizeof kValueFormats / sizeof kValueFormats[0]);
 
-std::size_t idx(long long i) { return static_cast<std::size_t>(i); }
+std::size_t idx(long long i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 ValueFormat valueFormat(int index)
 {
@@ -43,7 +46,8 @@ ValueFormat valueFormat(int index)
 
 [[noreturn]] void throwIndex(const char* what, long long index)
 {
-    throw std::invalid_argument(std::string("table index out of range: ") + what + " " + std::to_string(index));
+    throw std::invalid_argument(std::string("table index out of range: ") + what + " " +
+                                std::to_string(index));
 }
 
 template <typename T> const T& checkedAt(const std::vector<T>& array, long long index, const char* what)
@@ -232,7 +236,10 @@ void CDataTable::SetRowHeading(int row, const std::string& text)
     checkedAt(m_RowHeadings, row, "row heading") = text;
 }
 
-std::string CDataTable::GetRowHeading(int row) const { return checkedAt(m_RowHeadings, row, "row heading"); }
+std::string CDataTable::GetRowHeading(int row) const
+{
+    return checkedAt(m_RowHeadings, row, "row heading");
+}
 
 bool CDataTable::IsInGrid(int row, int col) const
 {
@@ -323,7 +330,10 @@ std::string CDataTable::FormatCell(int width, int precision, const CValue* cell)
 
 // ---- Layout, paging and drawing ----
 
-int CDataTable::HeadingLineCount() const { return std::clamp(m_nHeadingLines, 0, 4); }
+int CDataTable::HeadingLineCount() const
+{
+    return std::clamp(m_nHeadingLines, 0, 4);
+}
 
 int CDataTable::GetTotalWidth() const
 {
@@ -451,7 +461,8 @@ void CDataTable::DrawHeadings(CCanvas* canvas, const CanvasRect& rect, int lineH
         const std::string& rowHeading = checkedAt(texts, m_nColumns, "column");
         if (rowHeading != kMergedHeading) {
             if (checkedAt(m_Widths, m_nColumns, "column") != 0)
-                DrawCellText(canvas, rowHeading, CELL_ALIGN_CENTER, leftEdges[headingCol], rightEdges[headingCol]);
+                DrawCellText(canvas, rowHeading, CELL_ALIGN_CENTER, leftEdges[headingCol],
+                             rightEdges[headingCol]);
             start = leftEdges[0];
         }
         // A "???" heading leaves the start where it is, so the next drawn
@@ -468,7 +479,10 @@ void CDataTable::DrawHeadings(CCanvas* canvas, const CanvasRect& rect, int lineH
     }
 }
 
-std::uint8_t CDataTable::BreakKindAt(int index) const { return checkedAt(m_BreakKinds, index, "break kind"); }
+std::uint8_t CDataTable::BreakKindAt(int index) const
+{
+    return checkedAt(m_BreakKinds, index, "break kind");
+}
 
 bool CDataTable::IsBreakItemAt(const TABLE_PAGING& paging) const
 {
@@ -534,7 +548,8 @@ bool CDataTable::DrawRows(CCanvas* canvas, int lineBudget, TABLE_PAGING& paging,
             if (lineBudget < i + paging.nPendingLines + 1)
                 return false;
             // ... and so does the section it opens, unless a marker lets it split.
-            if (paging.nNextKind != BREAK_MARKER && lineBudget < i + paging.nPendingLines + CountSectionItems(paging))
+            if (paging.nNextKind != BREAK_MARKER &&
+                lineBudget < i + paging.nPendingLines + CountSectionItems(paging))
                 return false;
             // A break that shows nothing leaves the next item to the next pass,
             // which also sees a break item that follows at once.
@@ -592,8 +607,8 @@ int CDataTable::CountPages(TABLE_PAGING& paging)
     }
 }
 
-void CDataTable::DrawPage(CCanvas* canvas, int page, TABLE_PAGING& paging, const CanvasRect& rect, int lineHeight,
-                          FontRole bodyFont, FontRole headingFont)
+void CDataTable::DrawPage(CCanvas* canvas, int page, TABLE_PAGING& paging, const CanvasRect& rect,
+                          int lineHeight, FontRole bodyFont, FontRole headingFont)
 {
     auto budgetOf = [&paging](int p) { return p <= 1 ? paging.nFirstPageLines : paging.nPageLines; };
 
@@ -610,8 +625,8 @@ void CDataTable::DrawPage(CCanvas* canvas, int page, TABLE_PAGING& paging, const
     CanvasRect body = rect;
     const int headingLines = HeadingLineCount();
     if (paging.nRow < GetRowCount() && headingLines != 0) {
-        canvas->FillRect(rect.left - 2, rect.top + 2, rect.right + 2, rect.top - lineHeight * headingLines - 3,
-                         kHeadingShade);
+        canvas->FillRect(rect.left - 2, rect.top + 2, rect.right + 2,
+                         rect.top - lineHeight * headingLines - 3, kHeadingShade);
         canvas->SelectFont(headingFont);
         DrawHeadings(canvas, rect, lineHeight);
         body.top -= lineHeight * (headingLines + 1);
@@ -739,8 +754,7 @@ void CDataTable::CopyToClipboardText(CClipboardText& clip) const
             ++out;
             continue;
         }
-        if (kindIndex < static_cast<int>(m_BreakKinds.size()) &&
-            m_BreakKinds[idx(kindIndex)] == BREAK_MARKER)
+        if (kindIndex < static_cast<int>(m_BreakKinds.size()) && m_BreakKinds[idx(kindIndex)] == BREAK_MARKER)
             ++kindIndex;
         const int kind = BreakKindAt(kindIndex++);
         switch (kind) {

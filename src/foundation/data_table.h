@@ -147,8 +147,8 @@ public:
     virtual int DrawNotes(CCanvas* canvas, const CanvasRect& rect, int lineHeight);
     // Draws page (from 1; 0 draws page 1) into rect: the grey heading block and
     // headings in headingFont, then the page's lines in bodyFont.
-    virtual void DrawPage(CCanvas* canvas, int page, TABLE_PAGING& paging, const CanvasRect& rect, int lineHeight,
-                          FontRole bodyFont, FontRole headingFont);
+    virtual void DrawPage(CCanvas* canvas, int page, TABLE_PAGING& paging, const CanvasRect& rect,
+                          int lineHeight, FontRole bodyFont, FontRole headingFont);
     // Draws (or counts) one page's worth of lines from the state's position
     // within a budget of lines; true when everything has been drawn.
     virtual bool DrawRows(CCanvas* canvas, int lineBudget, TABLE_PAGING& paging, const CanvasRect& rect,

@@ -4,9 +4,15 @@ namespace {
 CDebugOutputSink* g_DebugSink = nullptr;
 }
 
-void SetDebugOutputSink(CDebugOutputSink* sink) { g_DebugSink = sink; }
+void SetDebugOutputSink(CDebugOutputSink* sink)
+{
+    g_DebugSink = sink;
+}
 
-bool IsDebugOutputEnabled() { return g_DebugSink != nullptr; }
+bool IsDebugOutputEnabled()
+{
+    return g_DebugSink != nullptr;
+}
 
 void OutputDebugText(std::string_view text)
 {
@@ -14,6 +20,12 @@ void OutputDebugText(std::string_view text)
         g_DebugSink->Write(text);
 }
 
-CScopedDebugCapture::CScopedDebugCapture() : m_Previous(g_DebugSink) { SetDebugOutputSink(this); }
+CScopedDebugCapture::CScopedDebugCapture() : m_Previous(g_DebugSink)
+{
+    SetDebugOutputSink(this);
+}
 
-CScopedDebugCapture::~CScopedDebugCapture() { SetDebugOutputSink(m_Previous); }
+CScopedDebugCapture::~CScopedDebugCapture()
+{
+    SetDebugOutputSink(m_Previous);
+}

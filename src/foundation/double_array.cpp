@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-CDoubleArray::CDoubleArray(const CDoubleArray& other) : CSerializable(other) { *this = other; }
+CDoubleArray::CDoubleArray(const CDoubleArray& other) : CSerializable(other)
+{
+    *this = other;
+}
 
 CDoubleArray& CDoubleArray::operator=(const CDoubleArray& other)
 {
@@ -73,6 +76,12 @@ void CDoubleArray::Serialize(CArchive& ar)
         m_pData[static_cast<std::size_t>(i)] = ar.ReadDouble();
 }
 
-std::unique_ptr<CSerializable> CDoubleArray::CreateObject() { return std::make_unique<CDoubleArray>(); }
+std::unique_ptr<CSerializable> CDoubleArray::CreateObject()
+{
+    return std::make_unique<CDoubleArray>();
+}
 
-void RegisterDoubleArrayClass() { CClassRegistry::Register("CDoubleArray", 0, &CDoubleArray::CreateObject); }
+void RegisterDoubleArrayClass()
+{
+    CClassRegistry::Register("CDoubleArray", 0, &CDoubleArray::CreateObject);
+}

@@ -10,10 +10,10 @@
 #include <string>
 
 struct FILE_DIALOG_PLACES {
-    std::string lastFolder;           // saved to or opened from; empty before either
-    std::filesystem::path documents;  // the user's documents folder
+    std::string lastFolder;          // saved to or opened from; empty before either
+    std::filesystem::path documents; // the user's documents folder
     std::filesystem::path home;
-    std::filesystem::path samples;    // the shipped examples; empty when none are installed
+    std::filesystem::path samples; // the shipped examples; empty when none are installed
 };
 
 // The folder a file dialog starts in. The user's folder is the first of
@@ -21,7 +21,8 @@ struct FILE_DIALOG_PLACES {
 // (openExtension empty) starts there. An open dialog for files of
 // openExtension (".cfg") starts there when it holds such a file, else in
 // samples when they hold one, else there. Empty when no folder exists.
-std::filesystem::path InitialFileFolder(const FILE_DIALOG_PLACES& places, const std::string& openExtension = {});
+std::filesystem::path InitialFileFolder(const FILE_DIALOG_PLACES& places,
+                                        const std::string& openExtension = {});
 
 // The folder that an open dialog's chosen file makes the user's last folder:
 // the file's folder, or empty when the file is one of the examples in

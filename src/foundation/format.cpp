@@ -159,7 +159,10 @@ std::string FormatC(const char* format, ...)
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-std::string FormatDouble(double value, const char* format) { return FormatC(format, value); }
+std::string FormatDouble(double value, const char* format)
+{
+    return FormatC(format, value);
+}
 
 // Formats written for 32-bit longs ("%5ld") are common in the table patterns;
 // a long on this platform is wider, so the value is widened to match the format.

@@ -337,7 +337,8 @@ WALK walk(const std::filesystem::path& folder, const RULES& rules, const std::st
         }
         struct stat info {};
         if (::fstat(fd.Get(), &info) != 0) {
-            result.fault = faultAt(step.label, real, std::string("cannot be looked into (") + std::strerror(errno) + ")");
+            result.fault = faultAt(step.label, real,
+                                   std::string("cannot be looked into (") + std::strerror(errno) + ")");
             return result;
         }
         const bool sticky = (parent.info.st_mode & S_ISVTX) != 0;
@@ -389,7 +390,8 @@ WALK walk(const std::filesystem::path& folder, const RULES& rules, const std::st
 CHECKED_FILE unreadable(CHECKED_FILE& file, const std::string& what, int error)
 {
     file.bytes.clear();
-    file.refusal = "Torvane cannot read its " + what + " " + file.path.string() + ": " + std::strerror(error) + ".";
+    file.refusal =
+        "Torvane cannot read its " + what + " " + file.path.string() + ": " + std::strerror(error) + ".";
     return file;
 }
 
@@ -400,8 +402,8 @@ CHECKED_FILE readOpened(int in, const struct stat& info, CHECKED_FILE file, cons
 {
     const auto tooLarge = [&] {
         file.bytes.clear();
-        file.refusal = "Torvane does not take " + file.path.string() + " for its " + what + ": it is larger than " +
-                       std::to_string(maxBytes) + " bytes.";
+        file.refusal = "Torvane does not take " + file.path.string() + " for its " + what +
+                       ": it is larger than " + std::to_string(maxBytes) + " bytes.";
         return file;
     };
     if (static_cast<std::size_t>(info.st_size) > maxBytes)

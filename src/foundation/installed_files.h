@@ -81,7 +81,8 @@ struct CHECKED_PATH {
 // part that is missing passes when the folder it would be made in does; a
 // folder that cannot be looked into is refused. The refusal names folder and
 // the entry at fault. users tells who is in a group.
-CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t owner, const std::string& name = {});
+CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t owner,
+                                   const std::string& name = {});
 CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t owner, const std::string& name,
                                    const CUserDatabase& users);
 
@@ -90,8 +91,8 @@ CHECKED_PATH CheckInstallationPath(const std::filesystem::path& folder, uid_t ow
 struct CHECKED_FILE {
     std::filesystem::path path; // its real path when taken; as written otherwise
     std::string bytes;
-    bool missing = false;       // nothing of that name there (no refusal then)
-    std::string refusal;        // why it was not read; empty when read or missing
+    bool missing = false; // nothing of that name there (no refusal then)
+    std::string refusal;  // why it was not read; empty when read or missing
 };
 // Anything but a regular file counts as missing, and a file that is not there
 // is missing whatever the folders on the way to it are: only a file that is

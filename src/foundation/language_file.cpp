@@ -33,8 +33,8 @@ bool take(CHECKED_FILE read, LANGUAGE_FILE& found)
         return refuse(read.refusal);
     COMPILED_TRANSLATION checked = CheckCompiledTranslation(read.bytes);
     if (!checked.problem.empty())
-        return refuse("Torvane does not take " + read.path.string() + " for its " + WHAT + ": " + checked.problem +
-                      ".");
+        return refuse("Torvane does not take " + read.path.string() + " for its " + WHAT + ": " +
+                      checked.problem + ".");
     found.path = std::move(read.path);
     found.bytes = std::move(checked.bytes);
     return true;

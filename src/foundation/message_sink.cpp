@@ -64,9 +64,15 @@ void CRecordingMessageSink::Diagnostic(const std::string& line)
     m_Diagnostics.push_back(line);
 }
 
-void SetMessageSink(CMessageSink* sink) { g_Sink = sink; }
+void SetMessageSink(CMessageSink* sink)
+{
+    g_Sink = sink;
+}
 
-CMessageSink& GetMessageSink() { return g_Sink ? *g_Sink : builtInSink(); }
+CMessageSink& GetMessageSink()
+{
+    return g_Sink ? *g_Sink : builtInSink();
+}
 
 int ShowMessage(const std::string& text, unsigned flags, unsigned helpId)
 {
@@ -78,8 +84,17 @@ int ShowCaptionedMessage(const std::string& text, const std::string& caption, un
     return GetMessageSink().ShowCaptioned(text, caption, flags);
 }
 
-void ShowDiagnostic(const std::string& line) { GetMessageSink().Diagnostic(line); }
+void ShowDiagnostic(const std::string& line)
+{
+    GetMessageSink().Diagnostic(line);
+}
 
-CScopedRecordingSink::CScopedRecordingSink() : m_Previous(g_Sink) { SetMessageSink(&m_Sink); }
+CScopedRecordingSink::CScopedRecordingSink() : m_Previous(g_Sink)
+{
+    SetMessageSink(&m_Sink);
+}
 
-CScopedRecordingSink::~CScopedRecordingSink() { SetMessageSink(m_Previous); }
+CScopedRecordingSink::~CScopedRecordingSink()
+{
+    SetMessageSink(m_Previous);
+}

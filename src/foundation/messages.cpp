@@ -94,4 +94,7 @@ std::string CalculationErrorText(unsigned long code)
     return FormatText(IDS_CALCULATION_ERROR, code & 0xFFFFFFFFul);
 }
 
-void ShowCalculationError(unsigned long code) { ShowMessage(CalculationErrorText(code), MB_OK); }
+void ShowCalculationError(unsigned long code)
+{
+    ShowMessage(CalculationErrorText(code), MB_OK);
+}

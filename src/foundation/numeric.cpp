@@ -145,7 +145,8 @@ double InterpolateQuadratic(double x, const double* xs, const double* ys, std::u
         return LinearInterpolate(x, x0, x2, y0, y2);
     if (x0 == x2)
         return LinearInterpolate(x, x0, x1, y0, y1);
-    return y0 * (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2)) + y1 * (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2)) +
+    return y0 * (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2)) +
+           y1 * (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2)) +
            y2 * (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
 }
 
@@ -217,7 +218,8 @@ double EvaluateSpline(double x, const double* xs, const double* ys, std::uint8_t
     else
         t = (x - xs[i]) / h[i];
     const double s = 1.0 - t;
-    return t * ys[i + 1] + s * ys[i] + h[i] * h[i] * ((t * t * t - t) * M[i + 1] + (s * s * s - s) * M[i]) / 6.0;
+    return t * ys[i + 1] + s * ys[i] +
+           h[i] * h[i] * ((t * t * t - t) * M[i + 1] + (s * s * s - s) * M[i]) / 6.0;
 }
 
 ROUND_AXIS RoundAxis(double span, int maxIntervals)

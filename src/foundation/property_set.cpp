@@ -105,14 +105,16 @@ public:
 
     [[nodiscard]] bool WriteU16(std::uint16_t value)
     {
-        const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+        const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(value),
+                                       static_cast<std::uint8_t>(value >> 8)};
         return Write(bytes, sizeof bytes);
     }
 
     [[nodiscard]] bool WriteU32(std::uint32_t value)
     {
-        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                       static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+        const std::uint8_t bytes[4] = {
+            static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
         return Write(bytes, sizeof bytes);
     }
 
@@ -334,7 +336,8 @@ FILETIME FileTimeFromSystemClock(std::chrono::system_clock::time_point time)
     const std::int64_t sinceUnixEpoch = std::chrono::floor<Ticks>(time.time_since_epoch()).count();
     if (sinceUnixEpoch < -static_cast<std::int64_t>(kUnixEpochTicks))
         return FILETIME{};
-    return FileTimeFromTicks(static_cast<std::uint64_t>(sinceUnixEpoch + static_cast<std::int64_t>(kUnixEpochTicks)));
+    return FileTimeFromTicks(
+        static_cast<std::uint64_t>(sinceUnixEpoch + static_cast<std::int64_t>(kUnixEpochTicks)));
 }
 
 std::chrono::system_clock::time_point SystemClockFromFileTime(const FILETIME& time)
@@ -347,7 +350,8 @@ std::chrono::system_clock::time_point SystemClockFromFileTime(const FILETIME& ti
         const std::uint64_t after = ticks - kUnixEpochTicks;
         if (after > static_cast<std::uint64_t>(latest))
             return Clock::time_point::max();
-        return Clock::time_point(std::chrono::duration_cast<Clock::duration>(Ticks(static_cast<std::int64_t>(after))));
+        return Clock::time_point(
+            std::chrono::duration_cast<Clock::duration>(Ticks(static_cast<std::int64_t>(after))));
     }
     const std::int64_t before = -static_cast<std::int64_t>(kUnixEpochTicks - ticks);
     if (before < earliest)
@@ -355,7 +359,10 @@ std::chrono::system_clock::time_point SystemClockFromFileTime(const FILETIME& ti
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(Ticks(before)));
 }
 
-FILETIME GetCurrentFileTime() { return FileTimeFromSystemClock(std::chrono::system_clock::now()); }
+FILETIME GetCurrentFileTime()
+{
+    return FileTimeFromSystemClock(std::chrono::system_clock::now());
+}
 
 // ---- code pages ----
 
@@ -473,7 +480,8 @@ bool CProperty::SetData(const void* value)
     // The caller's value is in its stored form already; its own counts say how
     // long it is.
     std::size_t length = 0;
-    if (!measureValue(m_Type, static_cast<const std::uint8_t*>(value), std::numeric_limits<std::size_t>::max(), length))
+    if (!measureValue(m_Type, static_cast<const std::uint8_t*>(value),
+                      std::numeric_limits<std::size_t>::max(), length))
         return false;
     std::uint8_t* data = AllocData(length);
     if (length > 0)
@@ -570,7 +578,10 @@ bool CProperty::Write(CPropertyWriter& writer) const
 
 CPropertySection::CPropertySection(const FMTID& formatId) : m_FormatId(formatId) {}
 
-void CPropertySection::SetFormatId(const FMTID& formatId) { m_FormatId = formatId; }
+void CPropertySection::SetFormatId(const FMTID& formatId)
+{
+    m_FormatId = formatId;
+}
 
 CProperty* CPropertySection::FindProperty(std::uint32_t id) const
 {
@@ -642,8 +653,8 @@ bool CPropertySection::Read(CPropertyReader& reader)
     for (std::uint32_t i = 0; i < count && ok; ++i) {
         std::uint32_t id = 0;
         std::uint32_t offset = 0;
-        if (!reader.SeekTo(start + 8 + std::uint64_t{i} * 8) || !reader.ReadU32(id) || !reader.ReadU32(offset) ||
-            offset > size - 4 || !reader.SeekTo(start + offset)) {
+        if (!reader.SeekTo(start + 8 + std::uint64_t{i} * 8) || !reader.ReadU32(id) ||
+            !reader.ReadU32(offset) || offset > size - 4 || !reader.SeekTo(start + offset)) {
             ok = false;
             break;
         }
@@ -699,14 +710,16 @@ bool CPropertySection::Write(CPropertyWriter& writer)
 
     const std::size_t start = writer.Position();
     const std::size_t tableAt = start + 8;
-    if (!writer.WriteU32(0) || !writer.WriteU32(m_PropertyCount) || !writer.WriteZeros(8 * m_Properties.size()))
+    if (!writer.WriteU32(0) || !writer.WriteU32(m_PropertyCount) ||
+        !writer.WriteZeros(8 * m_Properties.size()))
         return false;
 
     std::size_t valueAt = writer.Position();
     for (std::size_t i = 0; i < m_Properties.size(); ++i) {
         const CProperty& property = *m_Properties[i];
         writer.SeekTo(valueAt);
-        const bool written = property.m_Id == kDictionaryId ? WriteDictionary(writer) : property.Write(writer);
+        const bool written =
+            property.m_Id == kDictionaryId ? WriteDictionary(writer) : property.Write(writer);
         if (!written)
             return false;
         const std::size_t valueEnd = writer.Position();
@@ -799,7 +812,8 @@ bool CPropertySet::Write(CStorageHelper& stream)
         if (ok) {
             writer.SeekTo(kSetHeaderSize + kSectionEntrySize * i);
             const FMTID& formatId = m_Sections[i]->GetFormatId();
-            ok = writer.Write(formatId.data(), formatId.size()) && writer.WriteU32(static_cast<std::uint32_t>(sectionAt));
+            ok = writer.Write(formatId.data(), formatId.size()) &&
+                 writer.WriteU32(static_cast<std::uint32_t>(sectionAt));
         }
     }
     if (!ok)

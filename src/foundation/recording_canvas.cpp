@@ -51,9 +51,15 @@ int codePoints(std::string_view text)
 
 } // namespace
 
-int FixedCharWidth(FontRole role) { return metricOf(role).charWidth; }
+int FixedCharWidth(FontRole role)
+{
+    return metricOf(role).charWidth;
+}
 
-int FixedLineHeight(FontRole role) { return metricOf(role).lineHeight; }
+int FixedLineHeight(FontRole role)
+{
+    return metricOf(role).lineHeight;
+}
 
 CanvasSize FixedTextExtent(std::string_view text, FontRole role)
 {

@@ -20,7 +20,10 @@ protected:
     void OnRectangle(const CanvasRect&) override {}
     void OnFill(const CanvasRect&, CanvasColor) override {}
     void OnText(CanvasPoint, std::string_view, unsigned, FontRole) override {}
-    CanvasSize OnMeasure(std::string_view text, FontRole font) const override { return FixedTextExtent(text, font); }
+    CanvasSize OnMeasure(std::string_view text, FontRole font) const override
+    {
+        return FixedTextExtent(text, font);
+    }
     void OnImage(const CanvasRect&, const std::string&) override {}
     CanvasSize OnImageSize(const std::string&) const override { return {}; }
     void OnPicture(const CanvasRect&, const CCanvasPicture&) override {}

@@ -21,9 +21,15 @@ std::string escape(const std::string& text, bool isName)
         out += '\\';
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
         case '=':
             if (isName) {
                 out += "\\e";
@@ -31,7 +37,8 @@ std::string escape(const std::string& text, bool isName)
             }
             out += c;
             break;
-        default: out += c;
+        default:
+            out += c;
         }
     }
     return out;
@@ -47,10 +54,17 @@ std::string unescape(const std::string& text)
         }
         const char next = text[++i];
         switch (next) {
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 'e': out += '='; break;
-        default: out += next;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'e':
+            out += '=';
+            break;
+        default:
+            out += next;
         }
     }
     return out;

@@ -47,8 +47,7 @@ struct GObjectUnref {
             g_object_unref(object);
     }
 };
-template <class T>
-using GsfPtr = std::unique_ptr<T, GObjectUnref>;
+template <class T> using GsfPtr = std::unique_ptr<T, GObjectUnref>;
 
 void initGsfOnce()
 {
@@ -56,12 +55,15 @@ void initGsfOnce()
     std::call_once(once, [] { gsf_init(); });
 }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameElementName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 // Valid UTF-8, no NUL, none of / \ : !, and at most 31 UTF-16 units, which is
@@ -168,8 +170,10 @@ void loadStorage(GsfInfile* infile, CStorageElement& node, std::uint64_t& budget
         if (!name)
             continue;
         GsfPtr<GsfInput> child(gsf_infile_child_by_index(infile, i));
-        const bool isStorage = child && GSF_IS_INFILE(child.get()) && gsf_infile_num_children(GSF_INFILE(child.get())) >= 0;
-        std::shared_ptr<CStorageElement> element = isStorage ? CStorageElement::NewStorage() : CStorageElement::NewStream();
+        const bool isStorage =
+            child && GSF_IS_INFILE(child.get()) && gsf_infile_num_children(GSF_INFILE(child.get())) >= 0;
+        std::shared_ptr<CStorageElement> element =
+            isStorage ? CStorageElement::NewStorage() : CStorageElement::NewStream();
         if (!child) {
             element->m_Damaged = true;
         } else if (isStorage) {
@@ -232,7 +236,8 @@ void loadStorage(GsfInfile* infile, CStorageElement& node, std::uint64_t& budget
     for (const auto& [name, child] : node.m_Children) {
         if (child->m_Damaged)
             continue;
-        GsfPtr<GsfOutput> output(gsf_outfile_new_child(outfile, name.c_str(), child->m_IsStorage ? TRUE : FALSE));
+        GsfPtr<GsfOutput> output(
+            gsf_outfile_new_child(outfile, name.c_str(), child->m_IsStorage ? TRUE : FALSE));
         if (!output)
             return false;
         bool ok = true;
@@ -319,20 +324,20 @@ bool isMarkedReadOnly(const std::filesystem::path& path)
     return S_OK;
 }
 
-template <class T>
-T fromLittleEndian(const std::uint8_t* bytes)
+template <class T> T fromLittleEndian(const std::uint8_t* bytes)
 {
-    using Bits = std::conditional_t<sizeof(T) == 2, std::uint16_t, std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+    using Bits = std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                    std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
     Bits bits = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
         bits |= static_cast<Bits>(static_cast<Bits>(bytes[i]) << (8 * i));
     return std::bit_cast<T>(bits);
 }
 
-template <class T>
-std::array<std::uint8_t, sizeof(T)> toLittleEndian(T value)
+template <class T> std::array<std::uint8_t, sizeof(T)> toLittleEndian(T value)
 {
-    using Bits = std::conditional_t<sizeof(T) == 2, std::uint16_t, std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+    using Bits = std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                    std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
     const auto bits = std::bit_cast<Bits>(value);
     std::array<std::uint8_t, sizeof(T)> bytes{};
     for (std::size_t i = 0; i < sizeof(T); ++i)
@@ -351,7 +356,10 @@ std::shared_ptr<CStorageElement> CStorageElement::NewStorage()
     return element;
 }
 
-std::shared_ptr<CStorageElement> CStorageElement::NewStream() { return std::make_shared<CStorageElement>(); }
+std::shared_ptr<CStorageElement> CStorageElement::NewStream()
+{
+    return std::make_shared<CStorageElement>();
+}
 
 std::shared_ptr<CStorageElement> CStorageElement::FindChild(std::string_view name) const
 {
@@ -364,11 +372,15 @@ std::shared_ptr<CStorageElement> CStorageElement::FindChild(std::string_view nam
 
 // ---- CStorageHelper ----
 
-CStorageHelper::CStorageHelper(std::shared_ptr<CStorageElement> root) : m_Element(std::move(root)), m_Writable(true)
+CStorageHelper::CStorageHelper(std::shared_ptr<CStorageElement> root)
+    : m_Element(std::move(root)), m_Writable(true)
 {
 }
 
-CStorageHelper::~CStorageHelper() { CloseStorage(); }
+CStorageHelper::~CStorageHelper()
+{
+    CloseStorage();
+}
 
 void CStorageHelper::SetInterface(std::shared_ptr<CStorageElement> element, bool writable)
 {
@@ -406,7 +418,8 @@ HRESULT CStorageHelper::Commit()
     return saveCompoundFile(*m_Element, m_Target);
 }
 
-std::unique_ptr<CStorageHelper> CStorageHelper::makeChild(std::shared_ptr<CStorageElement> element, bool writable) const
+std::unique_ptr<CStorageHelper> CStorageHelper::makeChild(std::shared_ptr<CStorageElement> element,
+                                                          bool writable) const
 {
     auto child = std::make_unique<CStorageHelper>();
     child->m_Element = std::move(element);
@@ -472,11 +485,20 @@ void CStorageHelper::CloseStorage()
     m_Target.clear();
 }
 
-void CStorageHelper::CloseStream() { CloseStorage(); }
+void CStorageHelper::CloseStream()
+{
+    CloseStorage();
+}
 
-bool CStorageHelper::IsStorage() const { return m_Element && m_Element->m_IsStorage; }
+bool CStorageHelper::IsStorage() const
+{
+    return m_Element && m_Element->m_IsStorage;
+}
 
-bool CStorageHelper::IsStream() const { return m_Element && !m_Element->m_IsStorage; }
+bool CStorageHelper::IsStream() const
+{
+    return m_Element && !m_Element->m_IsStorage;
+}
 
 HRESULT CStorageHelper::ReadHeader(std::int16_t& version, int& kind)
 {
@@ -560,7 +582,10 @@ HRESULT CStorageHelper::write(const void* buffer, std::size_t count)
     return S_OK;
 }
 
-HRESULT CStorageHelper::ReadByte(std::uint8_t& value) { return read(&value, 1); }
+HRESULT CStorageHelper::ReadByte(std::uint8_t& value)
+{
+    return read(&value, 1);
+}
 
 HRESULT CStorageHelper::ReadShort(std::int16_t& value)
 {
@@ -597,9 +622,15 @@ HRESULT CStorageHelper::ReadDouble(double& value)
     return hr;
 }
 
-HRESULT CStorageHelper::ReadBytes(void* buffer, std::size_t count) { return read(buffer, count); }
+HRESULT CStorageHelper::ReadBytes(void* buffer, std::size_t count)
+{
+    return read(buffer, count);
+}
 
-HRESULT CStorageHelper::WriteByte(std::uint8_t value) { return write(&value, 1); }
+HRESULT CStorageHelper::WriteByte(std::uint8_t value)
+{
+    return write(&value, 1);
+}
 
 HRESULT CStorageHelper::WriteShort(std::int16_t value)
 {
@@ -619,7 +650,10 @@ HRESULT CStorageHelper::WriteDouble(double value)
     return write(bytes.data(), bytes.size());
 }
 
-HRESULT CStorageHelper::WriteBytes(const void* buffer, std::size_t count) { return write(buffer, count); }
+HRESULT CStorageHelper::WriteBytes(const void* buffer, std::size_t count)
+{
+    return write(buffer, count);
+}
 
 HRESULT CStorageHelper::ReadString(std::string& value)
 {

@@ -164,7 +164,10 @@ void ForEachBuiltInString(const std::function<void(unsigned id, const std::strin
             visit(v[i].id, v[i].text);
 }
 
-std::size_t BuiltInStringCount() { return g_BuiltInStringCount; }
+std::size_t BuiltInStringCount()
+{
+    return g_BuiltInStringCount;
+}
 
 bool BuiltInStringsHaveDuplicates()
 {

@@ -98,7 +98,10 @@ int codePageOf(const CPropertySection& section)
 
 } // namespace
 
-CSummary::CSummary() { Clear(); }
+CSummary::CSummary()
+{
+    Clear();
+}
 
 void CSummary::Clear()
 {

@@ -12,7 +12,10 @@ constexpr double kKmPerLitreFactor = 0.4251439077933434;     // KM_PER_MILE / LI
 constexpr double kLitresPer100KmFactor = 235.21447248071263; // 100 * LITRES_PER_US_GALLON / KM_PER_MILE
 constexpr double kNoEconomy = 9999999.9;
 
-double factorFor(std::int32_t code, double metric) { return code == 1 ? metric : 1.0; }
+double factorFor(std::int32_t code, double metric)
+{
+    return code == 1 ? metric : 1.0;
+}
 
 // The label of code from the ids listed per code; an unknown code gives "".
 std::string labelFor(std::int32_t code, std::initializer_list<unsigned> ids)
@@ -39,14 +42,38 @@ CUnitSettings& CUnitSettings::SetPreset(int preset)
     return *this;
 }
 
-double CUnitSettings::GetLengthFactor() const { return factorFor(AreaUnit, METRES_PER_FOOT); }
-double CUnitSettings::GetInchFactor() const { return factorFor(AreaUnit, CENTIMETRES_PER_INCH); }
-double CUnitSettings::GetInchToMeterFactor() const { return factorFor(AreaUnit, METRES_PER_INCH); }
-double CUnitSettings::GetDistanceFactor() const { return factorFor(SpeedUnit, KM_PER_MILE); }
-double CUnitSettings::GetPowerFactor() const { return factorFor(PowerUnit, KW_PER_HP); }
-double CUnitSettings::GetTorqueFactor() const { return factorFor(TorqueUnit, NM_PER_LB_FT); }
-double CUnitSettings::GetWeightFactor() const { return factorFor(WeightUnit, KG_PER_LB); }
-double CUnitSettings::GetPressureFactor() const { return factorFor(PressureUnit, KPA_PER_IN_HG); }
+double CUnitSettings::GetLengthFactor() const
+{
+    return factorFor(AreaUnit, METRES_PER_FOOT);
+}
+double CUnitSettings::GetInchFactor() const
+{
+    return factorFor(AreaUnit, CENTIMETRES_PER_INCH);
+}
+double CUnitSettings::GetInchToMeterFactor() const
+{
+    return factorFor(AreaUnit, METRES_PER_INCH);
+}
+double CUnitSettings::GetDistanceFactor() const
+{
+    return factorFor(SpeedUnit, KM_PER_MILE);
+}
+double CUnitSettings::GetPowerFactor() const
+{
+    return factorFor(PowerUnit, KW_PER_HP);
+}
+double CUnitSettings::GetTorqueFactor() const
+{
+    return factorFor(TorqueUnit, NM_PER_LB_FT);
+}
+double CUnitSettings::GetWeightFactor() const
+{
+    return factorFor(WeightUnit, KG_PER_LB);
+}
+double CUnitSettings::GetPressureFactor() const
+{
+    return factorFor(PressureUnit, KPA_PER_IN_HG);
+}
 
 double CUnitSettings::GetVolumeFactor() const
 {
@@ -57,9 +84,15 @@ double CUnitSettings::GetVolumeFactor() const
     return 1.0;
 }
 
-double CUnitSettings::PowerToDisplay(double hp) const { return hp * GetPowerFactor(); }
+double CUnitSettings::PowerToDisplay(double hp) const
+{
+    return hp * GetPowerFactor();
+}
 
-double CUnitSettings::SpeedToDisplay(double mph) const { return mph * GetDistanceFactor(); }
+double CUnitSettings::SpeedToDisplay(double mph) const
+{
+    return mph * GetDistanceFactor();
+}
 
 double CUnitSettings::EconomyToDisplay(double mpg) const
 {
@@ -75,9 +108,15 @@ double CUnitSettings::EconomyToDisplay(double mpg) const
     }
 }
 
-double CUnitSettings::SpeedFromDisplay(double shown) const { return shown / GetDistanceFactor(); }
+double CUnitSettings::SpeedFromDisplay(double shown) const
+{
+    return shown / GetDistanceFactor();
+}
 
-double CUnitSettings::VolumeFromDisplay(double shown) const { return shown / GetVolumeFactor(); }
+double CUnitSettings::VolumeFromDisplay(double shown) const
+{
+    return shown / GetVolumeFactor();
+}
 
 double CUnitSettings::EconomyFromDisplay(double shown) const
 {

@@ -35,7 +35,8 @@ bool NextUtf8(std::string_view text, std::size_t& i, std::uint32_t& codePoint)
         codePoint = (codePoint << 6) | (next & 0x3Fu);
     }
     constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
         ++i;
         return false;
     }

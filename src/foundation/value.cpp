@@ -8,9 +8,15 @@ namespace {
 
 // Widths and precisions outside 0 to 255 would make printf left-align or
 // misread the pattern; the table never asks for them.
-int fieldLimit(int n) { return std::clamp(n, 0, 255); }
+int fieldLimit(int n)
+{
+    return std::clamp(n, 0, 255);
+}
 
-std::string padded(const std::string& text, int width) { return FormatC("%*s", fieldLimit(width), text.c_str()); }
+std::string padded(const std::string& text, int width)
+{
+    return FormatC("%*s", fieldLimit(width), text.c_str());
+}
 
 } // namespace
 
@@ -26,6 +32,12 @@ std::string CLongValue::Format(int width, int) const
     return FormatInt(m_Value, pattern.c_str());
 }
 
-std::string CStringValue::Format(int width, int) const { return padded(m_Text, width); }
+std::string CStringValue::Format(int width, int) const
+{
+    return padded(m_Text, width);
+}
 
-std::string CTimeValue::Format(int width, int) const { return padded(FormatElapsedTime(m_Seconds), width); }
+std::string CTimeValue::Format(int width, int) const
+{
+    return padded(FormatElapsedTime(m_Seconds), width);
+}

@@ -30,8 +30,7 @@ public:
 
     // The columns of FuelData.csv; the widths give the record size of the
     // table's header (84), although the fuel data keeps no cache.
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("FuelDataId", FuelDataId, CacheInt::U16);
         v.Int("RPM", RPM, CacheInt::U16);

@@ -70,7 +70,10 @@ constexpr const char* CODE_MODULE_FILE = "FuelDataCodeModule";
 
 CFuelDataDataFile::CFuelDataDataFile() : CRecordTable("FuelData") {}
 
-CFuelDataDataFile::~CFuelDataDataFile() { ResetLists(); }
+CFuelDataDataFile::~CFuelDataDataFile()
+{
+    ResetLists();
+}
 
 int CFuelDataDataFile::Load()
 {
@@ -101,7 +104,10 @@ int CFuelDataDataFile::ParseTextRecord(CFuelDataData* record)
     return record ? ParseTextRecord(*record) : -1;
 }
 
-int CFuelDataDataFile::SaveCodeModule() { return SaveCodeModule(GetInstallPath(CODE_MODULE_FILE)); }
+int CFuelDataDataFile::SaveCodeModule()
+{
+    return SaveCodeModule(GetInstallPath(CODE_MODULE_FILE));
+}
 
 int CFuelDataDataFile::SaveCodeModule(const std::string& path)
 {

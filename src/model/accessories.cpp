@@ -25,8 +25,8 @@ double curveLoss(const CPowerCurve* curve, double rpm)
 {
     if (!curve)
         return 0.0;
-    return EvaluateSpline(rpm, curve->m_X.data(), curve->m_Y.data(), curve->m_Count, curve->m_SplineCoeffs1.data(),
-                          curve->m_SplineCoeffs2.data());
+    return EvaluateSpline(rpm, curve->m_X.data(), curve->m_Y.data(), curve->m_Count,
+                          curve->m_SplineCoeffs1.data(), curve->m_SplineCoeffs2.data());
 }
 
 } // namespace
@@ -84,8 +84,9 @@ double CAccessories::GetFanPower(double governedPower) const
     return m_FanType == kUserFanType ? m_FanLoss : m_FanFactor * governedPower;
 }
 
-void CAccessories::GetAcLosses(double governedRpm, double peakTorqueRpm, unsigned vehicleType, double& governedLoss,
-                               double& peakLoss, double& governedAc, double& peakAc) const
+void CAccessories::GetAcLosses(double governedRpm, double peakTorqueRpm, unsigned vehicleType,
+                               double& governedLoss, double& peakLoss, double& governedAc,
+                               double& peakAc) const
 {
     governedLoss = GetPowerLoss(governedRpm, governedRpm, peakTorqueRpm, vehicleType, false);
     peakLoss = GetPowerLoss(peakTorqueRpm, governedRpm, peakTorqueRpm, vehicleType, false);
@@ -99,11 +100,13 @@ std::string CAccessories::GetFanText(const CUnitSettings& units) const
         return {};
     std::string text = LoadStringOrEmpty(kFanTypeNames[m_FanType]);
     if (m_FanType == kUserFanType)
-        text += " (" + FormatC("%.1f", m_FanLoss * units.GetPowerFactor()) + " " + units.GetPowerLabel() + ")";
+        text +=
+            " (" + FormatC("%.1f", m_FanLoss * units.GetPowerFactor()) + " " + units.GetPowerLabel() + ")";
     return text;
 }
 
-std::string CAccessories::FormatUserLoss(double lossHp, const std::string& speedText, const CUnitSettings& units) const
+std::string CAccessories::FormatUserLoss(double lossHp, const std::string& speedText,
+                                         const CUnitSettings& units) const
 {
     if (!m_UserLosses)
         return {};

@@ -80,13 +80,13 @@ public:
     void SetUserLosses(std::uint8_t userLosses) { m_UserLosses = userLosses; }
 
 private:
-    double m_FanFactor = 0.0;          // fan power / engine power (fan types 0..2)
-    double m_FanLoss = 0.0;            // hp, fan type 3
-    double m_PeakTorqueLoss = 0.0;     // hp at the peak-torque r/min
-    double m_RatedSpeedLoss = 0.0;     // hp at the governed r/min
-    std::uint8_t m_FanType = 0;        // 0..3
+    double m_FanFactor = 0.0;      // fan power / engine power (fan types 0..2)
+    double m_FanLoss = 0.0;        // hp, fan type 3
+    double m_PeakTorqueLoss = 0.0; // hp at the peak-torque r/min
+    double m_RatedSpeedLoss = 0.0; // hp at the governed r/min
+    std::uint8_t m_FanType = 0;    // 0..3
     std::uint8_t m_AirConditioning = 1;
-    std::uint8_t m_UserLosses = 0;     // 1: the two losses entered instead of the curves
+    std::uint8_t m_UserLosses = 0; // 1: the two losses entered instead of the curves
 
     static double fromDisplay(double value, double factor) { return factor == 0.0 ? value : value / factor; }
 };

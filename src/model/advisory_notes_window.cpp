@@ -19,7 +19,10 @@ void SetAdvisoryNotesWindowFactory(CAdvisoryNotesWindowFactory* factory)
     g_Factory = factory;
 }
 
-CAdvisoryNotesWindow* GetConfigWarnDlg() { return window().get(); }
+CAdvisoryNotesWindow* GetConfigWarnDlg()
+{
+    return window().get();
+}
 
 CAdvisoryNotesWindow* MakeConfigWarnDlg()
 {
@@ -28,6 +31,12 @@ CAdvisoryNotesWindow* MakeConfigWarnDlg()
     return window().get();
 }
 
-bool IsConfigWarnDlgOpen() { return window() && window()->IsCreated(); }
+bool IsConfigWarnDlgOpen()
+{
+    return window() && window()->IsCreated();
+}
 
-void DestroyConfigWarnDlg() { window().reset(); }
+void DestroyConfigWarnDlg()
+{
+    window().reset();
+}

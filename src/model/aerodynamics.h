@@ -83,19 +83,19 @@ public:
     bool HasChanged() const { return m_Changed != 0; }
 
 private:
-    std::int32_t m_CabStyle = 0;     // 0 conventional, 1 cab-over; for the dialogs' picture only
-    std::int32_t m_Roof = 0;         // 0 none, 1 full roof fairing, 2 roof deflector
+    std::int32_t m_CabStyle = 0; // 0 conventional, 1 cab-over; for the dialogs' picture only
+    std::int32_t m_Roof = 0;     // 0 none, 1 full roof fairing, 2 roof deflector
     std::uint8_t m_CabExtenders = 0;
     std::uint8_t m_SideSkirts = 0;
-    std::int32_t m_TrailerCount = 0; // 0..3, the row of m_DragTable
-    double m_Gap = 30.0;             // in
-    double m_RefGap = 30.0;          // in
+    std::int32_t m_TrailerCount = 0;  // 0..3, the row of m_DragTable
+    double m_Gap = 30.0;              // in
+    double m_RefGap = 30.0;           // in
     double m_GapFactor = 1.0 / 600.0; // drag per inch of gap beyond the reference
-    std::uint8_t m_FixedMode = 0;    // two fixed values (car hauler) instead of the option table
+    std::uint8_t m_FixedMode = 0;     // two fixed values (car hauler) instead of the option table
     std::uint8_t m_UseOptions = 1;
-    std::int32_t m_TopCode = 0;      // 1 adds 0.02, 2 adds 0.1
-    std::int32_t m_SidesCode = 0;    // 1 adds 0.04, 2 adds 0.06
-    std::int32_t m_LoadCode = 0;     // 1 adds 0.1; in fixed mode 1 selects the first fixed value
+    std::int32_t m_TopCode = 0;   // 1 adds 0.02, 2 adds 0.1
+    std::int32_t m_SidesCode = 0; // 1 adds 0.04, 2 adds 0.06
+    std::int32_t m_LoadCode = 0;  // 1 adds 0.1; in fixed mode 1 selects the first fixed value
     std::uint8_t m_Changed = 1;
     double m_DragCoefficient = 0.72;
     std::array<std::array<double, AERO_COLUMNS>, AERO_TRAILER_ROWS> m_DragTable = filledTable(0.72);

@@ -128,8 +128,7 @@ constexpr std::uint16_t kVocationCodes[APPLICATION_COUNT] = {
     3430, 2510, 3410, 3410, 2521, 3420, 2510, 3410, 2620, 2610, 2640, 2800, 2610, 2620, 3410,
 };
 
-template <std::size_t N>
-std::string nameOf(const NameEntry (&table)[N], unsigned code)
+template <std::size_t N> std::string nameOf(const NameEntry (&table)[N], unsigned code)
 {
     for (const NameEntry& entry : table) {
         if (entry.code == code)
@@ -138,11 +137,17 @@ std::string nameOf(const NameEntry (&table)[N], unsigned code)
     return {};
 }
 
-double fromDisplay(double value, double factor) { return factor == 0.0 ? value : value / factor; }
+double fromDisplay(double value, double factor)
+{
+    return factor == 0.0 ? value : value / factor;
+}
 
 } // namespace
 
-const APPLICATION_ENTRY* GetApplicationCatalogue() { return kCatalogue; }
+const APPLICATION_ENTRY* GetApplicationCatalogue()
+{
+    return kCatalogue;
+}
 
 std::uint16_t GetApplicationClassBit(std::uint8_t vehicleType)
 {
@@ -162,18 +167,36 @@ CApplication::CApplication()
     SetGrossWeight(80000.0, 1.0);
 }
 
-void CApplication::SetHeight(double value, double factor) { m_Height = fromDisplay(value, factor); }
-void CApplication::SetWidth(double value, double factor) { m_Width = fromDisplay(value, factor); }
-void CApplication::SetGrossWeight(double value, double factor) { m_GrossWeight = fromDisplay(value, factor); }
+void CApplication::SetHeight(double value, double factor)
+{
+    m_Height = fromDisplay(value, factor);
+}
+void CApplication::SetWidth(double value, double factor)
+{
+    m_Width = fromDisplay(value, factor);
+}
+void CApplication::SetGrossWeight(double value, double factor)
+{
+    m_GrossWeight = fromDisplay(value, factor);
+}
 
 std::uint16_t CApplication::GetVocationCode() const
 {
     return m_AppCode < APPLICATION_COUNT ? kVocationCodes[m_AppCode] : 0xFFFF;
 }
 
-std::string CApplication::GetApplicationName() const { return nameOf(kApplicationNames, m_AppCode); }
-std::string CApplication::GetSurfaceName() const { return nameOf(kSurfaceNames, m_Surface); }
-std::string CApplication::GetTerrainName() const { return nameOf(kTerrainNames, m_Terrain); }
+std::string CApplication::GetApplicationName() const
+{
+    return nameOf(kApplicationNames, m_AppCode);
+}
+std::string CApplication::GetSurfaceName() const
+{
+    return nameOf(kSurfaceNames, m_Surface);
+}
+std::string CApplication::GetTerrainName() const
+{
+    return nameOf(kTerrainNames, m_Terrain);
+}
 
 std::string CApplication::GetTrailerTypeName() const
 {
@@ -228,8 +251,7 @@ std::string CApplication::GetTrailerCountText() const
 namespace {
 
 // The stream's items in order; documents of version 1.2 and older lack m_Reserved.
-template <class Io, class App>
-void transferItems(Io& io, App& app, bool withReserved)
+template <class Io, class App> void transferItems(Io& io, App& app, bool withReserved)
 {
     io.Item(app.m_VehicleKind).Item(app.m_Surface).Item(app.m_Terrain);
     if (withReserved)
@@ -237,7 +259,11 @@ void transferItems(Io& io, App& app, bool withReserved)
     io.Item(app.m_AppCode).Item(app.m_UserDrag).Item(app.m_Category).Item(app.m_VehicleType);
     io.Item(app.m_DragCoefficient);
     io.Item(app.m_TrailerType).Item(app.m_Load).Item(app.m_TrailerCount).Item(app.m_TrailersApply);
-    io.Item(app.m_SidesApply).Item(app.m_TopApplies).Item(app.m_Top).Item(app.m_Sides).Item(app.m_AeroPackage);
+    io.Item(app.m_SidesApply)
+        .Item(app.m_TopApplies)
+        .Item(app.m_Top)
+        .Item(app.m_Sides)
+        .Item(app.m_AeroPackage);
     io.Item(app.m_TrailerGap).Item(app.m_SurfaceRollFactor).Item(app.m_Height).Item(app.m_Width);
     io.Item(app.m_GrossWeight).Item(app.m_LoadApplies);
 }
@@ -249,8 +275,9 @@ bool CApplication::IsRunnable() const
     using namespace road_vehicle;
     return IsWithin(m_GrossWeight, LEAST_GROSS_WEIGHT, MOST_GROSS_WEIGHT) &&
            IsWithin(m_Height, LEAST_HEIGHT, MOST_HEIGHT) && IsWithin(m_Width, LEAST_WIDTH, MOST_WIDTH) &&
-           m_DragCoefficient > 0.0 && m_DragCoefficient <= MOST_DRAG_COEFFICIENT && m_SurfaceRollFactor > 0.0 &&
-           m_SurfaceRollFactor <= MOST_ROLL_FACTOR && IsWithin(m_TrailerGap, -MOST_TRAILER_GAP, MOST_TRAILER_GAP);
+           m_DragCoefficient > 0.0 && m_DragCoefficient <= MOST_DRAG_COEFFICIENT &&
+           m_SurfaceRollFactor > 0.0 && m_SurfaceRollFactor <= MOST_ROLL_FACTOR &&
+           IsWithin(m_TrailerGap, -MOST_TRAILER_GAP, MOST_TRAILER_GAP);
 }
 
 HRESULT CApplication::WriteStream(CStorageHelper& storage) const

@@ -21,13 +21,13 @@ class CStorageHelper;
 // setting does not apply.
 struct APPLICATION_ENTRY {
     std::uint8_t code;
-    std::uint8_t category;      // 0..7; 3 and 4 are bus categories
+    std::uint8_t category; // 0..7; 3 and 4 are bus categories
     std::uint8_t vehicleType;
     std::uint8_t trailerType;
-    double height;              // ft
-    double heightFullPackage;   // ft, used instead with aero package 2 when above 0
-    double width;               // in
-    double grossWeight;         // lb
+    double height;               // ft
+    double heightFullPackage;    // ft, used instead with aero package 2 when above 0
+    double width;                // in
+    double grossWeight;          // lb
     std::uint8_t tractorOptions; // flag: tractor aerodynamic options offered
     std::uint8_t trailersMin;
     std::uint8_t trailersMax;
@@ -94,28 +94,28 @@ public:
     // (road_vehicle_limits.h).
     bool IsRunnable() const;
 
-    double m_Height = 13.5;             // ft
-    double m_Width = 102.0;             // in
-    double m_GrossWeight = 80000.0;     // lb
+    double m_Height = 13.5;         // ft
+    double m_Width = 102.0;         // in
+    double m_GrossWeight = 80000.0; // lb
     double m_SurfaceRollFactor = 1.0;
     double m_DragCoefficient = 0.8;
-    double m_TrailerGap = 30.0;         // in
-    std::uint8_t m_VehicleKind = 0;     // 0 truck, 1 bus, 2 other
-    std::uint8_t m_Surface = 1;         // 0..7
-    std::uint8_t m_Terrain = 0;         // 0..2
-    std::uint8_t m_Reserved = 0;        // stored, read by nothing else
-    std::uint8_t m_AppCode = 9;         // 0..29, "Line Haul Tractor"
-    std::uint8_t m_UserDrag = 0;        // the drag coefficient was typed by the user
-    std::uint8_t m_Category = 0;        // 0..7; 3 has the coach axle layout
-    std::uint8_t m_VehicleType = 0;     // 0..14
-    std::uint8_t m_TrailerType = 1;     // 0..4, 255 none
-    std::uint8_t m_Load = 0;            // 1 full, else empty
+    double m_TrailerGap = 30.0;     // in
+    std::uint8_t m_VehicleKind = 0; // 0 truck, 1 bus, 2 other
+    std::uint8_t m_Surface = 1;     // 0..7
+    std::uint8_t m_Terrain = 0;     // 0..2
+    std::uint8_t m_Reserved = 0;    // stored, read by nothing else
+    std::uint8_t m_AppCode = 9;     // 0..29, "Line Haul Tractor"
+    std::uint8_t m_UserDrag = 0;    // the drag coefficient was typed by the user
+    std::uint8_t m_Category = 0;    // 0..7; 3 has the coach axle layout
+    std::uint8_t m_VehicleType = 0; // 0..14
+    std::uint8_t m_TrailerType = 1; // 0..4, 255 none
+    std::uint8_t m_Load = 0;        // 1 full, else empty
     std::uint8_t m_TrailerCount = 1;
     std::uint8_t m_TrailersApply = 0;
-    std::uint8_t m_Top = 0;             // 1 open, 2 canvas, else closed
-    std::uint8_t m_Sides = 0;           // 1 ribbed, 2 soft, else smooth
+    std::uint8_t m_Top = 0;   // 1 open, 2 canvas, else closed
+    std::uint8_t m_Sides = 0; // 1 ribbed, 2 soft, else smooth
     std::uint8_t m_LoadApplies = 0;
     std::uint8_t m_SidesApply = 0;
     std::uint8_t m_TopApplies = 0;
-    std::uint8_t m_AeroPackage = 2;     // option column 0..11 (Full package), 255 none
+    std::uint8_t m_AeroPackage = 2; // option column 0..11 (Full package), 255 none
 };

@@ -19,7 +19,10 @@ constexpr unsigned kDriveTypeNames[] = {IDS_DRIVE_SINGLE, IDS_DRIVE_TANDEM, IDS_
 
 } // namespace
 
-bool IsHouseAxleMaker(std::string manufacturer) { return IsHouseAxleManufacturer(manufacturer); }
+bool IsHouseAxleMaker(std::string manufacturer)
+{
+    return IsHouseAxleManufacturer(manufacturer);
+}
 
 CAxles::CAxles()
 {

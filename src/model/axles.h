@@ -77,9 +77,9 @@ private:
     std::string m_Manufacturer;
     std::array<double, 2> m_Efficiency{};
     std::array<double, 2> m_Ratio{};
-    std::uint8_t m_Flags = 1;       // bit 7 ALM, bits 0..6 the number of axle speeds
+    std::uint8_t m_Flags = 1; // bit 7 ALM, bits 0..6 the number of axle speeds
     std::uint8_t m_AxleCount = 5;
-    std::uint8_t m_DriveType = 2;   // 1 single, 2 tandem, 3 tridem, 4 quad
+    std::uint8_t m_DriveType = 2; // 1 single, 2 tandem, 3 tridem, 4 quad
 
     static std::size_t speedSlot(int speed) { return (speed & 0xFF) == 1 ? 1 : 0; }
 };

@@ -114,7 +114,8 @@ void CheckEngineTransmission(CConfig& config, bool rebuild, ScheduleRebuild reas
     if (config.IsAutomatic()) {
         // The engine's power net of the accessories decides the match, so an
         // engine that cannot drive the converter points at the accessories.
-        if (!config.GetEngine().BuildKFactorCurve(config) || !config.GetTransmission().MatchConverter(config)) {
+        if (!config.GetEngine().BuildKFactorCurve(config) ||
+            !config.GetTransmission().MatchConverter(config)) {
             ShowMessageBox(IDS_INSUFFICIENT_ENGINE_POWER);
             config.SetStatus(COMPONENT_ACCESSORIES, STATUS_FLAGGED);
             return;

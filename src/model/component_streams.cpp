@@ -50,7 +50,10 @@ private:
 
 } // namespace
 
-bool IsVersionAbove16(int major, int minor) { return major > 1 || (major == 1 && minor > 6); }
+bool IsVersionAbove16(int major, int minor)
+{
+    return major > 1 || (major == 1 && minor > 6);
+}
 
 HRESULT WriteConfigStreams(const CConfig& config, CStorageHelper& storage)
 {
@@ -125,7 +128,8 @@ HRESULT ReadConfigStreams(CConfig& config, CStorageHelper& storage, int major, i
         read(COMPONENT_APPLICATION, [&] { return config.GetApplication().ReadStream(storage, version); });
         read(COMPONENT_AXLES, [&] { return config.GetAxles().ReadStream(storage, version); });
         read(COMPONENT_ACCESSORIES, [&] { return config.GetAccessories().ReadStream(storage, version); });
-        read(COMPONENT_ENGINE, [&] { return config.GetEngine().ReadStream(storage, version, tables.engine); });
+        read(COMPONENT_ENGINE,
+             [&] { return config.GetEngine().ReadStream(storage, version, tables.engine); });
         read(COMPONENT_TIRES, [&] { return config.GetTires().ReadStream(storage, version); });
         read(COMPONENT_TRANSMISSION, [&] { return config.GetTransmission().ReadStream(storage, version); });
         read(COMPONENT_DRIVELINE, [&] { return config.GetDriveline().ReadFromStorage(storage); });

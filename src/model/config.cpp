@@ -17,9 +17,15 @@ bool g_ConfigWarningsEnabled = true;
 
 } // namespace
 
-bool IsConfigWarningsEnabled() { return g_ConfigWarningsEnabled; }
+bool IsConfigWarningsEnabled()
+{
+    return g_ConfigWarningsEnabled;
+}
 
-void EnableConfigWarnings(bool value) { g_ConfigWarningsEnabled = value; }
+void EnableConfigWarnings(bool value)
+{
+    g_ConfigWarningsEnabled = value;
+}
 
 // --- Construction ------------------------------------------------------------------
 
@@ -131,7 +137,10 @@ void CConfig::ShowAdvisoryNotes()
         ShowMessageBox(IDS_NO_NOTES);
 }
 
-int CConfig::GetAdvisoryNoteCount() const { return m_AdvisoryNotes ? m_AdvisoryNotes->GetCount() : 0; }
+int CConfig::GetAdvisoryNoteCount() const
+{
+    return m_AdvisoryNotes ? m_AdvisoryNotes->GetCount() : 0;
+}
 
 std::string CConfig::GetAdvisoryNote(int index) const
 {
@@ -145,11 +154,17 @@ std::string CConfig::GetAdvisoryHint(int index) const
 
 // --- The transmission's view ------------------------------------------------------------
 
-int CConfig::GetGovernedRpm() const { return m_Engine.GetGovernedRpm(); }
+int CConfig::GetGovernedRpm() const
+{
+    return m_Engine.GetGovernedRpm();
+}
 
 double CConfig::GetPeakTorqueRpm() const
 {
     return m_Engine.GetRating().PeakTorqueRPM;
 }
 
-double CConfig::FindKFactorRpm(double kFactor) const { return m_Engine.FindKFactorRpm(kFactor, *this); }
+double CConfig::FindKFactorRpm(double kFactor) const
+{
+    return m_Engine.FindKFactorRpm(kFactor, *this);
+}

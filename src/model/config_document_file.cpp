@@ -76,8 +76,8 @@ HRESULT ReadConfigDocument(const std::filesystem::path& path, CONFIG_DOCUMENT& d
 std::optional<std::string> RegenApplicationKey(int category)
 {
     static constexpr std::array<const char*, 8> keys = {
-        "LINE_HAUL_APP",  "SHORT_HAUL_APP",  "HIGHWAY_APP",       "COACH_APP",
-        "SCHOOL_BUS_APP", "EMERGENCY_APP", "TRANSIT_MIXER_APP", "REFUSE_HAULER_APP"};
+        "LINE_HAUL_APP",  "SHORT_HAUL_APP", "HIGHWAY_APP",       "COACH_APP",
+        "SCHOOL_BUS_APP", "EMERGENCY_APP",  "TRANSIT_MIXER_APP", "REFUSE_HAULER_APP"};
     if (category < 0 || category >= static_cast<int>(keys.size()))
         return std::nullopt;
     return keys[static_cast<std::size_t>(category)];
@@ -87,11 +87,12 @@ REGEN_LOOKUP LookUpRegenerationDefaults(CRegenSettings& regen, const CEngineRati
                                         const std::string& applicationKey, const CDataFileManager& tables)
 {
     REGEN_LOOKUP found;
-    found.details = tables.GetRegenDetailsDataFile().FindRegenDetails(applicationKey, rating.ModelYear, rating.Model,
-                                                                       rating.RatedHP);
+    found.details = tables.GetRegenDetailsDataFile().FindRegenDetails(applicationKey, rating.ModelYear,
+                                                                      rating.Model, rating.RatedHP);
     if (!found.details)
         return found;
-    const CRegenTriggerData* trigger = tables.GetRegenTriggerDataFile().FindTrigger(found.details->m_TriggerID);
+    const CRegenTriggerData* trigger =
+        tables.GetRegenTriggerDataFile().FindTrigger(found.details->m_TriggerID);
     if (trigger) {
         regen.m_TriggerHours = regen.m_EditTriggerHours = trigger->m_TriggerHours;
         regen.m_TriggerMiles = regen.m_EditTriggerMiles = trigger->m_TriggerMiles;
@@ -100,7 +101,8 @@ REGEN_LOOKUP LookUpRegenerationDefaults(CRegenSettings& regen, const CEngineRati
     const CRegenAccumulatorData* accumulator =
         tables.GetRegenAccumulatorDataFile().FindAccumulator(found.details->m_AccumulatorID);
     if (accumulator) {
-        regen.m_HwyRatio = regen.m_EditHwyRatio = {accumulator->m_Time, accumulator->m_Mile, accumulator->m_Fuel};
+        regen.m_HwyRatio =
+            regen.m_EditHwyRatio = {accumulator->m_Time, accumulator->m_Mile, accumulator->m_Fuel};
         regen.m_UrbanRatio = regen.m_EditUrbanRatio = {accumulator->m_UrbanTime, accumulator->m_UrbanMile,
                                                        accumulator->m_UrbanFuel};
     }
@@ -113,8 +115,8 @@ REGEN_LOOKUP LookUpRegenerationDefaults(CRegenSettings& regen, const CEngineRati
     return found;
 }
 
-void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey, const CDataFileManager& tables,
-                              bool resetFirst)
+void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey,
+                              const CDataFileManager& tables, bool resetFirst)
 {
     CRegenSettings& regen = config.GetRegenSettings();
     if (resetFirst) {
@@ -126,5 +128,6 @@ void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey
     const CEngineRating& rating = config.GetEngine().GetRating();
     if (rating.ModelYear < 2007)
         return;
-    regen.m_RegenDataLoaded = LookUpRegenerationDefaults(regen, rating, applicationKey, tables).complete ? 1 : 0;
+    regen.m_RegenDataLoaded =
+        LookUpRegenerationDefaults(regen, rating, applicationKey, tables).complete ? 1 : 0;
 }

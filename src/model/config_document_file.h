@@ -29,8 +29,14 @@ inline constexpr int CONFIG_DOCUMENT_KIND = 1;
 inline constexpr int OLDEST_CONFIG_DOCUMENT_VERSION = 8;
 
 // The two halves of a header's version word.
-constexpr int MajorOfVersion(int versionWord) { return (versionWord & 0xFF00) >> 8; }
-constexpr int MinorOfVersion(int versionWord) { return versionWord & 0xFF; }
+constexpr int MajorOfVersion(int versionWord)
+{
+    return (versionWord & 0xFF00) >> 8;
+}
+constexpr int MinorOfVersion(int versionWord)
+{
+    return versionWord & 0xFF;
+}
 
 // Everything a configuration file holds.
 struct CONFIG_DOCUMENT {
@@ -96,5 +102,5 @@ REGEN_LOOKUP LookUpRegenerationDefaults(CRegenSettings& regen, const CEngineRati
 // model year 2006 and older have none. The defaults-loaded flag is set only
 // when the details and all three of their records were found. resetFirst
 // (after an open) clears the default triggers and the flag before.
-void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey, const CDataFileManager& tables,
-                              bool resetFirst);
+void LoadRegenerationDefaults(CConfig& config, const std::string& applicationKey,
+                              const CDataFileManager& tables, bool resetFirst);

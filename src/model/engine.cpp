@@ -31,8 +31,8 @@ int wholeRpm(double rpm)
 
 double curveSpline(const CPowerCurve& curve, double rpm)
 {
-    return EvaluateSpline(rpm, curve.m_X.data(), curve.m_Y.data(), curve.m_Count, curve.m_SplineCoeffs1.data(),
-                          curve.m_SplineCoeffs2.data());
+    return EvaluateSpline(rpm, curve.m_X.data(), curve.m_Y.data(), curve.m_Count,
+                          curve.m_SplineCoeffs1.data(), curve.m_SplineCoeffs2.data());
 }
 
 bool setupSpline(CPowerCurve& curve)
@@ -151,7 +151,8 @@ bool CEngine::SetTorqueLimit(std::uint16_t limit, double torqueFactor)
             // already; moving onto it would give two points at one speed.
             const double upper = torqueOf(rated, i - 1);
             const double lower = torqueOf(rated, i);
-            const double crossing = (rated.m_X[i - 1] - rated.m_X[i]) * (cap - lower) / (upper - lower) + rated.m_X[i];
+            const double crossing =
+                (rated.m_X[i - 1] - rated.m_X[i]) * (cap - lower) / (upper - lower) + rated.m_X[i];
             if (crossing < limited.m_X[i]) {
                 limited.m_X[i - 1] = crossing;
                 limited.m_Y[i - 1] = cap * crossing / LB_FT_RPM_PER_HP;
@@ -268,7 +269,10 @@ int CEngine::LoadRatings(std::uint16_t id, bool cruise, const CEngineTables& tab
     return result;
 }
 
-void CEngine::SetRating(const CEngineData& record) { m_Rated.FromEngineData(record); }
+void CEngine::SetRating(const CEngineData& record)
+{
+    m_Rated.FromEngineData(record);
+}
 
 void CEngine::SetSpeedLimit(double value, double speedFactor)
 {

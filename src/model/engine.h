@@ -237,25 +237,25 @@ public:
     const CPowerCurve& GetKFactorCurve() const { return m_KFactorCurve; }
 
 private:
-    double m_CruiseSpeed = 0.0;        // mile/h
-    double m_SpeedLimit = 0.0;         // mile/h
-    double m_BaseFuelDensity = 0.0;    // lb/US gal
-    double m_BaseIdleFuelRate = 0.0;   // lb/h
-    double m_AdvFuelDensity = 0.0;     // lb/US gal (DEF for a DEF engine)
-    double m_AdvIdleFuelRate = 0.0;    // lb/h
-    std::int32_t m_CruiseControl = 1;  // the top two gears are cruise gears
-    std::uint16_t m_TorqueLimit = 0;   // lb-ft
-    std::uint16_t m_ExemptGears = 0;   // top gears without the torque limit
-    std::int32_t m_TorqueLimited = 0;  // a limit is in force and m_Limited built
+    double m_CruiseSpeed = 0.0;       // mile/h
+    double m_SpeedLimit = 0.0;        // mile/h
+    double m_BaseFuelDensity = 0.0;   // lb/US gal
+    double m_BaseIdleFuelRate = 0.0;  // lb/h
+    double m_AdvFuelDensity = 0.0;    // lb/US gal (DEF for a DEF engine)
+    double m_AdvIdleFuelRate = 0.0;   // lb/h
+    std::int32_t m_CruiseControl = 1; // the top two gears are cruise gears
+    std::uint16_t m_TorqueLimit = 0;  // lb-ft
+    std::uint16_t m_ExemptGears = 0;  // top gears without the torque limit
+    std::int32_t m_TorqueLimited = 0; // a limit is in force and m_Limited built
     ENGINE_FUEL_MAP m_BaseMap;
     ENGINE_FUEL_MAP m_AdvMap;
     CPowerCurve m_KFactorCurve{KFACTOR_CURVE_SLOTS}; // x r/min, y K-factor
     std::uint16_t m_CoachIdleRPM = 0;
     std::uint16_t m_TruckIdleRPM = 0;
-    std::uint16_t m_Droop = 75;        // governor droop band, r/min
+    std::uint16_t m_Droop = 75; // governor droop band, r/min
     CEngineRating m_Rated;
-    CEngineRating m_Cruise;            // InUse while a cruise-power pairing is loaded
-    CEngineRating m_Limited;           // m_Rated capped at the torque limit
+    CEngineRating m_Cruise;  // InUse while a cruise-power pairing is loaded
+    CEngineRating m_Limited; // m_Rated capped at the torque limit
 
     [[nodiscard]] int loadFuelMap(const CEngineTables& tables, const std::string& name, ENGINE_FUEL_MAP& map,
                                   double& density, double& idleRate, int missingLinesResult);

@@ -24,7 +24,8 @@ void showMapTooLarge(const CFuelMapData& header)
 }
 
 // Points keyed by keys[line][point], values from values[line][point].
-double lookUp(const ENGINE_FUEL_MAP& map, double rpm, double key, const double (&keys)[FUEL_MAP_LINES][FUEL_MAP_POINTS],
+double lookUp(const ENGINE_FUEL_MAP& map, double rpm, double key,
+              const double (&keys)[FUEL_MAP_LINES][FUEL_MAP_POINTS],
               const double (&values)[FUEL_MAP_LINES][FUEL_MAP_POINTS])
 {
     return InterpolateTable2D(rpm, key, map.RPM, &keys[0][0], &values[0][0], map.NFuelPoints, map.NRPMPoints);
@@ -38,9 +39,15 @@ bool CEngine::UsesDef() const
     return m_Rated.ModelYear >= 2010 && (cert == 1 || cert == 2 || cert == 4 || cert == 8);
 }
 
-bool CEngine::IsFuelMapAdvNone() const { return IsNoneKey(m_Rated.FuelMapAdv); }
+bool CEngine::IsFuelMapAdvNone() const
+{
+    return IsNoneKey(m_Rated.FuelMapAdv);
+}
 
-bool CEngine::IsBaseMapOnly() const { return IsFuelMapAdvNone() && !m_BaseMap.IsEmpty(); }
+bool CEngine::IsBaseMapOnly() const
+{
+    return IsFuelMapAdvNone() && !m_BaseMap.IsEmpty();
+}
 
 int CEngine::LoadFromDataFiles(std::uint16_t id, bool cruise, const CEngineTables& tables)
 {
@@ -71,8 +78,8 @@ int CEngine::LoadFuelMapAdv(const CEngineTables& tables)
                        kMissingAdvancedLines);
 }
 
-int CEngine::loadFuelMap(const CEngineTables& tables, const std::string& name, ENGINE_FUEL_MAP& map, double& density,
-                         double& idleRate, int missingLinesResult)
+int CEngine::loadFuelMap(const CEngineTables& tables, const std::string& name, ENGINE_FUEL_MAP& map,
+                         double& density, double& idleRate, int missingLinesResult)
 {
     CFuelMapData header;
     const int found = tables.fuelMaps.GetFuelMap(header, name);
@@ -109,7 +116,10 @@ int CEngine::loadFuelMap(const CEngineTables& tables, const std::string& name, E
     return taken < map.NRPMPoints ? missingLinesResult : 0;
 }
 
-bool CEngine::mapsLoaded() const { return !m_AdvMap.IsEmpty() || IsBaseMapOnly(); }
+bool CEngine::mapsLoaded() const
+{
+    return !m_AdvMap.IsEmpty() || IsBaseMapOnly();
+}
 
 const ENGINE_FUEL_MAP& CEngine::mapInUse(bool useAdvanced) const
 {
@@ -163,6 +173,12 @@ std::string CEngine::GetFuelMapName(bool useAdvanced) const
     return &mapInUse(useAdvanced) == &m_AdvMap ? m_Rated.FuelMapAdv : m_Rated.FuelMapBase;
 }
 
-double CEngine::GetDefDensity() const { return UsesDef() ? m_AdvFuelDensity : 0.0; }
+double CEngine::GetDefDensity() const
+{
+    return UsesDef() ? m_AdvFuelDensity : 0.0;
+}
 
-double CEngine::GetDefIdleRate() const { return UsesDef() ? m_AdvIdleFuelRate : 0.0; }
+double CEngine::GetDefIdleRate() const
+{
+    return UsesDef() ? m_AdvIdleFuelRate : 0.0;
+}

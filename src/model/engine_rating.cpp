@@ -8,8 +8,14 @@
 namespace {
 
 // The record's 32-bit values keep their low 16 bits.
-std::uint16_t low16(int value) { return static_cast<std::uint16_t>(value); }
-std::int16_t signedLow16(int value) { return static_cast<std::int16_t>(value); }
+std::uint16_t low16(int value)
+{
+    return static_cast<std::uint16_t>(value);
+}
+std::int16_t signedLow16(int value)
+{
+    return static_cast<std::int16_t>(value);
+}
 
 // String-table texts of the rating types, by type.
 constexpr unsigned RATING_TYPE_TEXTS[] = {IDS_RATING_NORTH_AMERICA,
@@ -38,7 +44,10 @@ std::string GetRatingTypeText(unsigned ratingType)
 
 CEngineRating::CEngineRating() : Curve(ENGINE_RATING_CURVE_SLOTS) {}
 
-CEngineRating::CEngineRating(const CEngineRating& other) : CEngineRating() { Copy(other); }
+CEngineRating::CEngineRating(const CEngineRating& other) : CEngineRating()
+{
+    Copy(other);
+}
 
 CEngineRating& CEngineRating::operator=(const CEngineRating& other)
 {
@@ -162,9 +171,15 @@ void CEngineRating::ToEngineData(CEngineData& record) const
     }
 }
 
-void CEngineRating::UpdateRatingType() { RatingType = GetRatingType(Cert, Rating); }
+void CEngineRating::UpdateRatingType()
+{
+    RatingType = GetRatingType(Cert, Rating);
+}
 
-CCruiseRating::CCruiseRating() { UpdateRatingType(); }
+CCruiseRating::CCruiseRating()
+{
+    UpdateRatingType();
+}
 
 void CCruiseRating::FromCPEngineData(const CCPEngineData& record)
 {
@@ -182,4 +197,7 @@ void CCruiseRating::FromCPEngineData(const CCPEngineData& record)
     UpdateRatingType();
 }
 
-void CCruiseRating::UpdateRatingType() { RatingType = GetRatingType(Cert, Rating); }
+void CCruiseRating::UpdateRatingType()
+{
+    RatingType = GetRatingType(Cert, Rating);
+}

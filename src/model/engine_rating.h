@@ -55,32 +55,32 @@ public:
     void UpdateRatingType();
 
     std::string Model;
-    double Inertia = 0.0;              // lb-in-s²; shown per foot (÷ 12) as lb-ft/sec²
-    double T800Torque = 0.0;           // torque at 800 r/min, lb-ft
-    std::uint16_t VehType = 0;         // vehicle-type class bits served; 15 = all
-    std::int16_t Rating = 0;           // 1..4
-    std::int16_t Cert = 0;             // 1..8
+    double Inertia = 0.0;      // lb-in-s²; shown per foot (÷ 12) as lb-ft/sec²
+    double T800Torque = 0.0;   // torque at 800 r/min, lb-ft
+    std::uint16_t VehType = 0; // vehicle-type class bits served; 15 = all
+    std::int16_t Rating = 0;   // 1..4
+    std::int16_t Cert = 0;     // 1..8
     std::uint16_t CertificationCode = 0;
     std::string CurveNumber;
-    std::uint16_t RatingType = 0;      // derived, 0..8
+    std::uint16_t RatingType = 0; // derived, 0..8
     std::uint16_t RatedHP = 0;
     std::uint16_t RatedRPM = 0;
-    std::uint16_t PeakTorque = 0;      // lb-ft
+    std::uint16_t PeakTorque = 0; // lb-ft
     std::uint16_t PeakTorqueRPM = 0;
-    std::uint16_t PeakTorqueRPM2 = 0;  // second peak-torque speed (torque-limited: end of the limit)
-    std::uint16_t DualHP = 0;          // 0 = none
+    std::uint16_t PeakTorqueRPM2 = 0; // second peak-torque speed (torque-limited: end of the limit)
+    std::uint16_t DualHP = 0;         // 0 = none
     std::uint16_t DualHPRPM = 0;
     std::uint16_t ModelYear = 0;
-    std::int16_t FuelType = 0;         // 1 or 2
+    std::int16_t FuelType = 0; // 1 or 2
     double FuelFactor = 0.0;
-    std::string FuelMapBase;           // a FuelMap header's name
-    std::string FuelMapAdv;            // empty or "NONE" = none
+    std::string FuelMapBase; // a FuelMap header's name
+    std::string FuelMapAdv;  // empty or "NONE" = none
     std::int32_t DualHPFlag = 0;
     std::int32_t CruisePowerOnlyFlag = 0;
-    std::int32_t InUse = 0;            // on the engine's cruise rating: a pairing is loaded
+    std::int32_t InUse = 0; // on the engine's cruise rating: a pairing is loaded
     std::uint16_t EngineId = 0;
     std::uint16_t EngineNumber = 0;
-    CPowerCurve Curve;                 // x r/min, y hp
+    CPowerCurve Curve; // x r/min, y hp
 };
 
 class CCruiseRating {

@@ -22,10 +22,16 @@ bool equalIgnoringCase(const std::string& a, const std::string& b)
     return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
-int wholeRpm(unsigned rpm) { return static_cast<int>(rpm); }
+int wholeRpm(unsigned rpm)
+{
+    return static_cast<int>(rpm);
+}
 
 // "#1" marks a rating for Derovu #1.
-const char* fuelMarker(const CEngineRating& rating) { return rating.FuelType == 1 ? "#1" : " "; }
+const char* fuelMarker(const CEngineRating& rating)
+{
+    return rating.FuelType == 1 ? "#1" : " ";
+}
 
 // The lines fit the list's 100-character buffer.
 template <class... Args> std::string formatLine(const char* format, Args... args)
@@ -41,8 +47,8 @@ template <class... Args> std::string formatLine(const char* format, Args... args
 
 } // namespace
 
-CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineDataFile& pairs, std::uint16_t ratingId,
-                             const CUnitSettings& units)
+CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineDataFile& pairs,
+                             std::uint16_t ratingId, const CUnitSettings& units)
     : m_Engines(engines), m_Pairs(pairs), m_Units(units)
 {
     m_Current.ratingId = ratingId;
@@ -50,8 +56,8 @@ CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineData
     SortRatings();
 }
 
-CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineDataFile& pairs, const CEngine& engine,
-                             const CUnitSettings& units)
+CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineDataFile& pairs,
+                             const CEngine& engine, const CUnitSettings& units)
     : m_Engines(engines), m_Pairs(pairs), m_Units(units)
 {
     m_Current.ratingId = engine.GetRatingId();
@@ -64,7 +70,10 @@ CEngineSelect::CEngineSelect(const CEngineDataFile& engines, const CCPEngineData
     SortRatings();
 }
 
-CEngineSelect::~CEngineSelect() { RemoveAllRatings(); }
+CEngineSelect::~CEngineSelect()
+{
+    RemoveAllRatings();
+}
 
 void CEngineSelect::RemoveAllRatings()
 {
@@ -210,9 +219,9 @@ void CEngineSelect::FillEngineTypes()
     for (const auto& entry : m_Ratings) {
         if (!qualifies(*entry, ratingType) || entry->modelYear != year)
             continue;
-        const bool listed =
-            std::any_of(m_lbEngineType.items.begin(), m_lbEngineType.items.end(),
-                        [&](const ENGINE_SELECT_ITEM& item) { return equalIgnoringCase(item.text, entry->model); });
+        const bool listed = std::any_of(
+            m_lbEngineType.items.begin(), m_lbEngineType.items.end(),
+            [&](const ENGINE_SELECT_ITEM& item) { return equalIgnoringCase(item.text, entry->model); });
         if (!listed)
             m_lbEngineType.items.push_back({entry->model, 0});
     }
@@ -379,14 +388,16 @@ std::string CEngineSelect::FormatRatingLine(const CEngineRating& rating) const
     const double power = m_Units.GetPowerFactor();
     const double torque = m_Units.GetTorqueFactor();
     if (rating.DualHPFlag)
-        return formatLine("%.0f@%4d\t%.0f@%4d\t%.0f@%4d\t%s", rating.RatedHP * power, wholeRpm(rating.RatedRPM),
-                          rating.PeakTorque * torque, wholeRpm(rating.PeakTorqueRPM), rating.DualHP * power,
-                          wholeRpm(rating.DualHPRPM), fuelMarker(rating));
+        return formatLine("%.0f@%4d\t%.0f@%4d\t%.0f@%4d\t%s", rating.RatedHP * power,
+                          wholeRpm(rating.RatedRPM), rating.PeakTorque * torque,
+                          wholeRpm(rating.PeakTorqueRPM), rating.DualHP * power, wholeRpm(rating.DualHPRPM),
+                          fuelMarker(rating));
     return formatLine("%.0f@%4d\t%.0f@%4d\t\t%s", rating.RatedHP * power, wholeRpm(rating.RatedRPM),
                       rating.PeakTorque * torque, wholeRpm(rating.PeakTorqueRPM), fuelMarker(rating));
 }
 
-std::string CEngineSelect::FormatCruiseRatingLine(const CEngineRating& rated, const CEngineRating& cruise) const
+std::string CEngineSelect::FormatCruiseRatingLine(const CEngineRating& rated,
+                                                  const CEngineRating& cruise) const
 {
     const double power = m_Units.GetPowerFactor();
     const double torque = m_Units.GetTorqueFactor();

@@ -31,7 +31,7 @@ struct ENGINE_RATING_ENTRY {
     std::uint16_t ratingId = NO_ENGINE_RATING; // EngineId, or CruiseRatingID of a pair
     int ratingType = -1;                       // 0..8
     int rating = 0;
-    std::uint16_t vehicleTypes = 0;            // 1 truck, 2 coach, 4 transit, 8 fire truck
+    std::uint16_t vehicleTypes = 0; // 1 truck, 2 coach, 4 transit, 8 fire truck
     int modelYear = -1;
     bool cruise = false;
     bool cruisePowerOnly = false;

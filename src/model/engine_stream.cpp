@@ -43,7 +43,10 @@ void readCurve(CItemReader& in, CPowerCurve& curve)
         in.Item(curve.m_X[i]);
 }
 
-std::string rpmLabel() { return LoadStringOrEmpty(IDS_RPM_LABEL); }
+std::string rpmLabel()
+{
+    return LoadStringOrEmpty(IDS_RPM_LABEL);
+}
 
 } // namespace
 
@@ -65,7 +68,10 @@ HRESULT CEngine::WriteStream(CStorageHelper& storage) const
     out.Item(m_TorqueLimit).Item(m_ExemptGears).Flag(m_TorqueLimited);
     out.Item(m_Rated.Inertia).Item(m_Rated.T800Torque);
     out.Flag(m_CruiseControl).Flag(m_Cruise.InUse);
-    out.Item(m_Rated.EngineId).Item(m_Rated.EngineNumber).Item(m_Cruise.EngineNumber).Item(m_Rated.RatingType);
+    out.Item(m_Rated.EngineId)
+        .Item(m_Rated.EngineNumber)
+        .Item(m_Cruise.EngineNumber)
+        .Item(m_Rated.RatingType);
     out.Item(m_Droop).Item(m_Rated.RatedRPM).Item(m_Rated.PeakTorqueRPM).Item(m_Rated.PeakTorqueRPM2);
     out.Item(m_Cruise.PeakTorqueRPM).Item(m_Rated.DualHPRPM).Item(m_Rated.RatedHP).Item(m_Cruise.RatedHP);
     out.Item(m_Rated.PeakTorque).Item(m_Cruise.PeakTorque).Item(m_Rated.DualHP).Item(m_Rated.FuelType);
@@ -110,7 +116,10 @@ HRESULT CEngine::ReadStream(CStorageHelper& storage, std::uint16_t version, cons
     in.Item(read.m_Rated.PeakTorqueRPM2).Item(read.m_Cruise.PeakTorqueRPM).Item(read.m_Rated.DualHPRPM);
     in.Item(read.m_Rated.RatedHP).Item(read.m_Cruise.RatedHP).Item(read.m_Rated.PeakTorque);
     in.Item(read.m_Cruise.PeakTorque).Item(read.m_Rated.DualHP).Item(read.m_Rated.FuelType);
-    in.Item(read.m_Rated.VehType).Item(read.m_CoachIdleRPM).Item(read.m_TruckIdleRPM).Item(read.m_Rated.ModelYear);
+    in.Item(read.m_Rated.VehType)
+        .Item(read.m_CoachIdleRPM)
+        .Item(read.m_TruckIdleRPM)
+        .Item(read.m_Rated.ModelYear);
     if (!in.Ok()) {
         stream->CloseStream();
         return in.Result();
@@ -141,7 +150,8 @@ HRESULT CEngine::ReadStream(CStorageHelper& storage, std::uint16_t version, cons
 
 std::string CEngine::FormatRatedPowerShort(const CUnitSettings& units) const
 {
-    return FormatC("%.0f@%d %s", m_Rated.RatedHP * units.GetPowerFactor(), m_Rated.RatedRPM, rpmLabel().c_str());
+    return FormatC("%.0f@%d %s", m_Rated.RatedHP * units.GetPowerFactor(), m_Rated.RatedRPM,
+                   rpmLabel().c_str());
 }
 
 std::string CEngine::FormatPeakTorqueShort(const CUnitSettings& units) const
@@ -175,16 +185,16 @@ std::string CEngine::FormatRatedPower(const CUnitSettings& units) const
 
 std::string CEngine::FormatPeakTorqueAtRpm(const CUnitSettings& units) const
 {
-    return FormatC("%.0f %s @ %d %s", m_Rated.PeakTorque * units.GetTorqueFactor(), units.GetTorqueLabel().c_str(),
-                   m_Rated.PeakTorqueRPM, rpmLabel().c_str());
+    return FormatC("%.0f %s @ %d %s", m_Rated.PeakTorque * units.GetTorqueFactor(),
+                   units.GetTorqueLabel().c_str(), m_Rated.PeakTorqueRPM, rpmLabel().c_str());
 }
 
 std::string CEngine::FormatCruisePower(const CUnitSettings& units) const
 {
     if (!m_Cruise.InUse)
         return {};
-    return FormatC("%.0f %s @ %d %s", m_Cruise.RatedHP * units.GetPowerFactor(), units.GetPowerLabel().c_str(),
-                   m_Rated.RatedRPM, rpmLabel().c_str());
+    return FormatC("%.0f %s @ %d %s", m_Cruise.RatedHP * units.GetPowerFactor(),
+                   units.GetPowerLabel().c_str(), m_Rated.RatedRPM, rpmLabel().c_str());
 }
 
 std::string CEngine::FormatCruiseTorque(const CUnitSettings& units) const
@@ -213,7 +223,8 @@ std::string CEngine::FormatRating(const CUnitSettings& units) const
     if (m_Rated.DualHP > 0)
         return FormatC("%.0f/%.0f %s @ %d/%d %s", m_Rated.RatedHP * pf, m_Rated.DualHP * pf, power.c_str(),
                        m_Rated.RatedRPM, m_Rated.DualHPRPM, rpmLabel().c_str());
-    return FormatC("%.0f %s @ %d %s", m_Rated.RatedHP * pf, power.c_str(), m_Rated.RatedRPM, rpmLabel().c_str());
+    return FormatC("%.0f %s @ %d %s", m_Rated.RatedHP * pf, power.c_str(), m_Rated.RatedRPM,
+                   rpmLabel().c_str());
 }
 
 std::string CEngine::FormatPower(const CUnitSettings& units) const

@@ -9,7 +9,10 @@
 
 namespace {
 
-double kelvinOf(double degF) { return (degF - 32.0) * 5.0 / 9.0 + 273.15; }
+double kelvinOf(double degF)
+{
+    return (degF - 32.0) * 5.0 / 9.0 + 273.15;
+}
 
 } // namespace
 
@@ -21,7 +24,10 @@ CEnvironment::CEnvironment()
         m_Altitudes[i] = 500.0 * i;
 }
 
-int CEnvironment::Recompute() { return Recompute(GetVehicleConstantsOrBuiltIn()); }
+int CEnvironment::Recompute()
+{
+    return Recompute(GetVehicleConstantsOrBuiltIn());
+}
 
 int CEnvironment::Recompute(const CVehicleConstants& constants)
 {
@@ -43,9 +49,15 @@ int CEnvironment::Recompute(const CVehicleConstants& constants)
     return 1;
 }
 
-double CEnvironment::GetPowerFactor(double altitudeFt) const { return factorAt(m_PowerFactor, altitudeFt); }
+double CEnvironment::GetPowerFactor(double altitudeFt) const
+{
+    return factorAt(m_PowerFactor, altitudeFt);
+}
 
-double CEnvironment::GetAeroFactor(double altitudeFt) const { return factorAt(m_AeroFactor, altitudeFt); }
+double CEnvironment::GetAeroFactor(double altitudeFt) const
+{
+    return factorAt(m_AeroFactor, altitudeFt);
+}
 
 double CEnvironment::factorAt(const std::vector<double>& factors, double altitudeFt) const
 {

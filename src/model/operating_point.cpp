@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // The program's ambient correction; without one, that of the reference
 // conditions (a headless tool, a test).
 const CEnvironment& environmentOrBuiltIn()

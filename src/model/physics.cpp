@@ -35,7 +35,10 @@ double CalcAcceleration(double force, double weight)
     return kGravityMphPerS * force / GuardDivisor(weight, kAccelerationWeightCode, kWeightSubstitute);
 }
 
-double CalcAccelerationForce(double acceleration, double weight) { return weight * acceleration / kGravityMphPerS; }
+double CalcAccelerationForce(double acceleration, double weight)
+{
+    return weight * acceleration / kGravityMphPerS;
+}
 
 double CalcForceFromPower(double power, double speed)
 {
@@ -97,8 +100,8 @@ double CalcFanPower(double rpm, double referenceRpm, double referencePower)
     return ratio * ratio * ratio * referencePower;
 }
 
-double CalcWheelPower(double engine, double fan, double accessories, double gearEfficiency, double drivelineLoss,
-                      double outputLoss, double converterEfficiency)
+double CalcWheelPower(double engine, double fan, double accessories, double gearEfficiency,
+                      double drivelineLoss, double outputLoss, double converterEfficiency)
 {
     return ((engine - fan - accessories - drivelineLoss) * converterEfficiency - outputLoss) * gearEfficiency;
 }

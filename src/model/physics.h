@@ -41,8 +41,8 @@ double CalcFanPower(double rpm, double referenceRpm, double referencePower);
 // Power at the wheels from the engine power E, fan F, accessories A, gear
 // efficiency g, driveline loss L, output loss O and converter efficiency c:
 // ((E - F - A - L) x c - O) x g.
-double CalcWheelPower(double engine, double fan, double accessories, double gearEfficiency, double drivelineLoss,
-                      double outputLoss, double converterEfficiency);
+double CalcWheelPower(double engine, double fan, double accessories, double gearEfficiency,
+                      double drivelineLoss, double outputLoss, double converterEfficiency);
 // The engine power that delivers a + b at the wheels: ((((a + b) / g + O) / c
 // + A + F + I) / e, with the input loss I and input efficiency e. Guard 6 on
 // g and on e (1).

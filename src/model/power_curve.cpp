@@ -31,9 +31,15 @@ void traceCopiedSlot(std::size_t i, double coeff1, double coeff2)
 
 } // namespace
 
-CPowerCurve::CPowerCurve(int capacity) { SetCapacity(capacity); }
+CPowerCurve::CPowerCurve(int capacity)
+{
+    SetCapacity(capacity);
+}
 
-CPowerCurve::CPowerCurve(const CPowerCurve& other) { Copy(other); }
+CPowerCurve::CPowerCurve(const CPowerCurve& other)
+{
+    Copy(other);
+}
 
 CPowerCurve& CPowerCurve::operator=(const CPowerCurve& other)
 {
@@ -41,7 +47,10 @@ CPowerCurve& CPowerCurve::operator=(const CPowerCurve& other)
     return *this;
 }
 
-CPowerCurve::~CPowerCurve() { Clear(); }
+CPowerCurve::~CPowerCurve()
+{
+    Clear();
+}
 
 void CPowerCurve::Clear()
 {

@@ -46,13 +46,25 @@ double CRegenSettings::regenOf(int duty, std::size_t item) const
     return 0.0;
 }
 
-double CRegenSettings::GetTimeAccumulatorRatio(int duty) const { return ratioOf(duty, kTimeItem); }
+double CRegenSettings::GetTimeAccumulatorRatio(int duty) const
+{
+    return ratioOf(duty, kTimeItem);
+}
 
-double CRegenSettings::GetDistanceAccumulatorRatio(int duty) const { return ratioOf(duty, kDistanceItem); }
+double CRegenSettings::GetDistanceAccumulatorRatio(int duty) const
+{
+    return ratioOf(duty, kDistanceItem);
+}
 
-double CRegenSettings::GetFuelAccumulatorRatio(int duty) const { return ratioOf(duty, kFuelItem); }
+double CRegenSettings::GetFuelAccumulatorRatio(int duty) const
+{
+    return ratioOf(duty, kFuelItem);
+}
 
-double CRegenSettings::GetRegenDuration(int duty) const { return regenOf(duty, kMinutesItem) * SECONDS_PER_MINUTE; }
+double CRegenSettings::GetRegenDuration(int duty) const
+{
+    return regenOf(duty, kMinutesItem) * SECONDS_PER_MINUTE;
+}
 
 double CRegenSettings::GetRegenFuelDose(int duty, double fuelDensity) const
 {

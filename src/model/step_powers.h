@@ -11,15 +11,15 @@
 class CConfig;
 
 struct STEP_POWERS {
-    double gross = 0.0;       // engine power demanded
-    double net = 0.0;         // less accessories and fan
-    double wheel = 0.0;       // at the wheels, through the step's efficiency
+    double gross = 0.0; // engine power demanded
+    double net = 0.0;   // less accessories and fan
+    double wheel = 0.0; // at the wheels, through the step's efficiency
     double accessories = 0.0;
     double fan = 0.0;
-    double air = 0.0;         // aerodynamic loss at the altitude's air density
+    double air = 0.0; // aerodynamic loss at the altitude's air density
     double rolling = 0.0;
-    double grade = 0.0;       // negative downhill
-    double limit = 0.0;       // engine power available at the r/min and altitude
+    double grade = 0.0; // negative downhill
+    double limit = 0.0; // engine power available at the r/min and altitude
 };
 
 // The figures of forward step `step` at a speed and engine r/min with the

@@ -21,14 +21,26 @@ class CItemWriter {
 public:
     explicit CItemWriter(CStorageHelper& out) : m_Out(out) {}
 
-    CItemWriter& Item(std::uint8_t value) { return step([&] { return m_Out.WriteByte(value); }); }
+    CItemWriter& Item(std::uint8_t value)
+    {
+        return step([&] { return m_Out.WriteByte(value); });
+    }
     CItemWriter& Item(std::uint16_t value)
     {
         return step([&] { return m_Out.WriteShort(static_cast<std::int16_t>(value)); });
     }
-    CItemWriter& Item(std::int16_t value) { return step([&] { return m_Out.WriteShort(value); }); }
-    CItemWriter& Item(double value) { return step([&] { return m_Out.WriteDouble(value); }); }
-    CItemWriter& Item(const std::string& value) { return step([&] { return m_Out.WriteString(value); }); }
+    CItemWriter& Item(std::int16_t value)
+    {
+        return step([&] { return m_Out.WriteShort(value); });
+    }
+    CItemWriter& Item(double value)
+    {
+        return step([&] { return m_Out.WriteDouble(value); });
+    }
+    CItemWriter& Item(const std::string& value)
+    {
+        return step([&] { return m_Out.WriteString(value); });
+    }
     CItemWriter& Flag(std::int32_t value)
     {
         return step([&] { return m_Out.WriteByte(static_cast<std::uint8_t>(value)); });
@@ -38,8 +50,7 @@ public:
         return step([&] { return m_Out.WriteBytes(data, count); });
     }
     // A fragment that writes itself (a curve): write(stream) -> HRESULT.
-    template <class Write>
-    CItemWriter& With(Write write)
+    template <class Write> CItemWriter& With(Write write)
     {
         return step([&] { return write(m_Out); });
     }
@@ -48,8 +59,7 @@ public:
     HRESULT Result() const { return m_Result; }
 
 private:
-    template <class Write>
-    CItemWriter& step(Write write)
+    template <class Write> CItemWriter& step(Write write)
     {
         if (Ok())
             m_Result = write();
@@ -64,7 +74,10 @@ class CItemReader {
 public:
     explicit CItemReader(CStorageHelper& in) : m_In(in) {}
 
-    CItemReader& Item(std::uint8_t& value) { return step([&] { return m_In.ReadByte(value); }); }
+    CItemReader& Item(std::uint8_t& value)
+    {
+        return step([&] { return m_In.ReadByte(value); });
+    }
     CItemReader& Item(std::uint16_t& value)
     {
         return step([&] {
@@ -74,9 +87,18 @@ public:
             return hr;
         });
     }
-    CItemReader& Item(std::int16_t& value) { return step([&] { return m_In.ReadShort(value); }); }
-    CItemReader& Item(double& value) { return step([&] { return m_In.ReadDouble(value); }); }
-    CItemReader& Item(std::string& value) { return step([&] { return m_In.ReadString(value); }); }
+    CItemReader& Item(std::int16_t& value)
+    {
+        return step([&] { return m_In.ReadShort(value); });
+    }
+    CItemReader& Item(double& value)
+    {
+        return step([&] { return m_In.ReadDouble(value); });
+    }
+    CItemReader& Item(std::string& value)
+    {
+        return step([&] { return m_In.ReadString(value); });
+    }
     CItemReader& Flag(std::int32_t& value)
     {
         return step([&] {
@@ -87,10 +109,12 @@ public:
             return hr;
         });
     }
-    CItemReader& Bytes(void* data, std::size_t count) { return step([&] { return m_In.ReadBytes(data, count); }); }
+    CItemReader& Bytes(void* data, std::size_t count)
+    {
+        return step([&] { return m_In.ReadBytes(data, count); });
+    }
     // A fragment that reads itself (a curve): read(stream) -> HRESULT.
-    template <class Read>
-    CItemReader& With(Read read)
+    template <class Read> CItemReader& With(Read read)
     {
         return step([&] { return read(m_In); });
     }
@@ -107,8 +131,7 @@ public:
     HRESULT Result() const { return m_Result; }
 
 private:
-    template <class Read>
-    CItemReader& step(Read read)
+    template <class Read> CItemReader& step(Read read)
     {
         if (Ok())
             m_Result = read();

@@ -89,7 +89,10 @@ double CTires::GetRevsPerDistance(double factor) const
     return m_Model.m_RevsPerMile / factor;
 }
 
-double CTires::GetTireInertia() const { return 416.0 * std::exp(-0.0082 * m_Model.m_RevsPerMile); }
+double CTires::GetTireInertia() const
+{
+    return 416.0 * std::exp(-0.0082 * m_Model.m_RevsPerMile);
+}
 
 std::string CTires::GetTypeName() const
 {
@@ -117,7 +120,8 @@ bool CTires::IsRunnable() const
     using namespace road_vehicle;
     return IsWithin(m_Model.m_RevsPerMile, LEAST_TIRE_REVS, MOST_TIRE_REVS) &&
            IsWithin(m_Model.m_LoadedRadius, LEAST_LOADED_RADIUS, MOST_LOADED_RADIUS) &&
-           IsWithin(m_RollSpeedCoeff, 0.0, MOST_ROLL_COEFFICIENT) && IsWithin(m_RollBaseCoeff, 0.0, MOST_ROLL_COEFFICIENT);
+           IsWithin(m_RollSpeedCoeff, 0.0, MOST_ROLL_COEFFICIENT) &&
+           IsWithin(m_RollBaseCoeff, 0.0, MOST_ROLL_COEFFICIENT);
 }
 
 HRESULT CTires::ReadStream(CStorageHelper& storage, std::uint16_t /*version*/)

@@ -19,8 +19,8 @@ struct TIRE_MODEL {
     void Copy(const TIRE_MODEL& other) { *this = other; }
 
     std::string m_ModelName;
-    double m_LoadedRadius = 0.0;    // in
-    std::int16_t m_TireType = 0;    // 0..4
+    double m_LoadedRadius = 0.0; // in
+    std::int16_t m_TireType = 0; // 0..4
     std::uint16_t m_RevsPerMile = 0;
 };
 

@@ -81,7 +81,8 @@ void CTorqueConverter::Load(const CTorqueConverterData& record)
 
 void CTorqueConverter::Clear()
 {
-    for (PointArray* column : {&m_SpeedRatio, &m_TorqueRatio, &m_PumpK, &m_TurbineK, &m_EngineRpm, &m_TurbineRpm})
+    for (PointArray* column :
+         {&m_SpeedRatio, &m_TorqueRatio, &m_PumpK, &m_TurbineK, &m_EngineRpm, &m_TurbineRpm})
         column->fill(0.0);
     m_SpeedRatio70 = 0.0;
     m_SpeedRatio80 = 0.0;

@@ -99,9 +99,12 @@ bool CTransmission::IsRunnable() const
     const auto positive = [](double ratio) { return IsWithin(ratio, LEAST_RATIO, MOST_RATIO); };
     // The input and auxiliary efficiencies may be 0 where no box uses them.
     const auto fraction = [](double efficiency) { return IsWithin(efficiency, 0.0, MOST_EFFICIENCY); };
-    const auto efficient = [](double efficiency) { return IsWithin(efficiency, LEAST_EFFICIENCY, MOST_EFFICIENCY); };
+    const auto efficient = [](double efficiency) {
+        return IsWithin(efficiency, LEAST_EFFICIENCY, MOST_EFFICIENCY);
+    };
     const auto ratioPositive = [&](const TRANS_GEAR& gear) {
-        return positive(gear.Ratio) && efficient(gear.Efficiency) && IsWithin(gear.ShiftTime, 0.0, MOST_SHIFT_TIME);
+        return positive(gear.Ratio) && efficient(gear.Efficiency) &&
+               IsWithin(gear.ShiftTime, 0.0, MOST_SHIFT_TIME);
     };
     const std::span<const TRANS_GEAR> forward = gearTable(Direction::Forward);
     const std::span<const TRANS_GEAR> reverse = gearTable(Direction::Reverse);
@@ -110,8 +113,9 @@ bool CTransmission::IsRunnable() const
     const auto engineSpeed = [](double rpm) { return IsWithin(rpm, -MOST_ENGINE_SPEED, MOST_ENGINE_SPEED); };
     const auto roadSpeed = [](double speed) { return IsWithin(speed, -MOST_ROAD_SPEED, MOST_ROAD_SPEED); };
     const auto stepRunnable = [&](const GEAR_ENTRY& step) {
-        return positive(step.Ratio) && efficient(step.Efficiency) && IsWithin(step.ShiftTime, 0.0, MOST_SHIFT_TIME) &&
-               engineSpeed(step.UpshiftRpm) && engineSpeed(step.DownshiftRpm) && roadSpeed(step.UpshiftSpeed) &&
+        return positive(step.Ratio) && efficient(step.Efficiency) &&
+               IsWithin(step.ShiftTime, 0.0, MOST_SHIFT_TIME) && engineSpeed(step.UpshiftRpm) &&
+               engineSpeed(step.DownshiftRpm) && roadSpeed(step.UpshiftSpeed) &&
                roadSpeed(step.DownshiftSpeed);
     };
     return !forward.empty() && std::all_of(forward.begin(), forward.end(), ratioPositive) &&

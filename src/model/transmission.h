@@ -256,7 +256,10 @@ public:
         return m_Converter.GetTorqueRatioAtSpeedRatio(speedRatio);
     }
     double GetPumpKAtTurbineK(double turbineK) const { return m_Converter.GetPumpKAtTurbineK(turbineK); }
-    double GetSpeedRatioAtTurbineK(double turbineK) const { return m_Converter.GetSpeedRatioAtTurbineK(turbineK); }
+    double GetSpeedRatioAtTurbineK(double turbineK) const
+    {
+        return m_Converter.GetSpeedRatioAtTurbineK(turbineK);
+    }
     double GetTorqueRatioAtTurbineK(double turbineK) const
     {
         return m_Converter.GetTorqueRatioAtTurbineK(turbineK);
@@ -435,8 +438,8 @@ private:
     CPowerCurve m_LockInLoss; // the same locked up
     std::array<CPowerCurve, OUTPUT_LOSS_CURVES> m_OutputLossPower;  // forward gears, then reverse gears; hp
     std::array<CPowerCurve, OUTPUT_LOSS_CURVES> m_OutputLossTorque; // the same as lb-ft
-    CTorqueConverter m_Converter; // of an automatic, from m_ConverterNumber
-    double m_InRatio = 1.0; // engine r/min per input-shaft r/min
+    CTorqueConverter m_Converter;                                   // of an automatic, from m_ConverterNumber
+    double m_InRatio = 1.0;                                         // engine r/min per input-shaft r/min
     double m_InEfficiency = 1.0;
     std::uint8_t m_InputLossCode = 0; // 2 and 5: the input losses were stored as torques
     std::uint8_t m_OutputLossCode = 0;

@@ -230,7 +230,8 @@ void CTransmission::TurbineToEngine(double turbineRpm, double turbineTorque, dou
 double CTransmission::CalcLockupShiftRpm(const CTransmissionContext& context) const
 {
     const auto lockupPower = [&](double turbineRpm) {
-        return context.GetNetPower(turbineRpm * m_InRatio, true, false) * GetConverterEfficiency(turbineRpm, true);
+        return context.GetNetPower(turbineRpm * m_InRatio, true, false) *
+               GetConverterEfficiency(turbineRpm, true);
     };
     const auto converterPower = [&](double turbineRpm) {
         return context.GetNetPower(GetEngineRpmAtTurbineRpm(turbineRpm), false, false) *

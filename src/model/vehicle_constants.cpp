@@ -65,13 +65,16 @@ constexpr double kAxleEfficiency[16] = {
 
 constexpr double kAccessoryRpm[8] = {800, 1000, 1200, 1400, 1600, 1800, 2000, 2100};
 constexpr double kAccessoryHp[ACCESSORY_CURVES][8] = {
-    {6, 7, 8, 10, 15, 21, 27, 30},                         // transit bus
-    {20.4, 26.4, 31.9, 37.9, 44.7, 51.6, 57.0, 60.4},      // transit bus with air conditioning
-    {5, 6, 7, 8, 9, 10, 11, 12},                           // every other vehicle
-    {15.1, 19.3, 22.8, 26.2, 30.2, 34.2, 36.8, 38.7},      // coach or motor home with air conditioning
+    {6, 7, 8, 10, 15, 21, 27, 30},                    // transit bus
+    {20.4, 26.4, 31.9, 37.9, 44.7, 51.6, 57.0, 60.4}, // transit bus with air conditioning
+    {5, 6, 7, 8, 9, 10, 11, 12},                      // every other vehicle
+    {15.1, 19.3, 22.8, 26.2, 30.2, 34.2, 36.8, 38.7}, // coach or motor home with air conditioning
 };
 
-double dragAt(const DragRow& row, std::uint8_t column) { return column < row.size() ? row[column] : 0.0; }
+double dragAt(const DragRow& row, std::uint8_t column)
+{
+    return column < row.size() ? row[column] : 0.0;
+}
 
 template <std::size_t Rows>
 double dragAt(const std::array<DragRow, Rows>& rows, std::uint8_t row, std::uint8_t column)
@@ -109,7 +112,8 @@ int CVehicleConstants::Init()
         m_Temperature[i] = i == 0 ? 60.0 : (770 - 18 * (i - 1)) / 10.0;
     }
 
-    m_VehicleTypeDrag = {0.0, 0.0, 0.0, 0.45, 0.45, 0.45, 0.55, 0.59, 0.80, 0.80, 0.80, 0.80, 0.80, 0.80, 0.0};
+    m_VehicleTypeDrag = {0.0,  0.0,  0.0,  0.45, 0.45, 0.45, 0.55, 0.59,
+                         0.80, 0.80, 0.80, 0.80, 0.80, 0.80, 0.0};
 
     const HundredthsRow* bases[2] = {&kCoeBase, &kConventionalBase};
     const HundredthsRow* tankers[2] = {&kCoeTanker1, &kConventionalTanker1};
@@ -164,9 +168,15 @@ void CVehicleConstants::FreeAccessoryCurves()
         curve.reset();
 }
 
-std::vector<double> CVehicleConstants::GetAltitudeTable() const { return {m_Altitude.begin(), m_Altitude.end()}; }
+std::vector<double> CVehicleConstants::GetAltitudeTable() const
+{
+    return {m_Altitude.begin(), m_Altitude.end()};
+}
 
-std::vector<double> CVehicleConstants::CopyPressureTable() const { return {m_Pressure.begin(), m_Pressure.end()}; }
+std::vector<double> CVehicleConstants::CopyPressureTable() const
+{
+    return {m_Pressure.begin(), m_Pressure.end()};
+}
 
 std::vector<double> CVehicleConstants::CopyTemperatureTable() const
 {
@@ -208,7 +218,8 @@ double CVehicleConstants::GetDragCoefficient(std::uint8_t appCode, std::uint8_t 
 {
     switch (appCode) {
     case 1: // car hauler
-        return valueIndex >= 0 && valueIndex < 2 ? m_CarHaulerDrag[static_cast<std::size_t>(valueIndex)] : 0.0;
+        return valueIndex >= 0 && valueIndex < 2 ? m_CarHaulerDrag[static_cast<std::size_t>(valueIndex)]
+                                                 : 0.0;
     case 6:  // flatbed
     case 11: // lowboy
         return dragAt(vehicleType == 0 ? m_FlatbedDrag : m_FlatbedCoeDrag, column);

@@ -63,8 +63,8 @@ public:
     double GetDragCoefficient(std::uint8_t appCode, std::uint8_t vehicleType, std::uint8_t trailerType,
                               std::uint8_t trailerCount, std::uint8_t column, int valueIndex) const;
 
-    double m_HighwaySpeedLimit = 0.0;   // mile/h: posted limits from here up may be exceeded
-    double m_MaxSpeedStep = 0.0;        // mile/h per simulation step
+    double m_HighwaySpeedLimit = 0.0; // mile/h: posted limits from here up may be exceeded
+    double m_MaxSpeedStep = 0.0;      // mile/h per simulation step
     double m_GearTrialFraction = 0.0;
     double m_RetryTrialFraction = 0.0;
     double m_Tolerance = 0.0;

@@ -42,9 +42,15 @@ std::uint8_t GetAxleSpeedIndex(const CTransmission& transmission, const CAxles& 
     return transmission.GetAxleIndex(forward ? Direction::Forward : Direction::Reverse, step);
 }
 
-double CVehiclePhysics::GetIdleRpm() const { return m_Engine.GetIdleRpm(m_Application.m_VehicleType); }
+double CVehiclePhysics::GetIdleRpm() const
+{
+    return m_Engine.GetIdleRpm(m_Application.m_VehicleType);
+}
 
-double CVehiclePhysics::GetRevsPerMile() const { return m_Tires.GetRevsPerDistance(1.0); }
+double CVehiclePhysics::GetRevsPerMile() const
+{
+    return m_Tires.GetRevsPerDistance(1.0);
+}
 
 double CVehiclePhysics::GetConverterStallRpm() const
 {

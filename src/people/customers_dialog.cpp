@@ -1,9 +1,9 @@
 #include "people/customers_dialog.h"
 
-#include "people/name_list.h"
-#include "people/user_details_dialog.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
+#include "people/name_list.h"
+#include "people/user_details_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

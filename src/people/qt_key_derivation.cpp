@@ -58,7 +58,10 @@ int mapBlocks(std::uint8_t** memory, std::size_t bytes)
 
 // Unmapped, the blocks go back to the system, which clears them before any
 // process gets them again.
-void unmapBlocks(std::uint8_t* memory, std::size_t bytes) { ::munmap(memory, bytes); }
+void unmapBlocks(std::uint8_t* memory, std::size_t bytes)
+{
+    ::munmap(memory, bytes);
+}
 
 std::string argon2id(std::string_view code, std::string_view salt, const KEY_WORK_FACTOR& work)
 {

@@ -11,6 +11,7 @@ public:
 
     // Empty when the work factor is one the algorithm refuses (no rounds,
     // Argon2 memory below 8 KiB per lane) or the memory cannot be had.
-    std::string DeriveKey(std::string_view code, std::string_view salt, const KEY_WORK_FACTOR& work) const override;
+    std::string DeriveKey(std::string_view code, std::string_view salt,
+                          const KEY_WORK_FACTOR& work) const override;
     std::string NewSalt() const override;
 };

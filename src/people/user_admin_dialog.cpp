@@ -1,11 +1,11 @@
 #include "people/user_admin_dialog.h"
 
-#include "people/name_list.h"
-#include "people/string_ids.h"
-#include "people/user_details_dialog.h"
 #include "dataset/data_file_manager.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
+#include "people/name_list.h"
+#include "people/string_ids.h"
+#include "people/user_details_dialog.h"
 
 #include <QLabel>
 #include <QListWidget>

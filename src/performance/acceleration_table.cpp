@@ -60,7 +60,10 @@ void SetDistance(CDataTable& table, int row, double miles)
 
 } // namespace
 
-int CAccelerationTable::GetStartGear(const CConfig& config) { return config.GetTransmission().GetLaunchStep(); }
+int CAccelerationTable::GetStartGear(const CConfig& config)
+{
+    return config.GetTransmission().GetLaunchStep();
+}
 
 CAccelerationTable::CAccelerationTable(const CConfig& config)
 {

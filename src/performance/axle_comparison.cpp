@@ -33,10 +33,12 @@ TOP_GEAR topGearOf(const CConfig& config)
     return top;
 }
 
-AXLE_RATIO_COLUMN columnOf(const CConfig& config, const TOP_GEAR& top, double axleRatio, const CUnitSettings& units)
+AXLE_RATIO_COLUMN columnOf(const CConfig& config, const TOP_GEAR& top, double axleRatio,
+                           const CUnitSettings& units)
 {
     const double total = top.ratio * axleRatio;
-    return {FormatDouble(axleRatio, "%.02f"), CAxleComparison::FormatCruiseRpm(config, top.cruiseSpeed, total, top.revs),
+    return {FormatDouble(axleRatio, "%.02f"),
+            CAxleComparison::FormatCruiseRpm(config, top.cruiseSpeed, total, top.revs),
             CAxleComparison::FormatSpeedLimitRpm(config, top.speedLimit, total, top.revs),
             CAxleComparison::FormatGearedSpeed(config, top.upshiftRpm, total, top.revs, units)};
 }

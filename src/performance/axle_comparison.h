@@ -40,5 +40,6 @@ public:
     // The current column and every alternative of axles: a record of the
     // configuration's axle maker (spelt exactly alike) and drive type whose
     // ratio is not the configuration's own.
-    static AXLE_COMPARISON Compare(const CConfig& config, const CAxleDataFile& axles, const CUnitSettings& units);
+    static AXLE_COMPARISON Compare(const CConfig& config, const CAxleDataFile& axles,
+                                   const CUnitSettings& units);
 };

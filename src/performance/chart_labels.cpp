@@ -160,7 +160,9 @@ std::vector<std::optional<CHART_LABEL_BOX>> PlaceChartLabels(const std::vector<C
     std::vector<std::optional<CHART_LABEL_BOX>> placed(labels.size());
     // What the chart shows already, then each label as it is placed.
     std::vector<CHART_LABEL_BOX> drawn = taken;
-    const auto clear = [&](const CHART_LABEL_BOX& box) { return IsChartLabelClear(box, area, gap, drawn, lines); };
+    const auto clear = [&](const CHART_LABEL_BOX& box) {
+        return IsChartLabelClear(box, area, gap, drawn, lines);
+    };
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const CHART_LABEL_BOX& label = labels[i];
         // Above the point, then further and further above it; two gaps up,

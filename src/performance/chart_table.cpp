@@ -13,7 +13,10 @@ namespace {
 constexpr int kLineStyle = 4;
 constexpr int kFillStyle = 0;
 
-int NearestInt(double value) { return static_cast<int>(std::lround(value)); }
+int NearestInt(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
 
 int CharacterCount(const std::string& text)
 {

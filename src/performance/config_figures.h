@@ -19,7 +19,7 @@ struct CConfigFigures {
     double m_RoadSpeedRpm = 0.0;
     double m_CruiseSpeed = 0.0;
     double m_CruiseSpeedRpm = 0.0;
-    double m_GearedSpeed = 0.0;  // at governed r/min in top gear
+    double m_GearedSpeed = 0.0; // at governed r/min in top gear
     double m_GovernedRpm = 0.0;
     // Automatic: the top step's downshift r/min; manual: the peak-torque r/min
     // of the cruise rating when cruise control is on and a pairing is loaded,
@@ -32,14 +32,14 @@ struct CConfigFigures {
     double m_RoadSpeedDefEconomy = 0.0;   // likewise, and 0 without DEF
     double m_ReverseStartability = 0.0;
     double m_FirstStartability = 0.0;
-    double m_SecondStartability = 0.0;    // 0 for automatics
-    double m_PowerLaunch = 0.0;           // peak-torque startability, automated family only
+    double m_SecondStartability = 0.0; // 0 for automatics
+    double m_PowerLaunch = 0.0;        // peak-torque startability, automated family only
     double m_IdleRpm = 0.0;
-    double m_ReverseIdleSpeed = 0.0;      // 0 for automatics
-    double m_FirstIdleSpeed = 0.0;        // 0 for automatics
+    double m_ReverseIdleSpeed = 0.0; // 0 for automatics
+    double m_FirstIdleSpeed = 0.0;   // 0 for automatics
     double m_TopDownshiftSpeed = 0.0;
-    double m_FuelDensity = 0.0;           // lb/US gal, the map the economies use
-    double m_DefDensity = 0.0;            // 0 without DEF
+    double m_FuelDensity = 0.0; // lb/US gal, the map the economies use
+    double m_DefDensity = 0.0;  // 0 without DEF
 };
 
 // The subject and every figure of config; the description stays empty. The

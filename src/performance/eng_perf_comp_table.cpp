@@ -48,10 +48,16 @@ CEngPerfCompTable::CEngPerfCompTable(const CPerfStoreReader* store) : CDataTable
     for (int c = 0; c < kColumnCount; c += kTriple) {
         const int width = c < kCruiseColumns ? 10 : 0;
         SetColumn(c, TABLE_COLUMN{{speed.c_str(), rpm.c_str(), "", ""}, 3, width, width ? 1 : 0, TA_RIGHT});
-        SetColumn(c + 1, TABLE_COLUMN{{"???", "???", power.c_str(), units.GetPowerLabel().c_str()}, 2, width,
-                                      width ? 3 : 0, TA_RIGHT});
-        SetColumn(c + 2, TABLE_COLUMN{{"-", "", torque.c_str(), units.GetTorqueLabel().c_str()}, 24, width,
-                                      width ? 3 : 0, TA_RIGHT});
+        SetColumn(c + 1, TABLE_COLUMN{{"???", "???", power.c_str(), units.GetPowerLabel().c_str()},
+                                      2,
+                                      width,
+                                      width ? 3 : 0,
+                                      TA_RIGHT});
+        SetColumn(c + 2, TABLE_COLUMN{{"-", "", torque.c_str(), units.GetTorqueLabel().c_str()},
+                                      24,
+                                      width,
+                                      width ? 3 : 0,
+                                      TA_RIGHT});
     }
 
     const double powerFactor = units.GetPowerFactor();

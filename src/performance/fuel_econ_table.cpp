@@ -47,7 +47,10 @@ double EconomyAt(const CConfig& config, double rpm, double speed, double density
     return economy;
 }
 
-bool HasEconomy(const CConfig& config) { return !config.GetEngine().IsBaseMapOnly(); }
+bool HasEconomy(const CConfig& config)
+{
+    return !config.GetEngine().IsBaseMapOnly();
+}
 
 // The top-gear economy at the highest speed, whose format takes a number: the
 // "***" of an engine without an economy goes in as text in place of the
@@ -204,7 +207,8 @@ void CFuelEconTable::ConvertUnits()
 {
     const CUnitSettings units = DisplayUnitSettings();
     for (int row = 0; row < GetRowCount(); ++row) {
-        ConvertTwin(*this, row, ECONOMY, ECONOMY_SHOWN, [&](double mpg) { return units.EconomyToDisplay(mpg); });
+        ConvertTwin(*this, row, ECONOMY, ECONOMY_SHOWN,
+                    [&](double mpg) { return units.EconomyToDisplay(mpg); });
         SetDouble(units.SpeedToDisplay(GetDouble(row, SPEED)), row, SPEED_SHOWN);
     }
     SetColumnHeading(SPEED_SHOWN, 2, units.GetSpeedLabel());

@@ -33,7 +33,8 @@ bool HasCruiseRows(const CConfig& config)
     return HasCruiseRating(config.GetEngine()) && StepCount(config, Direction::Forward) >= 2;
 }
 
-void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, Direction direction, bool cruise)
+void FillGearRow(CDataTable& table, const CConfig& config, int row, int step, Direction direction,
+                 bool cruise)
 {
     const auto g = static_cast<std::uint8_t>(step);
     table.SetRowHeading(row, config.GetGearLabel(direction, g));

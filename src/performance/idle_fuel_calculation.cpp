@@ -17,7 +17,10 @@ constexpr IDLE_INPUT_RANGE RANGES[IDLE_INPUT_COUNT] = {
     {0.0, 20.0, false},   {0.0, 10000.0, false}, {0.0, 100.0, false},
 };
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+std::size_t at(int index)
+{
+    return static_cast<std::size_t>(index);
+}
 
 std::string shown(std::optional<double> value, const char* format)
 {
@@ -44,7 +47,10 @@ CIdleFuelCalculation::CIdleFuelCalculation(const CUnitSettings& units) : m_Units
     Calculate();
 }
 
-const IDLE_INPUT_RANGE& CIdleFuelCalculation::GetRange(int input) { return RANGES[at(input)]; }
+const IDLE_INPUT_RANGE& CIdleFuelCalculation::GetRange(int input)
+{
+    return RANGES[at(input)];
+}
 
 bool CIdleFuelCalculation::AcceptsCharacter(int input, char32_t character)
 {
@@ -61,7 +67,10 @@ std::string CIdleFuelCalculation::GetFuelCostLabel() const
     return LoadStringOrThrow(IDS_FUEL_COST_PER) + m_Units.GetVolumeLabel() + ":";
 }
 
-std::string CIdleFuelCalculation::GetInputText(int input) const { return FormatShortNumber(m_Input[at(input)]); }
+std::string CIdleFuelCalculation::GetInputText(int input) const
+{
+    return FormatShortNumber(m_Input[at(input)]);
+}
 
 void CIdleFuelCalculation::SetInputText(int input, std::string_view text)
 {

@@ -70,7 +70,10 @@ public:
     // computed (a speed or economy of 0, an idle percentage of 100, a
     // resulting economy that does not exist).
     void Calculate();
-    const std::string& GetResultText(int result) const { return m_ResultText[static_cast<std::size_t>(result)]; }
+    const std::string& GetResultText(int result) const
+    {
+        return m_ResultText[static_cast<std::size_t>(result)];
+    }
 
     // The first field, in order, whose text the user edited into something
     // that is not a number of its kind or is out of its range: it is named by

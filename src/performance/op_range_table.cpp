@@ -76,12 +76,9 @@ COpRangeTable::COpRangeTable(const CConfig& config)
         {{shift, "", rpmLabel}, 3, 9, 2}, {{shift, speed, mph}, 1, 11, 0}, {{shift, speed, kmh}, 1, 11, 0},
     };
     const ColumnLayout converter[] = {
-        {{minimum, rpm, rpmLabel}, 3, 9, 2},
-        {{"???", "???", mph}, 1, 11, 2},
-        {{minimum, speed, kmh}, 1, 11, 2},
-        {{maximum, rpm, rpmLabel}, 3, 9, 2},
-        {{"???", "???", mph}, 1, 11, 0},
-        {{maximum, speed, kmh}, 1, 11, 0},
+        {{minimum, rpm, rpmLabel}, 3, 9, 2}, {{"???", "???", mph}, 1, 11, 2},
+        {{minimum, speed, kmh}, 1, 11, 2},   {{maximum, rpm, rpmLabel}, 3, 9, 2},
+        {{"???", "???", mph}, 1, 11, 0},     {{maximum, speed, kmh}, 1, 11, 0},
     };
     SetColumnLayouts(*this, LOW_RPM, automatic ? std::span<const ColumnLayout>(converter) : clutched);
 

@@ -99,8 +99,8 @@ void CRatioSolver::Calculate()
     for (int quantity = 0; quantity < RATIO_QUANTITY_COUNT; ++quantity) {
         if (quantity == m_nSolveFor)
             continue;
-        const double value = quantity == RATIO_ENGINE_SPEED ? rpm
-                             : quantity == RATIO_TIRE_SIZE  ? revs
+        const double value = quantity == RATIO_ENGINE_SPEED  ? rpm
+                             : quantity == RATIO_TIRE_SIZE   ? revs
                              : quantity == RATIO_TRANS_RATIO ? m_TransRatio
                              : quantity == RATIO_AXLE_RATIO  ? m_AxleRatio
                                                              : m_VehicleSpeed;

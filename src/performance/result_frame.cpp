@@ -6,16 +6,26 @@
 
 #include <cmath>
 
-CUnitSettings DisplayUnitSettings() { return CurrentUnitSettings(); }
+CUnitSettings DisplayUnitSettings()
+{
+    return CurrentUnitSettings();
+}
 
-CUnitSettings EnglishUnitSettings() { return CUnitSettings().SetPreset(0); }
+CUnitSettings EnglishUnitSettings()
+{
+    return CUnitSettings().SetPreset(0);
+}
 
-CUnitSettings MetricUnitSettings() { return CUnitSettings().SetPreset(1); }
+CUnitSettings MetricUnitSettings()
+{
+    return CUnitSettings().SetPreset(1);
+}
 
 bool IsSweepRowSpeed(double speed, const CEngine& engine)
 {
     const double whole = std::trunc(speed);
-    return std::fmod(whole, 2.0) == 0.0 || speed == engine.GetSpeedLimit(1.0) || speed == engine.GetCruiseSpeed(1.0);
+    return std::fmod(whole, 2.0) == 0.0 || speed == engine.GetSpeedLimit(1.0) ||
+           speed == engine.GetCruiseSpeed(1.0);
 }
 
 bool HasCruiseRating(const CEngine& engine)
@@ -28,4 +38,7 @@ int StepCount(const CConfig& config, Direction direction)
     return config.GetTransmission().GetStepCount(direction);
 }
 
-std::string TextOrEmpty(unsigned id) { return LoadStringOrEmpty(id); }
+std::string TextOrEmpty(unsigned id)
+{
+    return LoadStringOrEmpty(id);
+}

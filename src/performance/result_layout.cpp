@@ -94,8 +94,8 @@ void SetRatioCells(CDataTable& table, int row, const CConfig& config, std::uint8
 {
     table.SetDouble(config.GetTransmission().GetTransRatio(Direction::Forward, step), row, RATIO_TRANS);
     table.SetDouble(SecondRatio(config, step), row, RATIO_SECOND);
-    table.SetDouble(GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward, step), row,
-                    RATIO_TOTAL);
+    table.SetDouble(GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward, step),
+                    row, RATIO_TOTAL);
 }
 
 void SetStepCells(CDataTable& table, int lastRow, const std::string& notApplicable)

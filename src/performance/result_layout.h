@@ -93,8 +93,7 @@ std::string LimitNote(std::string note, std::size_t maxBytes);
 void ConvertSpeedTwins(CDataTable& table, std::initializer_list<int> speedColumns, int width);
 
 // Replaces the cell by a text cell when it holds text, else converts its number.
-template <typename Convert>
-void ConvertTwin(CDataTable& table, int row, int from, int to, Convert convert)
+template <typename Convert> void ConvertTwin(CDataTable& table, int row, int from, int to, Convert convert)
 {
     if (table.IsDouble(row, from))
         table.SetDouble(convert(table.GetDouble(row, from)), row, to);

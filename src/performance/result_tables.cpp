@@ -6,4 +6,7 @@ std::unique_ptr<CResultTable> MakeResultTable(int type, const CConfig& config)
     return result ? result->build(config) : nullptr;
 }
 
-void PrepareResultTable(CResultTable& table, const CConfig& config) { table.PrepareForDisplay(config); }
+void PrepareResultTable(CResultTable& table, const CConfig& config)
+{
+    table.PrepareForDisplay(config);
+}

@@ -99,6 +99,7 @@ void BuildStartabilityGuide(CChartTable& guide)
     const std::size_t count = std::size(categories);
     for (std::size_t row = 0; row < count; ++row) {
         const int bottom = row + 1 == count ? o : i;
-        guide.AddRow({GuideCell(categories[row][0], o, i, i, bottom), GuideCell(categories[row][1], i, i, o, bottom)});
+        guide.AddRow(
+            {GuideCell(categories[row][0], o, i, i, bottom), GuideCell(categories[row][1], i, i, o, bottom)});
     }
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kZeroGradeBisections = 10;
 
-
 } // namespace
 
 double FindZeroGradeEngineSpeed(const CConfig& config, int gear, bool cruise)

@@ -96,7 +96,7 @@ std::vector<VEHICLE_POWER_POINT> CalculateVehiclePower(const CConfig& config, in
         const double fan = CalcFanPower(rpm, governed, fanReference);
         point.netPower = point.grossPower - fan - accessories;
         point.wheelPower = CalcWheelPower(point.grossPower, fan, accessories, gearEfficiency, inputLoss,
-                                                   outputLoss, converterEfficiency);
+                                          outputLoss, converterEfficiency);
         point.drivelineLoss = point.netPower - point.wheelPower;
         point.airPower = config.GetPhysics().GetAeroPower(point.speed);
         point.rollingPower = config.GetPhysics().GetRollingPower(point.speed);

@@ -16,15 +16,15 @@
 class CConfig;
 
 struct VEHICLE_POWER_POINT {
-    double engineRpm = 0.0;    // r/min
-    double speed = 0.0;        // mile/h
-    double grossPower = 0.0;   // hp
-    double netPower = 0.0;     // hp: gross less fan and accessories
+    double engineRpm = 0.0;     // r/min
+    double speed = 0.0;         // mile/h
+    double grossPower = 0.0;    // hp
+    double netPower = 0.0;      // hp: gross less fan and accessories
     double drivelineLoss = 0.0; // hp: net less wheel
-    double wheelPower = 0.0;   // hp
-    double airPower = 0.0;     // hp of air resistance at the speed
-    double rollingPower = 0.0; // hp of rolling resistance at the speed
-    double gradeability = 0.0; // %
+    double wheelPower = 0.0;    // hp
+    double airPower = 0.0;      // hp of air resistance at the speed
+    double rollingPower = 0.0;  // hp of rolling resistance at the speed
+    double gradeability = 0.0;  // %
 };
 
 // The points of forward step gear: the first at startRpm, then one at each

@@ -14,10 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QScrollBar>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,10 +50,12 @@ CDynamometerEngineDlg::CDynamometerEngineDlg(const CEngineTables& tables, const 
     m_EngineType = new QListWidget(this);
     m_Ratings = new QListWidget(this);
     m_Ratings->setProperty(kControlIdProperty, kRatingControl);
-    auto* controls = new CEngineSelectControls(*m_Select, m_RatingType, m_Year, m_EngineType, m_Ratings, this);
+    auto* controls =
+        new CEngineSelectControls(*m_Select, m_RatingType, m_Year, m_EngineType, m_Ratings, this);
     const QFontMetrics metrics = m_Ratings->fontMetrics();
     m_Ratings->setMinimumWidth(CEngineSelectControls::RatingListWidth(metrics) +
-                               m_Ratings->verticalScrollBar()->sizeHint().width() + 2 * m_Ratings->frameWidth());
+                               m_Ratings->verticalScrollBar()->sizeHint().width() +
+                               2 * m_Ratings->frameWidth());
     m_Ratings->setMinimumHeight(metrics.height() * 12);
 
     auto labelled = [this](const QString& text, QWidget* buddy) {
@@ -118,7 +120,8 @@ std::optional<DYNO_ENGINE_CHOICE> ChooseDynoEngine(QWidget* parent)
 }
 
 CDynamometerSetupDlg::CDynamometerSetupDlg(CDynamometer& dyno, QWidget* parent, ENGINE_CHOOSER chooser)
-    : QDialog(parent), m_Dyno(dyno), m_Chooser(chooser ? std::move(chooser) : ENGINE_CHOOSER(ChooseDynoEngine))
+    : QDialog(parent), m_Dyno(dyno),
+      m_Chooser(chooser ? std::move(chooser) : ENGINE_CHOOSER(ChooseDynoEngine))
 {
     setWindowTitle(tr("Dynamometer Setup"));
 

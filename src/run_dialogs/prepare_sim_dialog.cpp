@@ -148,7 +148,10 @@ void CPrepareSim::initControls()
     (m_Exceed->isEnabled() ? static_cast<QWidget*>(m_Exceed) : m_Outbound)->setFocus();
 }
 
-void CPrepareSim::onRoundTrip() { m_Return->setEnabled(CTripSetup::IsReturnWeightEnabled(m_RoundTrip->isChecked())); }
+void CPrepareSim::onRoundTrip()
+{
+    m_Return->setEnabled(CTripSetup::IsReturnWeightEnabled(m_RoundTrip->isChecked()));
+}
 
 void CPrepareSim::accept()
 {
@@ -166,10 +169,18 @@ void CPrepareSim::accept()
     case TRIP_FIELD_NONE:
         QDialog::accept();
         return;
-    case TRIP_FIELD_PERCENT_IDLE: refused = m_PercentIdle; break;
-    case TRIP_FIELD_STOPS: refused = m_Stops; break;
-    case TRIP_FIELD_OUTBOUND_WEIGHT: refused = m_Outbound; break;
-    case TRIP_FIELD_RETURN_WEIGHT: refused = m_Return; break;
+    case TRIP_FIELD_PERCENT_IDLE:
+        refused = m_PercentIdle;
+        break;
+    case TRIP_FIELD_STOPS:
+        refused = m_Stops;
+        break;
+    case TRIP_FIELD_OUTBOUND_WEIGHT:
+        refused = m_Outbound;
+        break;
+    case TRIP_FIELD_RETURN_WEIGHT:
+        refused = m_Return;
+        break;
     }
     if (refused) {
         refused->setFocus();

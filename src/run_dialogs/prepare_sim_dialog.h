@@ -29,7 +29,10 @@ public:
     // whether this configuration must keep it.
     void SetRoundTrip(bool roundTrip, bool locked) { m_Setup.SetRoundTrip(roundTrip, locked); }
     // The configuration's last trip instead of the defaults (CTripSetup::OfferLastTrip).
-    void OfferLastTrip(const TRIP_CHOICES& last, double grossWeightLb) { m_Setup.OfferLastTrip(last, grossWeightLb); }
+    void OfferLastTrip(const TRIP_CHOICES& last, double grossWeightLb)
+    {
+        m_Setup.OfferLastTrip(last, grossWeightLb);
+    }
     // The route prescribes its own trip: one way, no trip choices.
     void SetTripLocked(bool locked) { m_Setup.SetTripLocked(locked); }
     // The configuration to run (its regeneration data and engine model year)

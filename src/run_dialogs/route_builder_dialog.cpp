@@ -158,7 +158,8 @@ CRouteBuilderDialog::CRouteBuilderDialog(const ROUTE_NETWORK& network, QWidget* 
     setTabOrder(m_Region, m_Save);
     setTabOrder(m_Save, m_Cancel);
 
-    connect(m_Category, &QComboBox::currentIndexChanged, this, [this](int row) { m_Builder.SelectCategory(row); });
+    connect(m_Category, &QComboBox::currentIndexChanged, this,
+            [this](int row) { m_Builder.SelectCategory(row); });
     connect(m_Start, &QComboBox::currentIndexChanged, this, [this](int row) {
         m_Builder.SelectStartPoint(row);
         showLists();

@@ -29,7 +29,8 @@ class CRouteSelectDialog : public QDialog {
 public:
     // The lists open on route currentRouteId driven reversed, or, for a
     // route the tables do not have, on category 0.
-    CRouteSelectDialog(const ROUTE_NETWORK& network, int currentRouteId, bool reversed, QWidget* parent = nullptr);
+    CRouteSelectDialog(const ROUTE_NETWORK& network, int currentRouteId, bool reversed,
+                       QWidget* parent = nullptr);
 
     // The route current when OK was pressed (or now, before it).
     ROUTE_CHOICE GetChoice() const { return m_Select.GetChoice(); }

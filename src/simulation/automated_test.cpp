@@ -78,7 +78,8 @@ double ParseLeadingDouble(std::string_view text)
     if (text.empty() || text.front() == '+' || text.front() == '-')
         return 0.0;
     double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (result.ec != std::errc() || !std::isfinite(value))
         return 0.0;
     return negative ? -value : value;
@@ -86,7 +87,10 @@ double ParseLeadingDouble(std::string_view text)
 
 } // namespace
 
-bool IsAutomatedTestRunning() { return g_AutomatedTestRunning; }
+bool IsAutomatedTestRunning()
+{
+    return g_AutomatedTestRunning;
+}
 
 CAutomatedTestScope::CAutomatedTestScope()
     : m_PreviousWarnings(IsConfigWarningsEnabled()), m_PreviousRunning(g_AutomatedTestRunning)
@@ -274,9 +278,10 @@ void CAutomatedTest::RunRoute(const AUTOTEST_ROUTE& route)
     std::string text;
     if (endCode == RUN_FINISHED) {
         const CSimTable& row = results.m_SimTable;
-        text = FormatC(", %0.2f, %0.2f, %0.1f, %d, %d, %d, %s, %0.1f%%, %0.1f", row.m_FuelEconomy, row.m_DefEconomy,
-                       row.m_AverageSpeed, results.GetShiftCount(), row.m_TopDownshifts, row.m_TopMinus1Downshifts,
-                       FormatTripTime(row.m_TripTime).c_str(), row.m_TopGearTimePercent, row.m_AverageLoad);
+        text = FormatC(", %0.2f, %0.2f, %0.1f, %d, %d, %d, %s, %0.1f%%, %0.1f", row.m_FuelEconomy,
+                       row.m_DefEconomy, row.m_AverageSpeed, results.GetShiftCount(), row.m_TopDownshifts,
+                       row.m_TopMinus1Downshifts, FormatTripTime(row.m_TripTime).c_str(),
+                       row.m_TopGearTimePercent, row.m_AverageLoad);
     } else if (endCode == RUN_STALLED) {
         text = ", ************** Vehicle Stalled";
     } else {

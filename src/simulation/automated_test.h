@@ -76,11 +76,11 @@ class CAutomatedTest {
 public:
     // One configuration line.
     struct CConfiguration {
-        std::string m_FileName;            // as written; without a folder it is the script's
+        std::string m_FileName; // as written; without a folder it is the script's
         std::int32_t m_ExceedSpeedLimit = 0;
-        double m_OutboundWeight = 0.0;     // lb; below 1: the gross combination weight
-        double m_ReturnWeight = 0.0;       // lb; above 1 makes a round trip; below 1: the gross weight
-        std::int32_t m_Regeneration = 1;   // 0 turns the regeneration off
+        double m_OutboundWeight = 0.0;   // lb; below 1: the gross combination weight
+        double m_ReturnWeight = 0.0;     // lb; above 1 makes a round trip; below 1: the gross weight
+        std::int32_t m_Regeneration = 1; // 0 turns the regeneration off
     };
 
     // Routes are loaded from routeTables, or the program's when none are given.

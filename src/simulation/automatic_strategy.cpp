@@ -46,8 +46,7 @@ const CAutomaticStrategy& AutomaticStrategy()
 void CAutomaticStrategy::Step(const CSimState& last, CSimData& results, CStepContext& context) const
 {
     CSimState next = last;
-    if (next.m_Vehicle.IsAtRest() &&
-        (next.m_Info.m_EngineRpm == 0.0 || next.m_Info.m_Mode == MODE_WAITING)) {
+    if (next.m_Vehicle.IsAtRest() && (next.m_Info.m_EngineRpm == 0.0 || next.m_Info.m_Mode == MODE_WAITING)) {
         LaunchAutomatic(next, context);
         if (context.endCode)
             return;

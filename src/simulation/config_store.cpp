@@ -89,7 +89,8 @@ HRESULT CConfigStore::Read(CStorageHelper& storage, std::int16_t version)
             m_Comment = comment;
         countStream->CloseStream();
     }
-    hr = ReadRowStorages(storage, count, version, RowStorageName, [this]() -> CConfigTable& { return AddRow(); }, hr);
+    hr = ReadRowStorages(
+        storage, count, version, RowStorageName, [this]() -> CConfigTable& { return AddRow(); }, hr);
     if (Failed(hr))
         RemoveAll();
     return hr;

@@ -21,7 +21,11 @@ constexpr std::uint64_t STATUS_BYTES_17 = 7;
 template <class Io, class Figures> void transferFigures(Io& io, Figures& f)
 {
     io.Item(f.m_Subject).Item(f.m_Description);
-    io.Item(f.m_RoadSpeed).Item(f.m_CruiseSpeed).Item(f.m_GovernedRpm).Item(f.m_DownshiftRpm).Item(f.m_IdleRpm);
+    io.Item(f.m_RoadSpeed)
+        .Item(f.m_CruiseSpeed)
+        .Item(f.m_GovernedRpm)
+        .Item(f.m_DownshiftRpm)
+        .Item(f.m_IdleRpm);
     io.Item(f.m_RoadSpeedRpm).Item(f.m_CruiseSpeedRpm).Item(f.m_GearedSpeed).Item(f.m_DownshiftRpmSpeed);
     io.Item(f.m_TopGearGradeability).Item(f.m_RoadSpeedGradeability);
     io.Item(f.m_FuelDensity).Item(f.m_DefDensity).Item(f.m_RoadSpeedFuelEconomy);
@@ -111,7 +115,8 @@ HRESULT CConfigTable::Read(CStorageHelper& storage, std::int16_t version)
     return readRow(storage, version, previous);
 }
 
-HRESULT CConfigTable::readRow(CStorageHelper& storage, std::int16_t version, std::unique_ptr<CConfig>& previous)
+HRESULT CConfigTable::readRow(CStorageHelper& storage, std::int16_t version,
+                              std::unique_ptr<CConfig>& previous)
 {
     const std::int16_t rowVersion = RowVersion(storage, version);
     const int major = (rowVersion >> 8) & 0xFF;

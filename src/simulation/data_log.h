@@ -10,41 +10,41 @@
 
 // The number columns, indexes of CDataLog::m_Values; units as the trace shows them.
 enum DATA_LOG_VALUE : int {
-    DL_TIME,           // s of run time
-    DL_ALTITUDE,       // ft
-    DL_GRADIENT,       // ft climbed since the previous state
-    DL_DISTANCE,       // ft from the start
-    DL_SPEED,          // mph
-    DL_ACCEL,          // mph/s
-    DL_EWEIGHT,        // effective weight, lb
-    DL_ENG_RPM,        // r/min
-    DL_ENG_LOAD,       // percent of the available power, not below 0
-    DL_AVG_LOAD,       // the run's time-weighted average load, percent
-    DL_LOAD_75,        // never filled
-    DL_LOAD_85,        // never filled
-    DL_FUEL_RATE,      // lb/h
-    DL_DEF_RATE,       // lb/h
-    DL_FUEL_STEP_TIME, // s of the last step
-    DL_FUEL,           // lb used
-    DL_DEF,            // lb used
-    DL_GROSS_EHP,      // hp
-    DL_NET_EHP,        // hp
-    DL_WHEEL_HP,       // hp
-    DL_ENG_TORQUE,     // lb-ft
-    DL_ACC_LOSS,       // hp
-    DL_FAN_LOSS,       // hp
-    DL_AIR_LOSS,       // hp
-    DL_ROL_LOSS,       // hp
-    DL_GRAD_LOSS,      // hp
-    DL_LEHP,           // the engine power of the step, hp
-    DL_TRIG_MILE,      // regeneration distance trigger
-    DL_TRIG_TIME,      // regeneration time trigger
-    DL_TRIG_FUEL,      // regeneration fuel trigger
-    DL_ACUM_MILE,      // regeneration distance accumulator
-    DL_ACUM_TIME,      // regeneration time accumulator
-    DL_ACUM_FUEL,      // regeneration fuel accumulator, lb
-    DL_REGEN_TIME,     // s of regeneration remaining
-    DL_TTL_REGEN_TIME, // s of regeneration in all
+    DL_TIME,            // s of run time
+    DL_ALTITUDE,        // ft
+    DL_GRADIENT,        // ft climbed since the previous state
+    DL_DISTANCE,        // ft from the start
+    DL_SPEED,           // mph
+    DL_ACCEL,           // mph/s
+    DL_EWEIGHT,         // effective weight, lb
+    DL_ENG_RPM,         // r/min
+    DL_ENG_LOAD,        // percent of the available power, not below 0
+    DL_AVG_LOAD,        // the run's time-weighted average load, percent
+    DL_LOAD_75,         // never filled
+    DL_LOAD_85,         // never filled
+    DL_FUEL_RATE,       // lb/h
+    DL_DEF_RATE,        // lb/h
+    DL_FUEL_STEP_TIME,  // s of the last step
+    DL_FUEL,            // lb used
+    DL_DEF,             // lb used
+    DL_GROSS_EHP,       // hp
+    DL_NET_EHP,         // hp
+    DL_WHEEL_HP,        // hp
+    DL_ENG_TORQUE,      // lb-ft
+    DL_ACC_LOSS,        // hp
+    DL_FAN_LOSS,        // hp
+    DL_AIR_LOSS,        // hp
+    DL_ROL_LOSS,        // hp
+    DL_GRAD_LOSS,       // hp
+    DL_LEHP,            // the engine power of the step, hp
+    DL_TRIG_MILE,       // regeneration distance trigger
+    DL_TRIG_TIME,       // regeneration time trigger
+    DL_TRIG_FUEL,       // regeneration fuel trigger
+    DL_ACUM_MILE,       // regeneration distance accumulator
+    DL_ACUM_TIME,       // regeneration time accumulator
+    DL_ACUM_FUEL,       // regeneration fuel accumulator, lb
+    DL_REGEN_TIME,      // s of regeneration remaining
+    DL_TTL_REGEN_TIME,  // s of regeneration in all
     DL_IDLE_TIME_CONST, // never filled
     DL_VALUE_COUNT
 };

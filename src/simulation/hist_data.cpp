@@ -123,7 +123,10 @@ void CBandTable::Finish(CSimData& results)
 
 // --- Engine load bands ------------------------------------------------------------------
 
-double CHistData::GetBandValue(const CSimState& state) const { return state.m_Info.m_FuelPercent; }
+double CHistData::GetBandValue(const CSimState& state) const
+{
+    return state.m_Info.m_FuelPercent;
+}
 
 void CHistData::SetBandHeadings()
 {
@@ -132,11 +135,23 @@ void CHistData::SetBandHeadings()
     SetColumnHeading(TOTAL_COLUMN, 0, LoadStringOrThrow(IDS_ENGINE_LOAD_RANGE));
 }
 
-double CFuelData::GetStepValue(const CSimData& results, std::size_t pos) const { return results.GetStepFuel(pos); }
-double CFuelData::GetTotalValue(const CSimData& results) const { return results.GetTotalFuel(); }
+double CFuelData::GetStepValue(const CSimData& results, std::size_t pos) const
+{
+    return results.GetStepFuel(pos);
+}
+double CFuelData::GetTotalValue(const CSimData& results) const
+{
+    return results.GetTotalFuel();
+}
 
-double CTimeData::GetStepValue(const CSimData& results, std::size_t pos) const { return results.GetStepTime(pos); }
-double CTimeData::GetTotalValue(const CSimData& results) const { return results.GetTotalTime(); }
+double CTimeData::GetStepValue(const CSimData& results, std::size_t pos) const
+{
+    return results.GetStepTime(pos);
+}
+double CTimeData::GetTotalValue(const CSimData& results) const
+{
+    return results.GetTotalTime();
+}
 
 // --- Vehicle-speed bands --------------------------------------------------------------------
 
@@ -160,7 +175,16 @@ void CHistData2::SetBandHeadings()
 // Ten bands of 10 km/h end at 100 km/h, below highway speeds: in km/h the
 // top band takes every speed above 90, or a highway trip would vanish from
 // the table. Ten bands of mph end above any truck's speed.
-bool CHistData2::TopBandIsOpen() const { return m_Units.GetDistanceFactor() != 1.0; }
+bool CHistData2::TopBandIsOpen() const
+{
+    return m_Units.GetDistanceFactor() != 1.0;
+}
 
-double CSpeedData::GetStepValue(const CSimData& results, std::size_t pos) const { return results.GetStepTime(pos); }
-double CSpeedData::GetTotalValue(const CSimData& results) const { return results.GetTotalTime(); }
+double CSpeedData::GetStepValue(const CSimData& results, std::size_t pos) const
+{
+    return results.GetStepTime(pos);
+}
+double CSpeedData::GetTotalValue(const CSimData& results) const
+{
+    return results.GetTotalTime();
+}

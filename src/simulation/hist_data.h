@@ -63,7 +63,10 @@ public:
     bool IsTopBandOpen() const { return TopBandIsOpen(); }
 
     void Init(CSimData& results, const CConfig&) override { Init(results); }
-    void Accumulate(CSimData& results, const CConfig&) override { Accumulate(static_cast<const CSimData&>(results)); }
+    void Accumulate(CSimData& results, const CConfig&) override
+    {
+        Accumulate(static_cast<const CSimData&>(results));
+    }
 
 protected:
     CBandTable() : CDataTable(0, 0) {}

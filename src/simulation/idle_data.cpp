@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kShareStep = 0.05;             // of trip time, from one row to the next
+constexpr double kShareStep = 0.05; // of trip time, from one row to the next
 
 constexpr TABLE_COLUMN kColumns[CIdleData::COLUMN_COUNT + 1] = {
     {{"", "(hh:mm:ss)", "", ""}, 6, 10, 1, TA_RIGHT},
@@ -34,7 +34,10 @@ constexpr TABLE_COLUMN kColumns[CIdleData::COLUMN_COUNT + 1] = {
 
 // The density the regeneration column is converted with: the message about a
 // zero density belongs to the fill, not to every change of units.
-double quietDensity(double density) { return IsUsableFuelDensity(density) ? density : FUEL_DENSITY_SUBSTITUTE; }
+double quietDensity(double density)
+{
+    return IsUsableFuelDensity(density) ? density : FUEL_DENSITY_SUBSTITUTE;
+}
 
 } // namespace
 

@@ -17,7 +17,10 @@
 
 namespace {
 
-void showLoadError(const std::string& text) { ShowMessage(text, MB_OK | MB_ICONERROR); }
+void showLoadError(const std::string& text)
+{
+    ShowMessage(text, MB_OK | MB_ICONERROR);
+}
 
 // The rows of one leg's segment file in the direction the path drives it,
 // with distances in miles from the route's start (start miles on).
@@ -121,7 +124,8 @@ int CLoadedRoute::Load(int routeId, bool reversed, const CRouteTables& tables)
     m_Route.m_SpeedZones = 1;
 
     CSegmentDataFile segment;
-    segment.SetFolders(tables.legs.GetDataFolder(), tables.legs.GetUserFolder(), tables.legs.GetBaseCacheFolder());
+    segment.SetFolders(tables.legs.GetDataFolder(), tables.legs.GetUserFolder(),
+                       tables.legs.GetBaseCacheFolder());
     std::vector<CSegmentData> rows; // miles from the route's start
     double start = 0.0;
     for (const CPathData& path : tables.paths.GetRoutePath(routeId)) {
@@ -162,8 +166,8 @@ int CLoadedRoute::Load(int routeId, bool reversed, const CRouteTables& tables)
     }
     m_Route.Reserve(rows.size());
     for (const CSegmentData& row : rows)
-        m_Route.AddPoint({row.m_Distance * FEET_PER_MILE, row.m_Altitude, row.m_SpeedLimit, row.m_SurfaceFactor,
-                          row.m_IdleTime});
+        m_Route.AddPoint({row.m_Distance * FEET_PER_MILE, row.m_Altitude, row.m_SpeedLimit,
+                          row.m_SurfaceFactor, row.m_IdleTime});
     if (m_Route.IsEmpty())
         return ROUTE_NOT_FOUND;
 
@@ -186,8 +190,8 @@ int CLoadedRoute::Load(int routeId, bool reversed, const CRouteTables& tables)
     return LOADED;
 }
 
-void CLoadedRoute::AppendRoute(CRouteEng& target, RUN_LEGS& legs, double startDistance, bool reverse, bool run,
-                               int& runStops) const
+void CLoadedRoute::AppendRoute(CRouteEng& target, RUN_LEGS& legs, double startDistance, bool reverse,
+                               bool run, int& runStops) const
 {
     target.m_RouteName = m_Route.m_RouteName;
     target.m_Duty = m_Route.m_Duty;

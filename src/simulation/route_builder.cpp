@@ -2,13 +2,13 @@
 
 #include "simulation/string_ids.h"
 
-#include "dataset/data_file_manager.h"
 #include "datafiles/data_file_results.h"
 #include "datafiles/leg_data_file.h"
 #include "datafiles/path_data_file.h"
 #include "datafiles/route_category_data_file.h"
 #include "datafiles/route_data_file.h"
 #include "datafiles/route_node_data_file.h"
+#include "dataset/data_file_manager.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 
@@ -43,8 +43,9 @@ bool lessWithoutCase(const std::string& a, const std::string& b)
 
 void SortRows(std::vector<LISTBOX_ENTRY>& rows)
 {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const LISTBOX_ENTRY& a, const LISTBOX_ENTRY& b) { return lessWithoutCase(a.text, b.text); });
+    std::stable_sort(rows.begin(), rows.end(), [](const LISTBOX_ENTRY& a, const LISTBOX_ENTRY& b) {
+        return lessWithoutCase(a.text, b.text);
+    });
 }
 
 int FindRow(const std::vector<LISTBOX_ENTRY>& rows, int key)
@@ -169,7 +170,8 @@ bool CRouteBuilder::AddLeg()
         const bool forwards = leg.m_OriginId == start.key && leg.m_DestinationId == end.key;
         // A leg that is not reversible is never driven backwards, even when
         // another leg offered its origin as an end point.
-        const bool backwards = leg.m_Reversible && leg.m_OriginId == end.key && leg.m_DestinationId == start.key;
+        const bool backwards =
+            leg.m_Reversible && leg.m_OriginId == end.key && leg.m_DestinationId == start.key;
         if (!forwards && !backwards)
             continue;
         PATH_ROW row;
@@ -221,10 +223,11 @@ void CRouteBuilder::Save(const std::string& description)
         route.m_OriginId = m_Path.front().entry.startNodeId;
         route.m_DestinationId = m_Path.back().entry.endNodeId;
         CRouteDataFile::RemoveCommas(route);
-        ShowMessage(FormatText(IDS_ROUTE_NOT_SAVED, route.GetDescription(m_Network.nodes, false).c_str(),
-                               RouteChangeProblem(m_Network.paths, pathProblems, m_Network.routes, routeProblems)
-                                   .c_str()),
-                    MB_OK | MB_ICONWARNING);
+        ShowMessage(
+            FormatText(
+                IDS_ROUTE_NOT_SAVED, route.GetDescription(m_Network.nodes, false).c_str(),
+                RouteChangeProblem(m_Network.paths, pathProblems, m_Network.routes, routeProblems).c_str()),
+            MB_OK | MB_ICONWARNING);
     }
     m_Path.clear();
     m_PathSelection = -1;

@@ -90,7 +90,10 @@ public:
     void SelectCategory(int row) { m_Category = validRow(m_Categories, row); }
     void SelectStartPoint(int row);
     void SelectEndPoint(int row) { m_EndPoint = validRow(m_EndPoints, row); }
-    void SelectPathRow(int row) { m_PathSelection = row >= 0 && row < static_cast<int>(m_Path.size()) ? row : -1; }
+    void SelectPathRow(int row)
+    {
+        m_PathSelection = row >= 0 && row < static_cast<int>(m_Path.size()) ? row : -1;
+    }
 
     bool IsSortByCity() const { return m_SortByCity; }
     // Names the nodes the other way and lists them again; the rows of the

@@ -3,6 +3,6 @@
 // driven.
 
 struct ROUTE_CHOICE {
-    int m_RouteId = -1;       // -1: no route was chosen
-    bool m_Reversed = false;  // driven from the route's destination back to its origin
+    int m_RouteId = -1;      // -1: no route was chosen
+    bool m_Reversed = false; // driven from the route's destination back to its origin
 };

@@ -19,8 +19,7 @@ constexpr double ROUND_TRIP_IDLE_TOLERANCE = 1e-4;
 // Runs each step only while every earlier one succeeded; keeps the first failure.
 class CStepChain {
 public:
-    template <class Step>
-    CStepChain& operator()(Step step)
+    template <class Step> CStepChain& operator()(Step step)
     {
         if (Succeeded(m_Result))
             m_Result = step();
@@ -71,7 +70,8 @@ namespace {
 
 std::string differenceLine(unsigned what, const std::string& run, const std::string& recorded)
 {
-    return FormatText(IDS_TRIP_DIFFERENCE_LINE, LoadStringOrEmpty(what).c_str(), run.c_str(), recorded.c_str());
+    return FormatText(IDS_TRIP_DIFFERENCE_LINE, LoadStringOrEmpty(what).c_str(), run.c_str(),
+                      recorded.c_str());
 }
 
 std::string tripKind(const CRouteDataSettings& trip)
@@ -99,12 +99,13 @@ std::vector<std::string> CRouteDataSettings::TripDifferences(const CRouteDataSet
         const auto distance = [&units](double miles) {
             return FormatC("%.1f %s", miles * units.GetDistanceFactor(), units.GetDistanceLabel().c_str());
         };
-        lines.push_back(differenceLine(IDS_TRIP_DIFF_DISTANCE, distance(m_Distance), distance(recorded.m_Distance)));
+        lines.push_back(
+            differenceLine(IDS_TRIP_DIFF_DISTANCE, distance(m_Distance), distance(recorded.m_Distance)));
     }
     if (!sameTripLength(*this, recorded) || m_Stops != recorded.m_Stops) {
         if (m_Stops != recorded.m_Stops)
-            lines.push_back(
-                differenceLine(IDS_TRIP_DIFF_STOPS, std::to_string(m_Stops), std::to_string(recorded.m_Stops)));
+            lines.push_back(differenceLine(IDS_TRIP_DIFF_STOPS, std::to_string(m_Stops),
+                                           std::to_string(recorded.m_Stops)));
         else if (sameKind && m_IdleTime != recorded.m_IdleTime)
             lines.push_back(differenceLine(IDS_TRIP_DIFF_IDLE_TIME, FormatC("%.0f s", m_IdleTime),
                                            FormatC("%.0f s", recorded.m_IdleTime)));
@@ -116,15 +117,18 @@ std::vector<std::string> CRouteDataSettings::TripDifferences(const CRouteDataSet
         return FormatC("%.0f %s", feet * units.GetLengthFactor(), units.GetLengthLabel().c_str());
     };
     if (m_MaxAltitude != recorded.m_MaxAltitude)
-        lines.push_back(
-            differenceLine(IDS_TRIP_DIFF_HIGHEST_POINT, altitude(m_MaxAltitude), altitude(recorded.m_MaxAltitude)));
+        lines.push_back(differenceLine(IDS_TRIP_DIFF_HIGHEST_POINT, altitude(m_MaxAltitude),
+                                       altitude(recorded.m_MaxAltitude)));
     if (m_MinAltitude != recorded.m_MinAltitude)
-        lines.push_back(
-            differenceLine(IDS_TRIP_DIFF_LOWEST_POINT, altitude(m_MinAltitude), altitude(recorded.m_MinAltitude)));
+        lines.push_back(differenceLine(IDS_TRIP_DIFF_LOWEST_POINT, altitude(m_MinAltitude),
+                                       altitude(recorded.m_MinAltitude)));
     return lines;
 }
 
-std::string CRouteDataSettings::GetTripText() const { return GetTripText(CurrentUnitSettings()); }
+std::string CRouteDataSettings::GetTripText() const
+{
+    return GetTripText(CurrentUnitSettings());
+}
 
 std::string CRouteDataSettings::GetTripText(const CUnitSettings& units) const
 {

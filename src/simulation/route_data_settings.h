@@ -44,7 +44,8 @@ public:
     // distance, the stops (each stop the trip dialog adds is a point of the
     // route), the idle time at the stops when the stops agree, the surface
     // class and the highest and lowest point. Empty when IsEqual holds.
-    std::vector<std::string> TripDifferences(const CRouteDataSettings& recorded, const CUnitSettings& units) const;
+    std::vector<std::string> TripDifferences(const CRouteDataSettings& recorded,
+                                             const CUnitSettings& units) const;
 
     // "One Way Trip - Outbound weight 80000 lb", or the round trip's text with
     // both weights, in the weight unit of units; empty when the text is missing
@@ -66,19 +67,19 @@ public:
     [[nodiscard]] HRESULT Write(CStorageHelper& storage) const;
     [[nodiscard]] HRESULT Read(CStorageHelper& storage, std::int16_t version);
 
-    double m_Distance = 0.0;      // mile, the whole run route
-    std::int32_t m_Stops = 0;     // route points with an idle time (stop markers too)
-    double m_IdleTime = 0.0;      // s, all route points together
-    std::int32_t m_SpeedZones = 0; // 1 + the speed-limit changes
-    double m_MaxGrade = 0.0;      // percent
-    double m_MinGrade = 0.0;      // percent, the steepest descent
-    double m_MaxAltitude = 0.0;   // ft
-    double m_MinAltitude = 0.0;   // ft
-    double m_OutboundWeight = 0.0; // lb
-    double m_ReturnWeight = 0.0;  // lb, the outbound weight again on a one-way trip
-    std::int32_t m_RoundTrip = 0; // 0 one way, 1 there and back
+    double m_Distance = 0.0;         // mile, the whole run route
+    std::int32_t m_Stops = 0;        // route points with an idle time (stop markers too)
+    double m_IdleTime = 0.0;         // s, all route points together
+    std::int32_t m_SpeedZones = 0;   // 1 + the speed-limit changes
+    double m_MaxGrade = 0.0;         // percent
+    double m_MinGrade = 0.0;         // percent, the steepest descent
+    double m_MaxAltitude = 0.0;      // ft
+    double m_MinAltitude = 0.0;      // ft
+    double m_OutboundWeight = 0.0;   // lb
+    double m_ReturnWeight = 0.0;     // lb, the outbound weight again on a one-way trip
+    std::int32_t m_RoundTrip = 0;    // 0 one way, 1 there and back
     std::int32_t m_SurfaceClass = 0; // 1 when the route starts on a surface factor above 1.5
-    std::string m_RouteName;      // empty: no route
+    std::string m_RouteName;         // empty: no route
 };
 
 // The name of the stream a comparison document keeps the settings in.

@@ -106,7 +106,8 @@ public:
     // maxAltitude takes the larger of itself and every altitude shown. Returns
     // the number of chart points.
     int GetProfileData(ROUTE_PROFILE& graph, double& maxAltitude, bool detail) const;
-    int GetProfileData(ROUTE_PROFILE& graph, double& maxAltitude, bool detail, const CUnitSettings& units) const;
+    int GetProfileData(ROUTE_PROFILE& graph, double& maxAltitude, bool detail,
+                       const CUnitSettings& units) const;
 
     int m_Duty = DUTY_HIGHWAY;
 

@@ -24,7 +24,10 @@ int CRouteSelect::SetCurrentRoute(int routeId, bool reversed)
     return result;
 }
 
-void CRouteSelect::clearCurrentRoute() { m_Current.m_RouteId = -1; }
+void CRouteSelect::clearCurrentRoute()
+{
+    m_Current.m_RouteId = -1;
+}
 
 void CRouteSelect::Open()
 {
@@ -133,9 +136,10 @@ void CRouteSelect::fillDestinations()
     m_Destination = m_Destinations.empty() ? -1 : 0;
     if (CRouteData::IsNamedByDescription(m_Current.m_RouteCategoryId))
         return;
-    const auto first = std::find_if(m_Destinations.begin(), m_Destinations.end(), [&](const LISTBOX_ENTRY& row) {
-        return std::find(withLegs.begin(), withLegs.end(), row.key) != withLegs.end();
-    });
+    const auto first =
+        std::find_if(m_Destinations.begin(), m_Destinations.end(), [&](const LISTBOX_ENTRY& row) {
+            return std::find(withLegs.begin(), withLegs.end(), row.key) != withLegs.end();
+        });
     if (first != m_Destinations.end())
         m_Destination = static_cast<int>(first - m_Destinations.begin());
 }
@@ -222,10 +226,11 @@ bool CRouteSelect::DeleteCurrentRoute()
     const std::size_t routeProblems = m_Network.routes.GetProblems().size();
     const std::size_t pathProblems = m_Network.paths.GetProblems().size();
     if (m_Network.routes.DeleteUserRoute(m_Current.m_RouteId, m_Network.paths) != DF_SUCCESS) {
-        ShowMessage(FormatText(IDS_ROUTE_NOT_DELETED, name.c_str(),
-                               RouteChangeProblem(m_Network.routes, routeProblems, m_Network.paths, pathProblems)
-                                   .c_str()),
-                    MB_OK | MB_ICONWARNING);
+        ShowMessage(
+            FormatText(
+                IDS_ROUTE_NOT_DELETED, name.c_str(),
+                RouteChangeProblem(m_Network.routes, routeProblems, m_Network.paths, pathProblems).c_str()),
+            MB_OK | MB_ICONWARNING);
         return false;
     }
     // The origins stay as they are: one left without routes is listed, with

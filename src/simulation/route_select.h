@@ -20,7 +20,10 @@
 
 class CRouteSelect {
 public:
-    explicit CRouteSelect(const ROUTE_NETWORK& network) : m_Network(network) { m_Current.m_RouteCategoryId = 0; }
+    explicit CRouteSelect(const ROUTE_NETWORK& network) : m_Network(network)
+    {
+        m_Current.m_RouteCategoryId = 0;
+    }
 
     // Makes routeId the current route, driven reversed or not; its category
     // becomes the current one. 0; or, when there is no such route, the

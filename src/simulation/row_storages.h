@@ -46,7 +46,8 @@ template <class TAddRow, class TName>
     if (Succeeded(hr) && count < 0)
         hr = STG_E_DOCFILECORRUPT;
     for (std::int32_t i = 0; i < count && Succeeded(hr); ++i) {
-        std::unique_ptr<CStorageHelper> rowStorage = storage.OpenSubStorage(storageName(static_cast<std::size_t>(i)));
+        std::unique_ptr<CStorageHelper> rowStorage =
+            storage.OpenSubStorage(storageName(static_cast<std::size_t>(i)));
         if (!rowStorage) {
             hr = E_FAIL;
             break;

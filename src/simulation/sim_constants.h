@@ -22,6 +22,6 @@ struct SIM_CONSTANTS {
 const SIM_CONSTANTS& SimConstants();
 
 // Numbers fixed in the step's formulas.
-constexpr double DIVISOR_FLOOR = 1e-9;   // a divisor of smaller magnitude becomes +1e-9
-constexpr double ZERO_SPEED = 1e-11;     // speeds at or below it are 0; idle times below it no stop
-constexpr double ACCEL_MARGIN = 1e-10;   // look-ahead acceleration test
+constexpr double DIVISOR_FLOOR = 1e-9; // a divisor of smaller magnitude becomes +1e-9
+constexpr double ZERO_SPEED = 1e-11;   // speeds at or below it are 0; idle times below it no stop
+constexpr double ACCEL_MARGIN = 1e-10; // look-ahead acceleration test

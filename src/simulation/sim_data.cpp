@@ -24,7 +24,10 @@ double stateLoad(const CSimState& state)
     return load < 0.0 ? kNegativeLoad : load;
 }
 
-double stepDuration(const CSimState& state) { return state.m_Vehicle.m_Time - state.m_Vehicle.m_PrevTime; }
+double stepDuration(const CSimState& state)
+{
+    return state.m_Vehicle.m_Time - state.m_Vehicle.m_PrevTime;
+}
 
 } // namespace
 
@@ -266,7 +269,8 @@ void CSimData::ResetTopGearMinus1()
 
 // --- Load windows --------------------------------------------------------------------------
 
-bool CSimData::CheckLoad(std::deque<CLoad>& window, const CSimState& state, double windowSeconds, double threshold)
+bool CSimData::CheckLoad(std::deque<CLoad>& window, const CSimState& state, double windowSeconds,
+                         double threshold)
 {
     window.push_front({state.m_Vehicle.m_Time, stepDuration(state), state.m_Info.GetLoadPercent()});
     if (state.m_Vehicle.m_Time < windowSeconds)
@@ -314,7 +318,8 @@ void CSimData::AddIdleTime(unsigned percent)
     const double idleRate = row.m_Config ? row.m_Config->GetEngine().GetIdleFuelRate(true) : 0.0;
     row.m_IdleFuel = idleRate * row.m_IdleTime / (SECONDS_PER_HOUR * density);
     row.m_TripFuel += row.m_IdleFuel;
-    row.m_FuelEconomy = row.m_TripFuel > 0.0 ? row.m_TripDistance / (row.m_RegenFuel / density + row.m_TripFuel) : 0.0;
+    row.m_FuelEconomy =
+        row.m_TripFuel > 0.0 ? row.m_TripDistance / (row.m_RegenFuel / density + row.m_TripFuel) : 0.0;
 }
 
 double CSimData::GetTopGearTimePercent() const

@@ -17,8 +17,8 @@
 #include "simulation/idle_data.h"
 #include "simulation/route_data_settings.h"
 #include "simulation/route_eng.h"
-#include "simulation/run_result_table.h"
 #include "simulation/rpm_bands.h"
+#include "simulation/run_result_table.h"
 #include "simulation/sim_state.h"
 #include "simulation/sim_table.h"
 

@@ -154,8 +154,9 @@ int CSimRunDriver::RunSteps(int steps)
         if (endCode == RUN_RUNNING) {
             // The step's sub-steps come out of the run's budget, after the
             // one the step itself takes.
-            const std::int64_t granted =
-                m_StepCount < m_StepLimit ? std::min(m_StepLimit - m_StepCount - 1, CStepContext::MOST_SUB_STEPS) : 0;
+            const std::int64_t granted = m_StepCount < m_StepLimit ? std::min(m_StepLimit - m_StepCount - 1,
+                                                                              CStepContext::MOST_SUB_STEPS)
+                                                                   : 0;
             std::int64_t left = granted;
             endCode = states.back().Step(results, config, m_Route, *m_Strategy, left);
             m_StepCount += granted - left;

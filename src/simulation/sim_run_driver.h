@@ -55,7 +55,7 @@ enum RUN_END_CODE : int {
 
 class CSimRunDriver {
 public:
-    static constexpr int TICK_INTERVAL_MS = 25; // the progress dialog's pace
+    static constexpr int TICK_INTERVAL_MS = 25;     // the progress dialog's pace
     static constexpr int FAST_TICK_INTERVAL_MS = 1; // after End or Abort was answered No
     static constexpr int STEPS_PER_TICK = 100;
     static constexpr double LEG_MARGIN = 20.0; // ft past a leg's end before the next is shown

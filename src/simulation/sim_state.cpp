@@ -8,8 +8,8 @@
 #include "model/config.h"
 #include "model/step_powers.h"
 #include "simulation/data_log.h"
-#include "simulation/sim_constants.h"
 #include "simulation/shift_strategy.h"
+#include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
 
 #include <cmath>
@@ -58,7 +58,8 @@ int CSimState::Step(CSimData& results, const CConfig& config, const CRouteEng& r
     m_Vehicle.m_DistanceRatio = config.GetRegenSettings().GetDistanceAccumulatorRatio(duty);
     m_Vehicle.m_TimeRatio = config.GetRegenSettings().GetTimeAccumulatorRatio(duty);
     m_Vehicle.m_FuelRatio = config.GetRegenSettings().GetFuelAccumulatorRatio(duty);
-    m_GrossWeight = m_Vehicle.m_Distance < m_TurnaroundDistance ? route.m_OutboundWeight : route.m_ReturnWeight;
+    m_GrossWeight =
+        m_Vehicle.m_Distance < m_TurnaroundDistance ? route.m_OutboundWeight : route.m_ReturnWeight;
     if (m_Vehicle.CheckLimits(route, m_ExceedSpeedLimit))
         return STEP_ERROR;
     m_FuelDensity = config.GetEngine().GetFuelDensity(m_Info.m_MapSelect != 0);

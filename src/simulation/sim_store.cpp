@@ -12,7 +12,10 @@ constexpr const char* ROW_STORAGE_PREFIX = "SimTable_";
 
 } // namespace
 
-std::string CSimStore::RowStorageName(std::size_t index) { return ROW_STORAGE_PREFIX + std::to_string(index); }
+std::string CSimStore::RowStorageName(std::size_t index)
+{
+    return ROW_STORAGE_PREFIX + std::to_string(index);
+}
 
 CSimTable& CSimStore::AddRow()
 {
@@ -80,7 +83,8 @@ HRESULT CSimStore::Read(CStorageHelper& storage, std::int16_t version)
         m_Automatic = Succeeded(hr) ? automatic : 0;
         header->CloseStream();
     }
-    hr = ReadRowStorages(storage, count, version, RowStorageName, [this]() -> CSimTable& { return AddRow(); }, hr);
+    hr = ReadRowStorages(
+        storage, count, version, RowStorageName, [this]() -> CSimTable& { return AddRow(); }, hr);
     if (Failed(hr))
         RemoveAll();
     return hr;

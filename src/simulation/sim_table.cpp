@@ -22,7 +22,10 @@ void transferLong(CItemReader& in, std::int32_t& value)
     in.With([&](CStorageHelper& s) { return s.ReadLong(value); });
 }
 // Room the stream keeps: written as 0.0, ignored when read.
-void transferReserved(CItemWriter& out) { out.Item(0.0); }
+void transferReserved(CItemWriter& out)
+{
+    out.Item(0.0);
+}
 void transferReserved(CItemReader& in)
 {
     double ignored = 0.0;
@@ -108,7 +111,8 @@ HRESULT CSimTable::Write(CStorageHelper& storage) const
         return hr;
     }
     CItemWriter out(*stream);
-    transferResults(out, static_cast<const CConfigFigures&>(*this), static_cast<const CSimResultBlock&>(*this));
+    transferResults(out, static_cast<const CConfigFigures&>(*this),
+                    static_cast<const CSimResultBlock&>(*this));
     stream->CloseStream();
     return out.Result();
 }

@@ -24,27 +24,27 @@ struct CSimResultBlock {
     double m_IdleFuel = 0.0;                // US gal of that idle time
     double m_CruiseTime = 0.0;
     double m_CruiseFuel = 0.0;
-    double m_CruiseDistance = 0.0;          // ft
-    double m_AverageSpeed = 0.0;            // mile/h
-    double m_FuelEconomy = 0.0;             // mile/US gal
-    double m_DefEconomy = 0.0;              // mile/US gal
-    double m_TripTime = 0.0;                // s
+    double m_CruiseDistance = 0.0; // ft
+    double m_AverageSpeed = 0.0;   // mile/h
+    double m_FuelEconomy = 0.0;    // mile/US gal
+    double m_DefEconomy = 0.0;     // mile/US gal
+    double m_TripTime = 0.0;       // s
     double m_TopGearTimePercent = 0.0;
     double m_TopGearTime = 0.0;
-    double m_TopGearDistance = 0.0;         // ft
+    double m_TopGearDistance = 0.0; // ft
     double m_TopGearFuel = 0.0;
     double m_TopGearMinus1Fuel = 0.0;
     double m_TopGearMinus1Time = 0.0;
-    double m_TopGearMinus1Distance = 0.0;   // ft
+    double m_TopGearMinus1Distance = 0.0; // ft
     double m_TopGearCruiseTime = 0.0;
     double m_TopGearCruiseFuel = 0.0;
-    double m_TopGearCruiseDistance = 0.0;   // ft
-    double m_TripFuel = 0.0;                // US gal
-    double m_TripDef = 0.0;                 // US gal
-    double m_TripDistance = 0.0;            // miles
-    double m_IdleFuelRate = 0.0;            // lb/h
-    double m_AdvancedMapTime = 0.0;         // s
-    double m_RegenFuel = 0.0;               // lb
+    double m_TopGearCruiseDistance = 0.0; // ft
+    double m_TripFuel = 0.0;              // US gal
+    double m_TripDef = 0.0;               // US gal
+    double m_TripDistance = 0.0;          // miles
+    double m_IdleFuelRate = 0.0;          // lb/h
+    double m_AdvancedMapTime = 0.0;       // s
+    double m_RegenFuel = 0.0;             // lb
 };
 
 class CSimTable : public CConfigTable, public CRouteDataSettings, public CSimResultBlock {

@@ -14,7 +14,8 @@ bool CTraceFile::IsTracedLevel(AccessLevel accessLevel)
     return CCurrentUser::OpensDataEditors(accessLevel);
 }
 
-std::filesystem::path CTraceFile::TracePath(const std::filesystem::path& userDataFolder, const std::string& title)
+std::filesystem::path CTraceFile::TracePath(const std::filesystem::path& userDataFolder,
+                                            const std::string& title)
 {
     std::string name = title;
     for (char& c : name) {

@@ -28,7 +28,8 @@ public:
     // userDataFolder/title.txt. A title is a document's name, not a path: a
     // path separator or control character in it becomes '_', and a title that
     // would name no file of its own ("", ".", "..") is taken as "_".
-    static std::filesystem::path TracePath(const std::filesystem::path& userDataFolder, const std::string& title);
+    static std::filesystem::path TracePath(const std::filesystem::path& userDataFolder,
+                                           const std::string& title);
 
     CTraceFile() = default;
     // Closes as Close does.

@@ -118,7 +118,10 @@ bool CTripSetup::IsRoundTripEnabled() const
     return !m_RoundTrip;
 }
 
-std::string CTripSetup::PercentIdleText() const { return std::to_string(m_PercentIdle); }
+std::string CTripSetup::PercentIdleText() const
+{
+    return std::to_string(m_PercentIdle);
+}
 
 std::string CTripSetup::FormatWeight(double value)
 {
@@ -130,11 +133,16 @@ std::string CTripSetup::FormatWeight(double value)
 const char* CTripSetup::FieldLabel(TRIP_FIELD field)
 {
     switch (field) {
-    case TRIP_FIELD_PERCENT_IDLE: return "&Percent Idle Time";
-    case TRIP_FIELD_STOPS: return "&Number of stops (one way)";
-    case TRIP_FIELD_OUTBOUND_WEIGHT: return "&Outbound Weight:";
-    case TRIP_FIELD_RETURN_WEIGHT: return "&Return Weight:";
-    case TRIP_FIELD_NONE: break;
+    case TRIP_FIELD_PERCENT_IDLE:
+        return "&Percent Idle Time";
+    case TRIP_FIELD_STOPS:
+        return "&Number of stops (one way)";
+    case TRIP_FIELD_OUTBOUND_WEIGHT:
+        return "&Outbound Weight:";
+    case TRIP_FIELD_RETURN_WEIGHT:
+        return "&Return Weight:";
+    case TRIP_FIELD_NONE:
+        break;
     }
     return "";
 }
@@ -155,7 +163,8 @@ TRIP_FIELD CTripSetup::Accept(const TRIP_ENTRY& entry)
         value = *parsed;
         return TRIP_FIELD_NONE;
     };
-    const auto weightIn = [this, &refuse](const std::string& text, TRIP_FIELD field, double& value) -> TRIP_FIELD {
+    const auto weightIn = [this, &refuse](const std::string& text, TRIP_FIELD field,
+                                          double& value) -> TRIP_FIELD {
         const auto parsed = ParseDouble(text);
         if (!parsed)
             return refuse(field, LoadStringOrEmpty(IDS_TRIP_ENTER_NUMBER));
@@ -170,7 +179,8 @@ TRIP_FIELD CTripSetup::Accept(const TRIP_ENTRY& entry)
     unsigned stops = 0;
     double outbound = 0.0;
     double back = m_ReturnWeight;
-    TRIP_FIELD failed = integerIn(entry.m_PercentIdle, MAX_PERCENT_IDLE, TRIP_FIELD_PERCENT_IDLE, percentIdle);
+    TRIP_FIELD failed =
+        integerIn(entry.m_PercentIdle, MAX_PERCENT_IDLE, TRIP_FIELD_PERCENT_IDLE, percentIdle);
     if (failed == TRIP_FIELD_NONE)
         failed = integerIn(entry.m_Stops, MAX_STOPS, TRIP_FIELD_STOPS, stops);
     if (failed == TRIP_FIELD_NONE)

@@ -90,9 +90,14 @@ bool CVehicleInfo::TryAcceleration(const CConfig& config, double wanted, double 
     // limit: a demand taken at a capped speed would under-rev the engine and
     // keep the box out of its top steps.
     const double v = speed;
-    const CDrivingPoint point{.speed = v, .weight = grossWeight, .effectiveWeight = effectiveWeight,
-                              .direction = Direction::Forward, .step = step(gear), .cruise = cruise,
-                              .grade = grade, .surface = surface};
+    const CDrivingPoint point{.speed = v,
+                              .weight = grossWeight,
+                              .effectiveWeight = effectiveWeight,
+                              .direction = Direction::Forward,
+                              .step = step(gear),
+                              .cruise = cruise,
+                              .grade = grade,
+                              .surface = surface};
     const CEngineDemand demand =
         COperatingPointSolver(config.GetPhysics()).GetEngineDemandForAcceleration(point, wanted, maxRpm);
     m_ShaftTorque = demand.shaftTorque;
@@ -209,9 +214,14 @@ void CVehicleInfo::demandAt(const CConfig& config, double grade, double surface,
                             double effectiveWeight, double wanted, double speed, int gear, double altitude,
                             bool cruise)
 {
-    const CDrivingPoint point{.speed = speed, .weight = grossWeight, .effectiveWeight = effectiveWeight,
-                              .direction = Direction::Forward, .step = step(gear), .cruise = cruise,
-                              .grade = grade, .surface = surface};
+    const CDrivingPoint point{.speed = speed,
+                              .weight = grossWeight,
+                              .effectiveWeight = effectiveWeight,
+                              .direction = Direction::Forward,
+                              .step = step(gear),
+                              .cruise = cruise,
+                              .grade = grade,
+                              .surface = surface};
     const CPowerBalance balance =
         COperatingPointSolver(config.GetPhysics()).GetPowerBalance(point, altitude, m_Engaged);
     m_EngineRpm = balance.engineRpm;

@@ -18,8 +18,8 @@ class CVehicleState;
 // Step modes.
 enum STEP_MODE : std::int32_t {
     MODE_NOT_STEPPED = 0,
-    MODE_DRIVE = 1,        // a step whose acceleration was searched
-    MODE_STEADY = 2,       // constant speed
+    MODE_DRIVE = 1,  // a step whose acceleration was searched
+    MODE_STEADY = 2, // constant speed
     MODE_GEAR_UP = 3,
     MODE_GEAR_DOWN = 4,
     MODE_NEXT_SECTION = 5, // an automatic step reached a new route point

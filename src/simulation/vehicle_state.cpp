@@ -20,7 +20,10 @@ constexpr double kExceedCap = 1000.0;
 
 // --- Formulas ------------------------------------------------------------------
 
-double FloorDivisor(double value) { return std::fabs(value) < DIVISOR_FLOOR ? DIVISOR_FLOOR : value; }
+double FloorDivisor(double value)
+{
+    return std::fabs(value) < DIVISOR_FLOOR ? DIVISOR_FLOOR : value;
+}
 
 double DistanceInTime(double speed, double acceleration, double time)
 {
@@ -37,7 +40,10 @@ double TimeForSpeedChange(double from, double to, double acceleration)
     return (to - from) / FloorDivisor(acceleration);
 }
 
-double TimeAtConstantSpeed(double distance, double speed) { return MPH_PER_FPS * distance / FloorDivisor(speed); }
+double TimeAtConstantSpeed(double distance, double speed)
+{
+    return MPH_PER_FPS * distance / FloorDivisor(speed);
+}
 
 double TimeOverDistance(double speed, double distance, double acceleration)
 {
@@ -59,7 +65,10 @@ double AccelerationSplit(double stretch, double speed, double limit, double acce
            (2.0 * (deceleration - acceleration));
 }
 
-int StartGear(const CConfig& config) { return config.GetTransmission().GetLaunchStep(); }
+int StartGear(const CConfig& config)
+{
+    return config.GetTransmission().GetLaunchStep();
+}
 
 // --- Route points ----------------------------------------------------------------
 
@@ -113,7 +122,10 @@ double CVehicleState::lookAheadLimit(const CConfig& config, const CSegEng& point
     return point.m_SpeedLimit;
 }
 
-bool CVehicleState::IsAtRest() const { return m_Speed <= SimConstants().tolerance; }
+bool CVehicleState::IsAtRest() const
+{
+    return m_Speed <= SimConstants().tolerance;
+}
 
 void CVehicleState::Reset()
 {
@@ -199,8 +211,8 @@ double CVehicleState::AccelerationDistance(const CConfig& config, const CRouteEn
     if (!(acceleration > deceleration + ACCEL_MARGIN))
         return result;
     walkAhead(config, route, deceleration, exceed, [&](const CSegEng& point, double limit) {
-        result = std::min(result, AccelerationSplit(point.m_Distance - m_Distance, m_Speed, limit, acceleration,
-                                                    deceleration));
+        result = std::min(result, AccelerationSplit(point.m_Distance - m_Distance, m_Speed, limit,
+                                                    acceleration, deceleration));
     });
     return result;
 }
@@ -235,7 +247,8 @@ double CVehicleState::AltitudeAt(const CRouteEng& route) const
     const CSegEng& after = route.GetPoint(next);
     if (after.m_Distance == point.m_Distance)
         return point.m_Altitude;
-    return LinearInterpolate(m_Distance, point.m_Distance, after.m_Distance, point.m_Altitude, after.m_Altitude);
+    return LinearInterpolate(m_Distance, point.m_Distance, after.m_Distance, point.m_Altitude,
+                             after.m_Altitude);
 }
 
 bool CVehicleState::AdvanceSegment(const CRouteEng& route)

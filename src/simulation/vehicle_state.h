@@ -106,14 +106,14 @@ public:
     double m_DefRate = 0.0;      // lb/h of the last integration with DEF
     double m_FuelStepTime = 0.0; // s of the last fuel integration
     double m_PrevDistance = 0.0;
-    double m_Distance = 0.0;       // ft from the start of the run route
+    double m_Distance = 0.0; // ft from the start of the run route
     double m_Time = 0.0;
     double m_PrevTime = 0.0;
-    double m_Speed = 0.0;          // never below 0
+    double m_Speed = 0.0; // never below 0
     double m_Altitude = 0.0;
     double m_PrevAltitude = 0.0;
-    double m_FuelUsed = 0.0;       // US gal
-    double m_DefUsed = 0.0;        // US gal
+    double m_FuelUsed = 0.0; // US gal
+    double m_DefUsed = 0.0;  // US gal
     double m_EffectiveWeight = 0.0;
     double m_BrakingPoint = 0.0;
     std::size_t m_Segment = CRouteEng::NO_POINT;
@@ -164,4 +164,5 @@ double TimeOverDistance(double speed, double distance, double acceleration);
 double SpeedAfterDistance(double speed, double acceleration, double distance);
 // Of a stretch to a point of limit, accelerating at acceleration then braking
 // at deceleration (below it): the distance spent accelerating.
-double AccelerationSplit(double stretch, double speed, double limit, double acceleration, double deceleration);
+double AccelerationSplit(double stretch, double speed, double limit, double acceleration,
+                         double deceleration);

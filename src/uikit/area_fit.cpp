@@ -40,4 +40,7 @@ private:
 
 } // namespace
 
-void KeepWindowsInsideArea(QMdiArea& area) { area.viewport()->installEventFilter(new CAreaFit(area)); }
+void KeepWindowsInsideArea(QMdiArea& area)
+{
+    area.viewport()->installEventFilter(new CAreaFit(area));
+}

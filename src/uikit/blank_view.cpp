@@ -9,4 +9,7 @@ CBlankView::CBlankView(CTorvaneDoc& document, QWidget* parent) : CDocumentView(d
 }
 
 // A window of a useful size to start with, in a main window of any size.
-QSize CBlankView::sizeHint() const { return {480, 360}; }
+QSize CBlankView::sizeHint() const
+{
+    return {480, 360};
+}

@@ -1,12 +1,12 @@
 #include "uikit/doc_template.h"
 
-#include "uikit/document_view.h"
-#include "uikit/string_ids.h"
-#include "uikit/torvane_child_wnd.h"
-#include "uikit/torvane_doc.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "uikit/document_view.h"
+#include "uikit/string_ids.h"
 #include "uikit/tiling/window_tiling.h"
+#include "uikit/torvane_child_wnd.h"
+#include "uikit/torvane_doc.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,8 +16,8 @@
 DOC_STRINGS DOC_STRINGS::Parse(const std::string& text)
 {
     DOC_STRINGS strings;
-    std::string* const fields[] = {&strings.windowTitle,  &strings.docName,       &strings.fileNewName,
-                                   &strings.filterName,   &strings.filterExt,     &strings.regFileTypeId,
+    std::string* const fields[] = {&strings.windowTitle,    &strings.docName,   &strings.fileNewName,
+                                   &strings.filterName,     &strings.filterExt, &strings.regFileTypeId,
                                    &strings.regFileTypeName};
     std::size_t start = 0;
     for (std::string* field : fields) {
@@ -30,8 +30,8 @@ DOC_STRINGS DOC_STRINGS::Parse(const std::string& text)
     return strings;
 }
 
-CDocTemplate::CDocTemplate(CDocManager& manager, unsigned resourceId, DOC_STRINGS strings, std::string documentClass,
-                           std::string viewClass)
+CDocTemplate::CDocTemplate(CDocManager& manager, unsigned resourceId, DOC_STRINGS strings,
+                           std::string documentClass, std::string viewClass)
     : m_Manager(manager), m_ResourceId(resourceId), m_Strings(std::move(strings)),
       m_DocumentClass(std::move(documentClass)), m_ViewClass(std::move(viewClass))
 {
@@ -211,7 +211,10 @@ void CDocManager::SetMdiArea(QMdiArea* area)
                                         [this](QMdiSubWindow* window) { onSubWindowActivated(window); });
 }
 
-QMdiArea* CDocManager::GetMdiArea() const { return m_MdiArea; }
+QMdiArea* CDocManager::GetMdiArea() const
+{
+    return m_MdiArea;
+}
 
 void CDocManager::onSubWindowActivated(QMdiSubWindow* window)
 {

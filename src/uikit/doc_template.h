@@ -28,10 +28,10 @@ class QMdiSubWindow;
 // The seven fields that describe a template's documents, in this order.
 struct DOC_STRINGS {
     std::string windowTitle;
-    std::string docName;         // new documents are titled by it and a running number ("Config1")
+    std::string docName; // new documents are titled by it and a running number ("Config1")
     std::string fileNewName;
-    std::string filterName;      // for the file dialogs: "Configuration Files (*.cfg)"
-    std::string filterExt;       // ".cfg"
+    std::string filterName; // for the file dialogs: "Configuration Files (*.cfg)"
+    std::string filterExt;  // ".cfg"
     std::string regFileTypeId;
     std::string regFileTypeName;
 

@@ -4,7 +4,10 @@ namespace {
 CDocumentHost* g_Host = nullptr;
 } // namespace
 
-CDocumentHost* GetDocumentHost() { return g_Host; }
+CDocumentHost* GetDocumentHost()
+{
+    return g_Host;
+}
 
 CDocumentHost* SetDocumentHost(CDocumentHost* host)
 {

@@ -26,9 +26,15 @@ QMdiSubWindow* CDocumentView::GetParentFrame() const
     return nullptr;
 }
 
-void CDocumentView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CDocumentView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, 0, nullptr);
+}
 
-void CDocumentView::OnUpdate(CDocumentView*, long, QObject*) { update(); }
+void CDocumentView::OnUpdate(CDocumentView*, long, QObject*)
+{
+    update();
+}
 
 void CDocumentView::OnActivateView(bool activate)
 {
@@ -38,6 +44,9 @@ void CDocumentView::OnActivateView(bool activate)
         host->DocumentViewActivated(*m_pDocument);
 }
 
-bool CDocumentView::IsCommandEnabled(int) const { return false; }
+bool CDocumentView::IsCommandEnabled(int) const
+{
+    return false;
+}
 
 void CDocumentView::OnCommand(int) {}

@@ -48,7 +48,10 @@ int textMargin(const QWidget* widget)
 
 } // namespace
 
-CTabStopDelegate::CTabStopDelegate(int tabStop, QObject* parent) : QStyledItemDelegate(parent), m_TabStop(tabStop) {}
+CTabStopDelegate::CTabStopDelegate(int tabStop, QObject* parent)
+    : QStyledItemDelegate(parent), m_TabStop(tabStop)
+{
+}
 
 QList<int> CTabStopDelegate::ColumnStarts(const QString& text) const
 {
@@ -65,7 +68,8 @@ int CTabStopDelegate::TextWidth(const QString& text, const QFontMetrics& metrics
     return static_cast<int>(columns.size() - 1) * m_TabStop + metrics.horizontalAdvance(columns.back());
 }
 
-void CTabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CTabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
 {
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
@@ -80,8 +84,9 @@ void CTabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect area = option.rect.adjusted(textMargin(widget), 0, 0, 0);
     painter->save();
     const bool selected = option.state & QStyle::State_Selected;
-    painter->setPen(option.palette.color(option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
-                                         selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(
+        option.palette.color(option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                             selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const QRect cell(area.left() + starts[i], area.top(), area.width() - starts[i], area.height());
@@ -138,7 +143,8 @@ void CEngineSelectControls::Show()
 
 int CEngineSelectControls::RatingTabStop(const QFontMetrics& metrics)
 {
-    return metrics.horizontalAdvance(QStringLiteral("0000/0000@0000")) + metrics.horizontalAdvance(QStringLiteral("   "));
+    return metrics.horizontalAdvance(QStringLiteral("0000/0000@0000")) +
+           metrics.horizontalAdvance(QStringLiteral("   "));
 }
 
 int CEngineSelectControls::RatingListWidth(const QFontMetrics& metrics)

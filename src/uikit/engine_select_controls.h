@@ -23,7 +23,8 @@ public:
     // The text's width as drawn: the last column's start plus its width.
     int TextWidth(const QString& text, const QFontMetrics& metrics) const;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
@@ -33,8 +34,8 @@ private:
 class CEngineSelectControls : public QObject {
     Q_OBJECT
 public:
-    CEngineSelectControls(CEngineSelect& select, QComboBox* ratingType, QComboBox* year, QListWidget* engineType,
-                          QListWidget* rating, QObject* parent = nullptr);
+    CEngineSelectControls(CEngineSelect& select, QComboBox* ratingType, QComboBox* year,
+                          QListWidget* engineType, QListWidget* rating, QObject* parent = nullptr);
 
     // The chooser's InitControls with the mask, then every list shown.
     void Init(std::uint16_t vehicleMask, bool keepUnlisted = false);

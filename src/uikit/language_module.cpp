@@ -8,7 +8,10 @@
 
 #include <string>
 
-CLanguageModule::~CLanguageModule() { unload(); }
+CLanguageModule::~CLanguageModule()
+{
+    unload();
+}
 
 void CLanguageModule::unload()
 {

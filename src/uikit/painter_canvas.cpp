@@ -91,7 +91,8 @@ QPointF CPainterCanvas::ToDevice(CanvasPoint point) const
 
 QRectF CPainterCanvas::ToDevice(const CanvasRect& rect) const
 {
-    return QRectF(ToDevice(CanvasPoint{rect.left, rect.top}), ToDevice(CanvasPoint{rect.right, rect.bottom})).normalized();
+    return QRectF(ToDevice(CanvasPoint{rect.left, rect.top}), ToDevice(CanvasPoint{rect.right, rect.bottom}))
+        .normalized();
 }
 
 void CPainterCanvas::OnLine(CanvasPoint from, CanvasPoint to)
@@ -197,7 +198,8 @@ void CPainterCanvas::OnPicture(const CanvasRect& rect, const CCanvasPicture& pic
     const double playedY = static_cast<double>(m_Painter.device()->logicalDpiY()) / drawing.logicalDpiY();
     m_Painter.save();
     m_Painter.translate(target.topLeft());
-    m_Painter.scale(target.width() / (bounds.width() * playedX), target.height() / (bounds.height() * playedY));
+    m_Painter.scale(target.width() / (bounds.width() * playedX),
+                    target.height() / (bounds.height() * playedY));
     m_Painter.translate(-bounds.left() * playedX, -bounds.top() * playedY);
     m_Painter.drawPicture(0, 0, recorded->Picture());
     m_Painter.restore();

@@ -7,7 +7,10 @@
 
 CTorvaneChildWnd::CTorvaneChildWnd(QWidget* parent) : QMdiSubWindow(parent) {}
 
-CDocumentView* CTorvaneChildWnd::GetView() const { return qobject_cast<CDocumentView*>(widget()); }
+CDocumentView* CTorvaneChildWnd::GetView() const
+{
+    return qobject_cast<CDocumentView*>(widget());
+}
 
 void CTorvaneChildWnd::closeEvent(QCloseEvent* event)
 {

@@ -1,12 +1,12 @@
 #include "uikit/torvane_doc.h"
 
+#include "foundation/message_sink.h"
+#include "foundation/messages.h"
+#include "foundation/string_table.h"
 #include "uikit/doc_template.h"
 #include "uikit/document_host.h"
 #include "uikit/string_ids.h"
 #include "uikit/wait_cursor.h"
-#include "foundation/message_sink.h"
-#include "foundation/messages.h"
-#include "foundation/string_table.h"
 
 #include <QMdiSubWindow>
 #include <QString>
@@ -103,7 +103,10 @@ void CTorvaneDoc::OnCloseDocument()
         m_pDocTemplate->DeleteDocument(this);
 }
 
-bool CTorvaneDoc::SaveModified() { return PromptToSave(false); }
+bool CTorvaneDoc::SaveModified()
+{
+    return PromptToSave(false);
+}
 
 bool CTorvaneDoc::PromptToSave(bool saveAs)
 {
@@ -123,15 +126,19 @@ bool CTorvaneDoc::PromptToSave(bool saveAs)
     return true;
 }
 
-bool CTorvaneDoc::SaveDocument(bool) { return false; }
+bool CTorvaneDoc::SaveDocument(bool)
+{
+    return false;
+}
 
 bool CTorvaneDoc::CanCloseFrame(QMdiSubWindow* frame)
 {
     const bool closesDocument = std::any_of(m_Views.begin(), m_Views.end(), [frame](CDocumentView* view) {
         return view->GetParentFrame() == frame && view->ClosesDocument();
     });
-    const bool shownElsewhere = std::any_of(m_Views.begin(), m_Views.end(),
-                                            [frame](CDocumentView* view) { return view->GetParentFrame() != frame; });
+    const bool shownElsewhere = std::any_of(m_Views.begin(), m_Views.end(), [frame](CDocumentView* view) {
+        return view->GetParentFrame() != frame;
+    });
     return (shownElsewhere && !closesDocument) || SaveModified();
 }
 

@@ -11,12 +11,12 @@ enum class ViewFormat {
     Gradeability,
     Startability,
     OperatingRange,
-    FuelEconomy,      // constant-speed fuel economy
-    VehiclePower,     // vehicle power capabilities
-    IdleFuel,         // idle fuel analysis
-    FuelLoadRpm,      // fuel used in load/rpm bands
-    TimeLoadRpm,      // time in load/rpm bands
-    TimeSpeedRpm,     // time in speed/rpm bands
+    FuelEconomy,  // constant-speed fuel economy
+    VehiclePower, // vehicle power capabilities
+    IdleFuel,     // idle fuel analysis
+    FuelLoadRpm,  // fuel used in load/rpm bands
+    TimeLoadRpm,  // time in load/rpm bands
+    TimeSpeedRpm, // time in speed/rpm bands
     GearShiftSummary,
     PerformanceCurves, // of a performance comparison
     Count

@@ -35,9 +35,9 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 
 // The filter list of a file dialog being built one document type at a time.
 struct CDocFilterList {
-    std::string filter;       // entries "name\0*ext\0", in the order added
-    int maxCustomFilter = 0;  // number of entries added so far
-    int filterIndex = 0;      // 1-based entry that the dialog selects
+    std::string filter;      // entries "name\0*ext\0", in the order added
+    int maxCustomFilter = 0; // number of entries added so far
+    int filterIndex = 0;     // 1-based entry that the dialog selects
     std::string* defaultExtension = nullptr;
 
     // The same list in the form of a Qt file dialog ("name;;name").

@@ -37,14 +37,15 @@ std::vector<KEYS_DIALOG> EditorAndRunDialogs()
              return made<CTransEdDialog>(TransEdMode::Add, shown);
          }},
         {"Axle Data", [](KEYS_WORLD&) { return made<CAxleSelDialog>(); }},
-        {"Axle Ratio", [](KEYS_WORLD&) { return made<CAxleEdDialog>(CAxleEdValues::Mode::Add, "Dana", 1, 3.55); }},
+        {"Axle Ratio",
+         [](KEYS_WORLD&) { return made<CAxleEdDialog>(CAxleEdValues::Mode::Add, "Dana", 1, 3.55); }},
         {"Tire Data", [](KEYS_WORLD&) { return made<CTiresSelDialog>(); }},
-        {"Tire",
-         [](KEYS_WORLD&) { return made<CTiresEdDialog>(CTiresEdValues::Mode::Add, 2, nullptr); }},
+        {"Tire", [](KEYS_WORLD&) { return made<CTiresEdDialog>(CTiresEdValues::Mode::Add, 2, nullptr); }},
         // The route and run dialogs.
         {"Select Route",
          [](KEYS_WORLD& world) { return made<CRouteSelectDialog>(GetRouteNetwork(world.data), -1, false); }},
-        {"Build Route", [](KEYS_WORLD& world) { return made<CRouteBuilderDialog>(GetRouteNetwork(world.data)); }},
+        {"Build Route",
+         [](KEYS_WORLD& world) { return made<CRouteBuilderDialog>(GetRouteNetwork(world.data)); }},
         {"Simulation Details",
          [](KEYS_WORLD& world) -> std::unique_ptr<QDialog> {
              auto dialog = std::make_unique<CPrepareSim>(world.config().GetApplication().GetGrossWeight(1.0));
@@ -58,7 +59,9 @@ std::vector<KEYS_DIALOG> EditorAndRunDialogs()
              return made<CDynamometerSetupDlg>(dyno);
          }},
         {"Dynamometer Engine",
-         [](KEYS_WORLD&) { return made<CDynamometerEngineDlg>(ProgramConfigTables().engine, CUnitSettings()); }},
+         [](KEYS_WORLD&) {
+             return made<CDynamometerEngineDlg>(ProgramConfigTables().engine, CUnitSettings());
+         }},
     };
 }
 

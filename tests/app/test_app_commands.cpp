@@ -143,7 +143,8 @@ public:
 // window is on a Cancel.
 class RefusingWindow : public QWidget {
 public:
-    RefusingWindow(QString name, QStringList& asked, bool refuse) : m_Name(std::move(name)), m_Asked(asked), m_Refuse(refuse)
+    RefusingWindow(QString name, QStringList& asked, bool refuse)
+        : m_Name(std::move(name)), m_Asked(asked), m_Refuse(refuse)
     {
     }
 
@@ -433,8 +434,8 @@ void TestAppCommands::closeAllStopsAtTheFirstRefusal()
     area.show();
     QStringList asked;
     QList<QPointer<QMdiSubWindow>> windows;
-    for (const QString& name : {QStringLiteral("one"), QStringLiteral("refusing"), QStringLiteral("three"),
-                                QStringLiteral("four")})
+    for (const QString& name :
+         {QStringLiteral("one"), QStringLiteral("refusing"), QStringLiteral("three"), QStringLiteral("four")})
         windows.append(addWindow(area, name, asked, name == "refusing"));
     CloseAllWindows(area);
     // The windows close in the order the area activates them; the refusal
@@ -444,8 +445,8 @@ void TestAppCommands::closeAllStopsAtTheFirstRefusal()
     QCOMPARE(asked.back(), QStringLiteral("refusing"));
     QCOMPARE(asked.count("refusing"), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const int stillOpen = static_cast<int>(std::count_if(windows.begin(), windows.end(),
-                                                         [](const QPointer<QMdiSubWindow>& w) { return !w.isNull(); }));
+    const int stillOpen = static_cast<int>(std::count_if(
+        windows.begin(), windows.end(), [](const QPointer<QMdiSubWindow>& w) { return !w.isNull(); }));
     QCOMPARE(stillOpen, 4 - (static_cast<int>(asked.size()) - 1));
     QVERIFY(windows[1]);
 
@@ -658,7 +659,8 @@ void TestAppCommands::technicalHelpOpensTheTechnicalNotes()
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QVERIFY2(sink.Messages().empty(), sink.Messages().empty() ? "" : sink.Messages()[0].text.c_str());
     QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.front().toLocalFile(), QString::fromStdString((data / "help" / "technical.html").string()));
+    QCOMPARE(catcher.urls.front().toLocalFile(),
+             QString::fromStdString((data / "help" / "technical.html").string()));
 }
 
 // F6 and Shift+F6 belong to split windows, which the program has none of:

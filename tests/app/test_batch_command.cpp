@@ -34,8 +34,9 @@ void TestBatchCommand::aScriptRunsItsConfigurationsOverItsRoutes()
     const fs::path scripts = folders.Root() / "scripts";
     fs::create_directories(scripts);
     fs::copy_file(fs::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg", scripts / "fleet.cfg");
-    std::ofstream(scripts / "trial.tvn") << "; a short trial\n[Configurations]\nfleet.cfg,0,0,0,1\nmissing.cfg,0,0,0,1\n"
-                                            "[Routes]\n24,0\n";
+    std::ofstream(scripts / "trial.tvn")
+        << "; a short trial\n[Configurations]\nfleet.cfg,0,0,0,1\nmissing.cfg,0,0,0,1\n"
+           "[Routes]\n24,0\n";
     const bool notesBefore = IsConfigWarningsEnabled();
 
     app.Simulation().RunBatchTests((scripts / "trial.tvn").string());

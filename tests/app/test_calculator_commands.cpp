@@ -93,7 +93,8 @@ template <class Dialog> void TestCalculatorCommands::runCommand(int id, std::fun
 
 void TestCalculatorCommands::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-calculator-commands", CAppTestFolders::Data::Shipped);
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-calculator-commands", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CTorvaneApp>(CTorvaneApp::DataLoad::AtStartUp);
     QCOMPARE(m_App->Services().DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CMainFrame>(nullptr, 1024);
@@ -114,7 +115,10 @@ void TestCalculatorCommands::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestCalculatorCommands::init() { GetCurrentUser()->m_Units = CUnitSettings(); }
+void TestCalculatorCommands::init()
+{
+    GetCurrentUser()->m_Units = CUnitSettings();
+}
 
 void TestCalculatorCommands::axleComparisonWantsACompleteConfiguration()
 {
@@ -160,7 +164,8 @@ void TestCalculatorCommands::ratioCalculatorStartsFromTheConfiguration()
     const double limit = config.GetEngine().GetSpeedLimit(1.0);
     runCommand<CRatioCalculator>(ID_UTILITIES_RATIO_CALCULATOR, [&](CRatioCalculator& dialog) {
         QCOMPARE(dialog.Solver().m_TransRatio, ratio);
-        QCOMPARE(dialog.Edit(RATIO_ENGINE_SPEED)->text(), QString::number(config.GetEngine().GetGovernedRpm()));
+        QCOMPARE(dialog.Edit(RATIO_ENGINE_SPEED)->text(),
+                 QString::number(config.GetEngine().GetGovernedRpm()));
         QCOMPARE(dialog.Solver().m_VehicleSpeed, limit);
         QCOMPARE(dialog.Solver().m_TireRevs, int(config.GetTires().GetRevsPerDistance(1.0) + 0.5));
         // Typing changes only the calculator.

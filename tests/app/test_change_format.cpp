@@ -89,17 +89,22 @@ void TestChangeFormat::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestChangeFormat::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestChangeFormat::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 void TestChangeFormat::changeFormatSwapsChartAndTable_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("chartTitle");
     QTest::addColumn<QString>("tableTitle");
-    QTest::newRow("gradeability") << int(ResultWindow::Gradeability) << "Gradeability" << "Gradeability Table";
+    QTest::newRow("gradeability") << int(ResultWindow::Gradeability) << "Gradeability"
+                                  << "Gradeability Table";
     QTest::newRow("operating range") << int(ResultWindow::OperatingRange) << "Operating Range"
                                      << "Operating Range Table";
-    QTest::newRow("vehicle power") << int(ResultWindow::VehiclePower) << "Vehicle Power" << "Vehicle Power Table";
+    QTest::newRow("vehicle power") << int(ResultWindow::VehiclePower) << "Vehicle Power"
+                                   << "Vehicle Power Table";
 }
 
 void TestChangeFormat::changeFormatSwapsChartAndTable()

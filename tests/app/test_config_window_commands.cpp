@@ -45,7 +45,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Program {
-    Program() : folders("torvane-config-window-commands", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    Program()
+        : folders("torvane-config-window-commands", CAppTestFolders::Data::Shipped),
+          app(CTorvaneApp::DataLoad::AtStartUp)
     {
         GetCurrentUser()->m_Units = CUnitSettings();
         GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
@@ -243,7 +245,8 @@ void TestConfigWindowCommands::environmentInMetricUnits()
         bool taken;
     };
     // Refused ones first: the dialog stays and prompts once each.
-    const Typed typed[] = {{"-24", "15", false}, {"-24", "137", false}, {"-25", "100", false}, {"-24", "100", true}};
+    const Typed typed[] = {
+        {"-24", "15", false}, {"-24", "137", false}, {"-25", "100", false}, {"-24", "100", true}};
     std::vector<std::size_t> prompts;
     std::vector<bool> stayed;
     WhenModal([&](QWidget* modal) {

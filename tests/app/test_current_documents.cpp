@@ -69,7 +69,10 @@ public:
     using CDocumentView::CDocumentView;
 };
 
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // An application object without the data load, with its documents' windows
 // in a visible MDI area and fixture documents in the route, results and
@@ -138,10 +141,14 @@ private:
 
 void TestCurrentDocuments::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-current-documents", CAppTestFolders::Data::Shipped);
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-current-documents", CAppTestFolders::Data::Shipped);
 }
 
-void TestCurrentDocuments::cleanupTestCase() { m_Folders.reset(); }
+void TestCurrentDocuments::cleanupTestCase()
+{
+    m_Folders.reset();
+}
 
 void TestCurrentDocuments::templatesInTheirOrder_data()
 {
@@ -152,18 +159,42 @@ void TestCurrentDocuments::templatesInTheirOrder_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("fileType");
 
-    QTest::newRow("configuration") << 0 << 3u << "Config" << "Configuration Files (*.cfg)" << ".cfg"
+    QTest::newRow("configuration") << 0 << 3u << "Config"
+                                   << "Configuration Files (*.cfg)"
+                                   << ".cfg"
                                    << "Config.Document";
-    QTest::newRow("route") << 1 << 166u << "Route" << "Route Files (*.rte)" << ".rte" << "Route.Document";
-    QTest::newRow("results") << 2 << 5u << "Results" << "Results Files (*.sim)" << ".sim" << "Simulation.Results";
-    QTest::newRow("simulation comparison") << 3 << 8u << "Simcmp" << "Sim. Comp. Files (*.sct)" << ".sct"
+    QTest::newRow("route") << 1 << 166u << "Route"
+                           << "Route Files (*.rte)"
+                           << ".rte"
+                           << "Route.Document";
+    QTest::newRow("results") << 2 << 5u << "Results"
+                             << "Results Files (*.sim)"
+                             << ".sim"
+                             << "Simulation.Results";
+    QTest::newRow("simulation comparison") << 3 << 8u << "Simcmp"
+                                           << "Sim. Comp. Files (*.sct)"
+                                           << ".sct"
                                            << "Simulation.Comparison.Document";
-    QTest::newRow("performance comparison") << 4 << 9u << "Perfcmp" << "Perf. Comp. Files (*.pct)" << ".pct"
+    QTest::newRow("performance comparison") << 4 << 9u << "Perfcmp"
+                                            << "Perf. Comp. Files (*.pct)"
+                                            << ".pct"
                                             << "Performance.Comparison.Document";
-    QTest::newRow("engine performance chart") << 5 << 4u << "Graph" << "" << "" << "Config.Document";
-    QTest::newRow("last configuration result") << 21 << 4u << "Graph" << "" << "" << "Config.Document";
-    QTest::newRow("first run result") << 22 << 7u << "Graph" << "" << "" << "Simulation.Results";
-    QTest::newRow("last run result") << 32 << 7u << "Graph" << "" << "" << "Simulation.Results";
+    QTest::newRow("engine performance chart") << 5 << 4u << "Graph"
+                                              << ""
+                                              << ""
+                                              << "Config.Document";
+    QTest::newRow("last configuration result") << 21 << 4u << "Graph"
+                                               << ""
+                                               << ""
+                                               << "Config.Document";
+    QTest::newRow("first run result") << 22 << 7u << "Graph"
+                                      << ""
+                                      << ""
+                                      << "Simulation.Results";
+    QTest::newRow("last run result") << 32 << 7u << "Graph"
+                                     << ""
+                                     << ""
+                                     << "Simulation.Results";
 }
 
 void TestCurrentDocuments::templatesInTheirOrder()
@@ -286,7 +317,8 @@ void TestCurrentDocuments::comparisonFinders()
     AppWithWindows fixture;
     CTorvaneApp& app = fixture.app;
     const auto find = [&app, id](const CTorvaneDoc* skip) -> const CTorvaneDoc* {
-        return id == DocTemplateId::PerfComp ? app.Finders().FindPerfCompDoc(skip) : app.Finders().FindSimCompDoc(skip);
+        return id == DocTemplateId::PerfComp ? app.Finders().FindPerfCompDoc(skip)
+                                             : app.Finders().FindSimCompDoc(skip);
     };
     QVERIFY(!find(nullptr));
 
@@ -463,7 +495,8 @@ void TestCurrentDocuments::pathNamesAndTheRecentFileList()
     QCOMPARE(config->GetPathName(), configPath);
     QVERIFY(!app.Services().RecentFiles().GetEntries().empty());
     QCOMPARE(app.Services().RecentFiles().GetEntries().front(), configPath);
-    QCOMPARE(app.Services().Settings().GetString(std::string(CTorvaneApp::PROFILE_KEY) + "\\Recent File List", "File1", ""),
+    QCOMPARE(app.Services().Settings().GetString(std::string(CTorvaneApp::PROFILE_KEY) + "\\Recent File List",
+                                                 "File1", ""),
              configPath);
     QCOMPARE(fixture.windowOf(config)->windowTitle(), QStringLiteral("t800.cfg"));
 

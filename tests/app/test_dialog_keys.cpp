@@ -5,13 +5,13 @@
 // kept there as a picture. A dialog laid out in a form shows every text that
 // the form offers translators: one that the dialog replaces as it opens (a
 // unit the user's settings choose) would be translated for nothing.
+#include "app/app_services.h"
 #include "dialog_keys.h"
 #include "documents/config_doc.h"
-#include "app/app_services.h"
 #include "test_classes.h"
 
-#include "app_test_folders.h"
 #include "app/torvane_app.h"
+#include "app_test_folders.h"
 #include "chart_checks.h"
 #include "keyboard_checks.h"
 
@@ -59,8 +59,8 @@ void KeepPicture(QWidget* dialog, const QString& name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    dialog->grab().save(folder + QStringLiteral("/dialog-") + QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) +
-                        QStringLiteral(".png"));
+    dialog->grab().save(folder + QStringLiteral("/dialog-") +
+                        QString(name).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png"));
 }
 
 // Translates the texts of one form, the context its dialog is named after,
@@ -69,7 +69,10 @@ class CMarkingTranslator : public QTranslator {
 public:
     explicit CMarkingTranslator(QByteArray context) : m_Context(std::move(context)) {}
 
-    static QString Marked(const QString& text) { return QStringLiteral("\u27E6") + text + QStringLiteral("\u27E7"); }
+    static QString Marked(const QString& text)
+    {
+        return QStringLiteral("\u27E6") + text + QStringLiteral("\u27E7");
+    }
     const QSet<QString>& Asked() const { return m_Asked; }
 
     bool isEmpty() const override { return false; }
@@ -206,8 +209,10 @@ void TestDialogKeys::theWalkFindsClashesAndUnlabelledFields()
     problems.sort();
     QCOMPARE(problems.size(), 4);
     QVERIFY2(problems[0].startsWith(QStringLiteral("Alt+R is shared by ")), qPrintable(problems[0]));
-    QVERIFY(problems[0].contains(QStringLiteral("QLineEdit")) && problems[0].contains(QStringLiteral("T&ridem")));
-    QVERIFY2(problems[1].startsWith(QStringLiteral("field without a label: QLineEdit")), qPrintable(problems[1]));
+    QVERIFY(problems[0].contains(QStringLiteral("QLineEdit")) &&
+            problems[0].contains(QStringLiteral("T&ridem")));
+    QVERIFY2(problems[1].startsWith(QStringLiteral("field without a label: QLineEdit")),
+             qPrintable(problems[1]));
     QCOMPARE(problems[2], QStringLiteral("label without a mnemonic: QLabel \"Manufacturer:\""));
     QCOMPARE(problems[3], QStringLiteral("mnemonic leads nowhere: QLabel \"&Orphan\""));
 }
@@ -251,7 +256,8 @@ void TestDialogKeys::everyTextAFormOffersTranslatorsIsShown()
     QStringList replaced;
     for (const QString& text : marking.Asked()) {
         const QString marked = CMarkingTranslator::Marked(text);
-        if (std::none_of(held.begin(), held.end(), [&marked](const QString& shown) { return shown.contains(marked); }))
+        if (std::none_of(held.begin(), held.end(),
+                         [&marked](const QString& shown) { return shown.contains(marked); }))
             replaced << text;
     }
     replaced.sort();

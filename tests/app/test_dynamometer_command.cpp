@@ -16,8 +16,8 @@
 #include "model/config_tables.h"
 #include "model/engine_select.h"
 #include "run_dialogs/dynamometer_dialogs.h"
-#include "simulation/dynamometer.h"
 #include "shell_test_seams.h"
+#include "simulation/dynamometer.h"
 #include "uikit/command_ids.h"
 
 #include <QCheckBox>
@@ -45,7 +45,10 @@ struct ScriptedReports : CDynoReportOpener {
         bool runAliveAtClose = false;
     };
 
-    explicit ScriptedReports(CDynamometerCommand*& command) : m_Command(command) { SetSeam(&CShellSeams::dynoReportOpener, this); }
+    explicit ScriptedReports(CDynamometerCommand*& command) : m_Command(command)
+    {
+        SetSeam(&CShellSeams::dynoReportOpener, this);
+    }
     ~ScriptedReports() override { SetSeam(&CShellSeams::dynoReportOpener, nullptr); }
 
     QWidget* OpenReport(const CDynamometer& dyno, QWidget& frame) override
@@ -67,7 +70,9 @@ private:
 };
 
 struct Program {
-    Program() : folders("torvane-dyno-command", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    Program()
+        : folders("torvane-dyno-command", CAppTestFolders::Data::Shipped),
+          app(CTorvaneApp::DataLoad::AtStartUp)
     {
         GetCurrentUser()->m_Units = CUnitSettings();
         // Logged in as the administrator, whom every command is open to.
@@ -195,7 +200,8 @@ void TestDynamometerCommand::withoutAReportTheLogsAreTheOutput()
     QVERIFY(run);
     QVERIFY(!program.command->GetReport());
     QCOMPARE(run->m_EngineCount, 1);
-    const fs::path log = program.folders.Root() / ("logged_" + std::to_string(run->m_Engines[0]->m_EngineId) + ".txt");
+    const fs::path log =
+        program.folders.Root() / ("logged_" + std::to_string(run->m_Engines[0]->m_EngineId) + ".txt");
     QVERIFY2(fs::is_regular_file(log), log.c_str());
     std::ifstream in(log);
     std::string first;

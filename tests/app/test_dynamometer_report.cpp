@@ -18,9 +18,9 @@
 #include "reports/dyno/dyno_report.h"
 #include "reports/dyno/dyno_report_printer.h"
 #include "run_dialogs/dynamometer_dialogs.h"
+#include "shell_test_seams.h"
 #include "simulation/dynamometer.h"
 #include "simulation/dyno_setup.h"
-#include "shell_test_seams.h"
 #include "uikit/command_ids.h"
 
 #include <QComboBox>
@@ -62,7 +62,8 @@ std::vector<Candidate> candidates()
         if (engine.LoadEngine() == 0)
             found.push_back({i, choices[static_cast<std::size_t>(i)].ratingId, engine.m_MaxRpm});
     }
-    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.maxRpm < b.maxRpm; });
+    std::sort(found.begin(), found.end(),
+              [](const Candidate& a, const Candidate& b) { return a.maxRpm < b.maxRpm; });
     return found;
 }
 

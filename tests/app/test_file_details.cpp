@@ -16,8 +16,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
-#include <QTreeView>
 #include <QTest>
+#include <QTreeView>
 
 #include "shots.h"
 

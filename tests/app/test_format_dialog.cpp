@@ -1,12 +1,12 @@
 // Customize Views: the dialog shows the main window's choices, "All Charts"
 // sets all eleven, OK stores them in the main window, Apply followed by
 // Cancel (or Escape) stores nothing.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
 #include "app/format_dialog.h"
 #include "app/main_frame.h"
 #include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,24 +8,24 @@
 // module leads Qt's translator outside it.
 #include "app/main_frame.h"
 #include "dialogs/environment_dialog.h"
-#include "foundation/current_user.h"
 #include "foundation/compiled_translation.h"
+#include "foundation/current_user.h"
 #include "foundation/language_file.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "foundation/user_database.h"
+#include "modal.h"
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/pages/report_job.h"
 #include "reports/report_drawing_fixture.h"
+#include "shots.h"
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/language_module.h"
 #include "uikit/message_box_sink.h"
 #include "uikit/painter_canvas.h"
-#include "modal.h"
-#include "shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,7 +171,10 @@ void TestLanguageModule::init()
     fs::create_directories(m_Folder);
 }
 
-void TestLanguageModule::cleanup() { fs::remove_all(m_Folder); }
+void TestLanguageModule::cleanup()
+{
+    fs::remove_all(m_Folder);
+}
 
 void TestLanguageModule::theModuleInTheCurrentFolderTranslatesEveryKindOfText_data()
 {
@@ -266,7 +269,9 @@ std::string fileBytes(const fs::path& path)
 // far past where it should end, bytes cut off or put in.
 std::string damaged(std::string bytes, std::mt19937& random)
 {
-    const auto at = [&](std::size_t size) { return size == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    const auto at = [&](std::size_t size) {
+        return size == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
     switch (random() % 5) {
     case 0:
         for (int n = 1 + static_cast<int>(random() % 4); n > 0 && !bytes.empty(); --n)
@@ -275,7 +280,12 @@ std::string damaged(std::string bytes, std::mt19937& random)
     case 1: {
         if (bytes.size() < 4)
             break;
-        const std::uint32_t values[] = {0u, 1u, 2u, 0xffffffffu, 0x7fffffffu, 0x80000000u,
+        const std::uint32_t values[] = {0u,
+                                        1u,
+                                        2u,
+                                        0xffffffffu,
+                                        0x7fffffffu,
+                                        0x80000000u,
                                         static_cast<std::uint32_t>(bytes.size()),
                                         static_cast<std::uint32_t>(bytes.size() + 1),
                                         static_cast<std::uint32_t>(random())};
@@ -350,7 +360,8 @@ void TestLanguageModule::damagedModulesNeverLeadTheTranslatorOutOfThem()
     std::mt19937 random(20240601);
     int loaded = 0;
     int refused = 0;
-    for (const fs::path& module : {fs::path(TORVANE_LANGUAGE_FIXTURE), fs::path(TORVANE_COMPRESSED_LANGUAGE_FIXTURE)}) {
+    for (const fs::path& module :
+         {fs::path(TORVANE_LANGUAGE_FIXTURE), fs::path(TORVANE_COMPRESSED_LANGUAGE_FIXTURE)}) {
         const std::string good = fileBytes(module);
         for (int i = 0; i < perModule; ++i) {
             const std::string bytes = damaged(good, random);
@@ -392,7 +403,8 @@ void TestLanguageModule::shots()
         fs::create_directories(cut);
         fs::copy_file(TORVANE_LANGUAGE_FIXTURE, cut / LANGUAGE_FILE_NAME);
         fs::resize_file(cut / LANGUAGE_FILE_NAME, fs::file_size(cut / LANGUAGE_FILE_NAME) / 2);
-        const LANGUAGE_FILE found = FindLanguageFile(cut, m_Folder, ::getuid(), ::getuid(), SystemUserDatabase());
+        const LANGUAGE_FILE found =
+            FindLanguageFile(cut, m_Folder, ::getuid(), ::getuid(), SystemUserDatabase());
         QVERIFY(!found.refusal.empty());
         WhenModal([](QWidget* box) {
             SaveShot(box, QStringLiteral("language_refused"));
@@ -435,8 +447,8 @@ void TestLanguageModule::shots()
     const QRect paint = printer.pageLayout().paintRectPixels(resolution);
     QPainter painter(&printer);
     CPainterCanvas canvas(painter);
-    printWorksheetPage(canvas, PRINT_DEVICE{resolution, resolution, paint.width()}, paint.width() * 100 / resolution,
-                       -(paint.height() * 100 / resolution));
+    printWorksheetPage(canvas, PRINT_DEVICE{resolution, resolution, paint.width()},
+                       paint.width() * 100 / resolution, -(paint.height() * 100 / resolution));
     painter.end();
 }
 

@@ -1,18 +1,18 @@
 // The main window: toolbar by screen width, menus, the Utilities menu by
 // access level, the component bar with its marks, the title, the help, and
 // closing with the document windows' save questions.
-#include "test_classes.h"
-#include "uikit/command_ids.h"
 #include "app/main_frame.h"
 #include "app/more_windows_dialog.h"
 #include "app/pictures.h"
 #include "documents/result_window_kinds.h"
-#include "modal.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
-#include "uikit/message_box_sink.h"
 #include "foundation/services.h"
+#include "modal.h"
 #include "shots.h"
+#include "test_classes.h"
+#include "uikit/command_ids.h"
+#include "uikit/message_box_sink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,10 +197,11 @@ void TestMainFrame::toolbarPicturesFollowTheScreenWidth()
     }
     // The fixed buttons, and one for each result the menus hold.
     QCOMPARE(buttons, 13 + static_cast<int>(PerformanceMenuResultCommands().size() +
-                                           SimulationMenuResultCommands().size()));
+                                            SimulationMenuResultCommands().size()));
     QCOMPARE(separators, 6);
     QCOMPARE(frame.Command(ID_FILE_PRINT_REPORTS)->toolTip(), QStringLiteral("Print"));
-    QCOMPARE(frame.Command(ID_SIMULATION_TIME_SPEED_RPM)->toolTip(), QStringLiteral("Time In Speed/RPM Bands"));
+    QCOMPARE(frame.Command(ID_SIMULATION_TIME_SPEED_RPM)->toolTip(),
+             QStringLiteral("Time In Speed/RPM Bands"));
 }
 
 void TestMainFrame::menuBarHoldsEveryMenuWithUnbuiltCommandsDisabled()
@@ -211,8 +212,9 @@ void TestMainFrame::menuBarHoldsEveryMenuWithUnbuiltCommandsDisabled()
         titles.append(action->text());
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Performance", "&Simulation", "&Customize",
                                   "&Utilities", "&Window", "&Help"}));
-    for (int id : {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION, ID_EDIT_COPY, ID_PERFORMANCE_ACCELERATION,
-                   ID_SIMULATION_RUN, ID_FILE_MRU_FILE1, ID_APP_ABOUT, ID_UTILITIES_RATIO_CALCULATOR}) {
+    for (int id :
+         {ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION, ID_EDIT_COPY, ID_PERFORMANCE_ACCELERATION,
+          ID_SIMULATION_RUN, ID_FILE_MRU_FILE1, ID_APP_ABOUT, ID_UTILITIES_RATIO_CALCULATOR}) {
         QVERIFY2(frame.Command(id), QByteArray::number(id).constData());
         QVERIFY2(!frame.Command(id)->isEnabled(), QByteArray::number(id).constData());
     }
@@ -225,7 +227,11 @@ void TestMainFrame::menuBarHoldsEveryMenuWithUnbuiltCommandsDisabled()
     // A command connected later is enabled by its own rule.
     bool allowed = false;
     int runs = 0;
-    frame.SetCommandHandler(ID_EDIT_COPY, [&runs] { ++runs; }, [&allowed] { return COMMAND_STATE{allowed, {}}; });
+    frame.SetCommandHandler(
+        ID_EDIT_COPY, [&runs] { ++runs; },
+        [&allowed] {
+            return COMMAND_STATE{allowed, {}};
+        });
     QVERIFY(!frame.Command(ID_EDIT_COPY)->isEnabled());
     allowed = true;
     frame.Refresh();
@@ -312,8 +318,9 @@ void TestMainFrame::dataCommandsRefuseALevelBelowTheirs()
     QCOMPARE(ran, runs ? 1 : 0);
     QCOMPARE(sink.Messages().size(), std::size_t(runs ? 0 : 1));
     if (!runs) {
-        QCOMPARE(sink.Messages()[0].text, std::string("Your access level does not open this command. Log in again "
-                                                      "with an access code of a level that does."));
+        QCOMPARE(sink.Messages()[0].text,
+                 std::string("Your access level does not open this command. Log in again "
+                             "with an access code of a level that does."));
         QCOMPARE(sink.Messages()[0].flags & MB_ICONMASK, unsigned(MB_ICONWARNING));
     }
 }
@@ -641,7 +648,8 @@ void TestMainFrame::programHelpOpensTheShippedGuide()
     fs::remove_all(data);
     QVERIFY(sink.Messages().empty());
     QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.front().toLocalFile(), QString::fromStdString((data / "help" / "index.html").string()));
+    QCOMPARE(catcher.urls.front().toLocalFile(),
+             QString::fromStdString((data / "help" / "index.html").string()));
 }
 
 void TestMainFrame::programHelpWithoutTheGuideSaysSo()
@@ -717,7 +725,8 @@ void TestMainFrame::saveAsIsTheDesktopsKeyAndCtrlAIsLeftToTheField()
         expected = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
     QCOMPARE(saveAs->shortcuts(), expected);
     for (QAction* action : frame.actions())
-        QVERIFY2(!action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_A)), qPrintable(action->text()));
+        QVERIFY2(!action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_A)),
+                 qPrintable(action->text()));
 
     auto* field = new QLineEdit(QStringLiteral("Fleet trial"));
     QMdiSubWindow* window = frame.MdiArea()->addSubWindow(field);
@@ -763,7 +772,9 @@ void TestMainFrame::shots()
     for (const QSize screen : {QSize(1280, 800), QSize(1920, 1080), QSize(799, 600)}) {
         CMainFrame frame(nullptr, screen.width());
         MAIN_FRAME_LINKS links;
-        links.currentConfig = [] { return std::optional<FRAME_CONFIG>(FRAME_CONFIG{"", {1, 1, 2, 0, 1, 0, 1}}); };
+        links.currentConfig = [] {
+            return std::optional<FRAME_CONFIG>(FRAME_CONFIG{"", {1, 1, 2, 0, 1, 0, 1}});
+        };
         frame.SetLinks(links);
         QStringList asked;
         addDocumentWindow(frame, QStringLiteral("untitled:1"), asked)->resize(480, 320);

@@ -22,8 +22,8 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "scripted_sink.h"
-#include "test_classes.h"
 #include "shell_test_seams.h"
+#include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 
@@ -58,10 +58,11 @@ const Bytes kOldConfigHeader{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x01};
 struct ScriptedOpenDialog {
     ScriptedOpenDialog()
     {
-        SetSeam(&CShellSeams::openFileDialog, [this](const OPEN_FILE_REQUEST& request) -> std::optional<std::string> {
-            requests.push_back(request);
-            return answer;
-        });
+        SetSeam(&CShellSeams::openFileDialog,
+                [this](const OPEN_FILE_REQUEST& request) -> std::optional<std::string> {
+                    requests.push_back(request);
+                    return answer;
+                });
     }
     ~ScriptedOpenDialog() { SetSeam(&CShellSeams::openFileDialog, {}); }
     std::vector<OPEN_FILE_REQUEST> requests;
@@ -396,7 +397,8 @@ void TestOpenCommands::recentFileOpensIntoTheAutomaticComparison()
     QVERIFY(frame.Command(ID_FILE_MRU_FILE1)->text().endsWith(QStringLiteral("van.cfg")));
     QAction* second = frame.Command(ID_FILE_MRU_FILE2);
     QVERIFY(second->isVisible() && second->isEnabled());
-    QVERIFY(second->text().startsWith(QStringLiteral("&2 ")) && second->text().endsWith(QStringLiteral("truck.cfg")));
+    QVERIFY(second->text().startsWith(QStringLiteral("&2 ")) &&
+            second->text().endsWith(QStringLiteral("truck.cfg")));
     QCOMPARE(shownLines(), std::size_t(2));
 }
 

@@ -8,10 +8,10 @@
 #include "app/torvane_app.h"
 #include "component_edits.h"
 #include "documents/config_doc.h"
-#include "full_disk.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
+#include "full_disk.h"
 #include "modal.h"
 #include "perf_comp_program.h"
 #include "performance/result_frame.h"
@@ -81,8 +81,7 @@ void TestPerfCompCommands::aFullDiskIsToldOnceNamingTheAutomaticComparison()
 {
     Program program;
     const std::string file = (fs::path(GetUserDataFolder()) / "AutoComp.pct").string();
-    const std::string told =
-        "There is not enough space on the disk to save the file.\n\nFile: " + file;
+    const std::string told = "There is not enough space on the disk to save the file.\n\nFile: " + file;
     CTorvaneDoc* coach = nullptr;
     {
         const CFullDisk full;
@@ -109,7 +108,8 @@ void TestPerfCompCommands::aFullDiskIsToldOnceNamingTheAutomaticComparison()
     }
     QCOMPARE(program.sink.Texts(), (std::vector<std::string>{told, told}));
     QCOMPARE(program.comparison(), automatic);
-    QCOMPARE(descriptions(*automatic), (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg", "VAN.cfg", "COACH.cfg"}));
+    QCOMPARE(descriptions(*automatic),
+             (std::vector<std::string>{"TRUCK.cfg", "BUS.cfg", "VAN.cfg", "COACH.cfg"}));
 }
 
 void TestPerfCompCommands::thePowerEntryNamesRatedPowerSpeedAndTorque()

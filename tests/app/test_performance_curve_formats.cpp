@@ -106,7 +106,8 @@ void TestPerformanceCurveFormats::init()
 // A new, empty performance comparison without a window.
 CConfigCompDoc* TestPerformanceCurveFormats::newComparison()
 {
-    return qobject_cast<CConfigCompDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), false));
+    return qobject_cast<CConfigCompDoc*>(
+        m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), false));
 }
 
 void TestPerformanceCurveFormats::viewsTitlesAndFormats()
@@ -125,7 +126,8 @@ void TestPerformanceCurveFormats::viewsTitlesAndFormats()
     ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_Manual->FindView<CFuelEcon>());
-    auto* economyTable = qobject_cast<CResultTableView*>(m_Manual->FindView(CResultTableView::ClassOf(RESULT_FUEL_ECONOMY)));
+    auto* economyTable =
+        qobject_cast<CResultTableView*>(m_Manual->FindView(CResultTableView::ClassOf(RESULT_FUEL_ECONOMY)));
     QVERIFY(economyTable);
     m_Frame->MdiArea()->setActiveSubWindow(economyTable->GetParentFrame());
     ChangeFormat(*m_App, *m_Frame->MdiArea(), formats);

@@ -22,10 +22,10 @@
 #include "reports/views/sim_comp_view.h"
 #include "reports/views/torvane_view.h"
 #include "scripted_sink.h"
+#include "shell_test_seams.h"
 #include "shots.h"
 #include "simulation/sim_run_driver.h"
 #include "test_classes.h"
-#include "shell_test_seams.h"
 #include "uikit/command_ids.h"
 #include "uikit/doc_template.h"
 
@@ -84,7 +84,10 @@ struct RecordingOutput : CReportOutput {
     };
 
     explicit RecordingOutput(CMainFrame& frame) : m_Frame(frame) {}
-    void Print(CTorvaneView& view, const CPageSelection& selection) override { record("print", view, selection); }
+    void Print(CTorvaneView& view, const CPageSelection& selection) override
+    {
+        record("print", view, selection);
+    }
     void Preview(CTorvaneView& view, const CPageSelection& selection) override
     {
         record("preview", view, selection);
@@ -124,7 +127,8 @@ private:
 };
 
 // Selects pages (of the kind, when given), then presses button.
-std::function<void(CPrintReportsDialog&)> choose(std::vector<int> pages, QPushButton* (CPrintReportsDialog::*button)() const,
+std::function<void(CPrintReportsDialog&)> choose(std::vector<int> pages,
+                                                 QPushButton* (CPrintReportsDialog::*button)() const,
                                                  QRadioButton* (CPrintReportsDialog::*kind)() const = nullptr)
 {
     return [pages, button, kind](CPrintReportsDialog& dialog) {
@@ -132,7 +136,8 @@ std::function<void(CPrintReportsDialog&)> choose(std::vector<int> pages, QPushBu
             (dialog.*kind)()->click();
         QListWidget* list = dialog.ReportList();
         for (int row = 0; row < list->count(); ++row) {
-            if (std::find(pages.begin(), pages.end(), list->item(row)->data(Qt::UserRole).toInt()) != pages.end())
+            if (std::find(pages.begin(), pages.end(), list->item(row)->data(Qt::UserRole).toInt()) !=
+                pages.end())
                 list->item(row)->setSelected(true);
         }
         QTest::mouseClick((dialog.*button)(), Qt::LeftButton);
@@ -151,7 +156,9 @@ public:
 // The shipped data, the main window with the printing commands, a
 // recording output and a sink that answers every question by default.
 struct Program {
-    Program() : folders("torvane-print-commands", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    Program()
+        : folders("torvane-print-commands", CAppTestFolders::Data::Shipped),
+          app(CTorvaneApp::DataLoad::AtStartUp)
     {
         GetCurrentUser()->m_Units = CUnitSettings();
         GetCurrentUser()->SetAccessLevel(AccessLevel::Sales);
@@ -174,7 +181,8 @@ struct Program {
     }
     CResultsDoc* newResults(CConfigDoc* config)
     {
-        auto* results = qobject_cast<CResultsDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::Results), true));
+        auto* results =
+            qobject_cast<CResultsDoc*>(app.NewDocument(&app.GetTemplate(DocTemplateId::Results), true));
         if (results)
             results->SetConfigDoc(config);
         return results;
@@ -229,8 +237,8 @@ private Q_SLOTS:
 
 void TestPrintCommands::outdatedResultsAskFirst()
 {
-    const std::string question =
-        "The Simulation has not been run since the\nConfiguration was last modified.\nDo you wish to proceed?";
+    const std::string question = "The Simulation has not been run since the\nConfiguration was last "
+                                 "modified.\nDo you wish to proceed?";
     for (const int answer : {int(IDNO), int(IDYES)}) {
         Program program;
         CConfigDoc* config = program.openSample(kManual);
@@ -269,9 +277,11 @@ void TestPrintCommands::theAdvisoryNotesJoinAConfigurationsPages()
     };
     const Case cases[] = {
         {"front cover alone", {PAGE_FRONT_COVER}, {PAGE_FRONT_COVER}},
-        {"the comparisons alone", {PAGE_PERFORMANCE_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON},
+        {"the comparisons alone",
+         {PAGE_PERFORMANCE_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON},
          {PAGE_PERFORMANCE_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON}},
-        {"front cover and acceleration", {PAGE_FRONT_COVER, PAGE_ACCELERATION},
+        {"front cover and acceleration",
+         {PAGE_FRONT_COVER, PAGE_ACCELERATION},
          {PAGE_FRONT_COVER, PAGE_ACCELERATION, PAGE_ADVISORY_NOTES}},
         {"summary letter", {PAGE_SUMMARY_LETTER}, {PAGE_SUMMARY_LETTER, PAGE_ADVISORY_NOTES}},
     };
@@ -301,7 +311,8 @@ void TestPrintCommands::aComparisonAloneprintsThroughItsView()
     {
         // A performance comparison prints through its own table window.
         Program program;
-        CTorvaneDoc* comparison = program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::PerfComp), true);
+        CTorvaneDoc* comparison =
+            program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::PerfComp), true);
         QVERIFY(comparison);
         auto* view = comparison->FindView<CConfigCompView>();
         QVERIFY(view);
@@ -317,7 +328,8 @@ void TestPrintCommands::aComparisonAloneprintsThroughItsView()
         // A simulation comparison prints through its own view; without
         // results it is the only page offered, and brings no advisory notes.
         Program program;
-        CTorvaneDoc* comparison = program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true);
+        CTorvaneDoc* comparison =
+            program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true);
         QVERIFY(comparison);
         DialogAnswers dialogs([](CPrintReportsDialog& dialog) {
             QVERIFY(dialog.SimulationButton()->isChecked());
@@ -353,7 +365,8 @@ void TestPrintCommands::aMissingSummaryIsOpenedToPrint()
     program.printReports();
     QCOMPARE(program.output.sent.size(), std::size_t(1));
     QVERIFY(results->FindView<CResultsView>());
-    QCOMPARE(program.output.sent[0].view.data(), static_cast<CTorvaneView*>(results->FindView<CResultsView>()));
+    QCOMPARE(program.output.sent[0].view.data(),
+             static_cast<CTorvaneView*>(results->FindView<CResultsView>()));
     QCOMPARE(marked(program.output.sent[0].selection),
              (std::vector<int>{PAGE_SIMULATION_LETTER, PAGE_ADVISORY_NOTES}));
 }

@@ -2,13 +2,12 @@
 // name ("Arial" without one), their character heights in 0.01 inch as the
 // canvas draws its font roles, weights and styles, and the four line steps;
 // also as the application object hands them out.
-#include "reports/pages/print_fonts.h"
-#include "reports/pages/print_fonts.h"
 #include "app/app_services.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "foundation/canvas.h"
 #include "foundation/settings_store.h"
+#include "reports/pages/print_fonts.h"
 #include "test_classes.h"
 
 #include <QTest>
@@ -27,7 +26,8 @@ const std::string PROFILE = "Software\\Torvane\\Torvane";
 
 std::filesystem::path scratchSettings()
 {
-    return std::filesystem::temp_directory_path() / ("torvane-print-fonts-" + std::to_string(::getpid()) + ".ini");
+    return std::filesystem::temp_directory_path() /
+           ("torvane-print-fonts-" + std::to_string(::getpid()) + ".ini");
 }
 
 } // namespace
@@ -50,7 +50,10 @@ private slots:
     void theApplicationHandsThemOut();
 };
 
-void TestPrintFonts::cleanup() { std::filesystem::remove(scratchSettings()); }
+void TestPrintFonts::cleanup()
+{
+    std::filesystem::remove(scratchSettings());
+}
 
 void TestPrintFonts::pointsBecomeUnits_data()
 {
@@ -82,20 +85,20 @@ void TestPrintFonts::eightFonts_data()
 
     QTest::newRow("page header") << FontAccessor(&CPrintFonts::GetFont16ptBoldItalic) << FontRole::Title << 22
                                  << 700 << true << false;
-    QTest::newRow("cover title") << FontAccessor(&CPrintFonts::GetFont22ptBold) << FontRole::Cover << 31 << 700
-                                 << false << false;
+    QTest::newRow("cover title") << FontAccessor(&CPrintFonts::GetFont22ptBold) << FontRole::Cover << 31
+                                 << 700 << false << false;
     QTest::newRow("report text") << FontAccessor(&CPrintFonts::GetFont11pt) << FontRole::Text << 15 << 400
                                  << false << false;
     QTest::newRow("underlined text") << FontAccessor(&CPrintFonts::GetFont11ptUnderline)
                                      << FontRole::TextUnderline << 15 << 400 << false << true;
-    QTest::newRow("report headings") << FontAccessor(&CPrintFonts::GetFont11ptBold) << FontRole::TextBold << 15
-                                     << 700 << false << false;
-    QTest::newRow("table text") << FontAccessor(&CPrintFonts::GetFont8pt) << FontRole::Body << 11 << 400 << false
-                                << false;
-    QTest::newRow("table headings") << FontAccessor(&CPrintFonts::GetFont8ptBold) << FontRole::Heading << 11 << 700
-                                    << false << false;
-    QTest::newRow("small text") << FontAccessor(&CPrintFonts::GetFontSmall) << FontRole::Small << 9 << 400 << false
-                                << false;
+    QTest::newRow("report headings") << FontAccessor(&CPrintFonts::GetFont11ptBold) << FontRole::TextBold
+                                     << 15 << 700 << false << false;
+    QTest::newRow("table text") << FontAccessor(&CPrintFonts::GetFont8pt) << FontRole::Body << 11 << 400
+                                << false << false;
+    QTest::newRow("table headings") << FontAccessor(&CPrintFonts::GetFont8ptBold) << FontRole::Heading << 11
+                                    << 700 << false << false;
+    QTest::newRow("small text") << FontAccessor(&CPrintFonts::GetFontSmall) << FontRole::Small << 9 << 400
+                                << false << false;
 }
 
 void TestPrintFonts::eightFonts()
@@ -137,9 +140,15 @@ void TestPrintFonts::faceFromTheSettings_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("face");
-    QTest::newRow("no section") << "" << "" << "Arial";
-    QTest::newRow("the face named") << "Print formatting" << "DejaVu Sans" << "DejaVu Sans";
-    QTest::newRow("another section does not count") << "Graph" << "DejaVu Sans" << "Arial";
+    QTest::newRow("no section") << ""
+                                << ""
+                                << "Arial";
+    QTest::newRow("the face named") << "Print formatting"
+                                    << "DejaVu Sans"
+                                    << "DejaVu Sans";
+    QTest::newRow("another section does not count") << "Graph"
+                                                    << "DejaVu Sans"
+                                                    << "Arial";
 }
 
 void TestPrintFonts::faceFromTheSettings()

@@ -80,7 +80,10 @@ void TestSelectConfigDialog::initTestCase()
     m_Folders = std::make_unique<CAppTestFolders>("torvane-select-config");
 }
 
-void TestSelectConfigDialog::cleanupTestCase() { m_Folders.reset(); }
+void TestSelectConfigDialog::cleanupTestCase()
+{
+    m_Folders.reset();
+}
 
 void TestSelectConfigDialog::entryText_data()
 {

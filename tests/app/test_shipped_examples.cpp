@@ -20,11 +20,11 @@
 #include "documents/sim_comp_doc.h"
 #include "foundation/message_sink.h"
 #include "run_dialogs/dynamometer_dialogs.h"
+#include "shell_test_seams.h"
 #include "simulation/config_store.h"
 #include "simulation/dynamometer.h"
 #include "simulation/dyno_load_profile.h"
 #include "simulation/sim_store.h"
-#include "shell_test_seams.h"
 #include "uikit/command_ids.h"
 
 #include <QFileDialog>
@@ -72,17 +72,19 @@ std::vector<std::string> Lines(const fs::path& path)
 }
 
 struct Program {
-    Program() : folders("torvane-examples", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
+    Program()
+        : folders("torvane-examples", CAppTestFolders::Data::Shipped), app(CTorvaneApp::DataLoad::AtStartUp)
     {
         app.SetMainWindow(&frame, frame.MdiArea());
         // Logged in as the administrator, whom every command is open to.
         GetCurrentUser()->SetAccessLevel(AccessLevel::Administrator);
         frame.Refresh();
         fs::create_directories(work());
-        SetSeam(&CShellSeams::openFileDialog, [this](const OPEN_FILE_REQUEST& request) -> std::optional<std::string> {
-            requests.push_back(request);
-            return answer;
-        });
+        SetSeam(&CShellSeams::openFileDialog,
+                [this](const OPEN_FILE_REQUEST& request) -> std::optional<std::string> {
+                    requests.push_back(request);
+                    return answer;
+                });
     }
     ~Program()
     {
@@ -102,7 +104,8 @@ struct Program {
 // process's own for the life of the object.
 class FreshHome {
 public:
-    explicit FreshHome(const fs::path& home) : m_Saved(qgetenv("HOME")), m_HadHome(qEnvironmentVariableIsSet("HOME"))
+    explicit FreshHome(const fs::path& home)
+        : m_Saved(qgetenv("HOME")), m_HadHome(qEnvironmentVariableIsSet("HOME"))
     {
         fs::create_directories(home);
         qputenv("HOME", QByteArray::fromStdString(home.string()));

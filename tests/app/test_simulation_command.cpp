@@ -116,8 +116,8 @@ std::vector<std::string> rowNames(const CSimCompDoc& comparison)
 
 int countStartingWith(const std::vector<std::string>& texts, const std::string& start)
 {
-    return static_cast<int>(
-        std::count_if(texts.begin(), texts.end(), [&start](const std::string& text) { return text.rfind(start, 0) == 0; }));
+    return static_cast<int>(std::count_if(
+        texts.begin(), texts.end(), [&start](const std::string& text) { return text.rfind(start, 0) == 0; }));
 }
 
 } // namespace
@@ -188,8 +188,9 @@ CConfigDoc* TestSimulationCommand::openSample(const std::string& name)
 
 void TestSimulationCommand::selectRoute()
 {
-    SetSeam(&CAppSeams::routeChooser, 
-        [](QWidget*, int, bool) { return std::optional<ROUTE_CHOICE>(ROUTE_CHOICE{PORT_ARTERIAL, false}); });
+    SetSeam(&CAppSeams::routeChooser, [](QWidget*, int, bool) {
+        return std::optional<ROUTE_CHOICE>(ROUTE_CHOICE{PORT_ARTERIAL, false});
+    });
     m_App->Simulation().OnSimulationSelectRoute();
 }
 
@@ -306,7 +307,8 @@ void TestSimulationCommand::withoutARouteTheCommandStops()
     QCOMPARE(asked, 1);
     QVERIFY(!m_App->Finders().FindRouteDoc());
     QVERIFY(resultsDocuments().empty());
-    QCOMPARE(sink.Texts(), std::vector<std::string>{"Warning: you cannot run a simulation\nunless you Select a Route first"});
+    QCOMPARE(sink.Texts(), std::vector<std::string>{
+                               "Warning: you cannot run a simulation\nunless you Select a Route first"});
     QCOMPARE(trips.Shown(), 0);
 }
 
@@ -321,7 +323,8 @@ void TestSimulationCommand::closingEarlierSummariesClosesOnlyTheSelectedOnes()
     m_App->Simulation().OnSimulationRun();
     QCOMPARE(trips.Shown(), 2);
     QPointer<CResultsDoc> manualResults = qobject_cast<CResultsDoc*>(manual->GetResults().GetResultsDoc());
-    QPointer<CResultsDoc> automaticResults = qobject_cast<CResultsDoc*>(automatic->GetResults().GetResultsDoc());
+    QPointer<CResultsDoc> automaticResults =
+        qobject_cast<CResultsDoc*>(automatic->GetResults().GetResultsDoc());
     QVERIFY(manualResults && automaticResults);
     m_App->Finders().SetSelectedConfig(manual);
 
@@ -371,7 +374,8 @@ void TestSimulationCommand::runsJoinTheAutomaticComparisonUntilTheirResultsClose
     const fs::path automatic = fs::path(GetUserDataFolder()) / "AutoComp.sct";
     QCOMPARE(comparison->GetPathName(), automatic.string());
     QCOMPARE(comparison->m_SimStore->m_Comment, std::string("Automatic simulation comparison."));
-    QCOMPARE(rowNames(*comparison), (std::vector<std::string>{"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}));
+    QCOMPARE(rowNames(*comparison),
+             (std::vector<std::string>{"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}));
     const auto* manualRun = qobject_cast<CResultsDoc*>(manual->GetResults().GetResultsDoc());
     QVERIFY(manualRun);
     QVERIFY(!comparison->m_SimStore->m_RouteName.empty());
@@ -392,7 +396,8 @@ void TestSimulationCommand::runsJoinTheAutomaticComparisonUntilTheirResultsClose
     comparison->OnCloseDocument();
     comparison = qobject_cast<CSimCompDoc*>(m_App->OpenDocumentFile(automatic.string()));
     QVERIFY(comparison);
-    QCOMPARE(rowNames(*comparison), (std::vector<std::string>{"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}));
+    QCOMPARE(rowNames(*comparison),
+             (std::vector<std::string>{"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}));
     QCOMPARE(comparison->m_SimStore->m_Rows[1]->m_FuelEconomy, economy);
 
     // Closing the manual run's results takes its row out.
@@ -410,7 +415,8 @@ void TestSimulationCommand::runsJoinTheAutomaticComparisonUntilTheirResultsClose
         QCOMPARE(trips.Shown(), 2);
     }
     QCOMPARE(simComparison(), comparison);
-    QCOMPARE(rowNames(*comparison), (std::vector<std::string>{"Automated VX9-OA-1450.cfg", "Manual T10-1650.cfg"}));
+    QCOMPARE(rowNames(*comparison),
+             (std::vector<std::string>{"Automated VX9-OA-1450.cfg", "Manual T10-1650.cfg"}));
     QVERIFY(contains(sink.Texts(), "These results are already in the comparison table!"));
 }
 
@@ -445,7 +451,8 @@ void TestSimulationCommand::aDocumentRunsOnceAndToggledTablesCloseAgain()
     CScriptedSink sink;
     selectRoute();
     QVERIFY(openSample("Manual T10-1650.cfg"));
-    auto* results = qobject_cast<CResultsDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Results), true));
+    auto* results =
+        qobject_cast<CResultsDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Results), true));
     QVERIFY(results);
     TripAnswers trips({true, false});
 

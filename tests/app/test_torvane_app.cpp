@@ -272,7 +272,8 @@ void TestTorvaneApp::tablesThatCannotLoadEndTheProgram()
     QCOMPARE(guest.shown, 0);
     QCOMPARE(sink.Messages().size(), std::size_t(1));
     const std::string& text = sink.Messages().front().text;
-    QVERIFY2(text.starts_with("Error 0x") && text.find("Application will shut down now.") != std::string::npos,
+    QVERIFY2(text.starts_with("Error 0x") &&
+                 text.find("Application will shut down now.") != std::string::npos,
              text.c_str());
     QCOMPARE(sink.Messages().front().flags & MB_ICONMASK, unsigned(MB_ICONERROR));
 }
@@ -291,7 +292,8 @@ void TestTorvaneApp::releaseNotesAreOfferedOnAFirstRunOnly()
         const ProgramRun run = RunProgram(guest);
         SetMessageSink(nullptr);
         QCOMPARE(run.result, 0);
-        const bool asked = std::find(answers.texts.begin(), answers.texts.end(), question) != answers.texts.end();
+        const bool asked =
+            std::find(answers.texts.begin(), answers.texts.end(), question) != answers.texts.end();
         QCOMPARE(asked, runNumber == 1);
         CSettingsStore settings;
         CVersion version(settings);
@@ -380,7 +382,8 @@ void TestTorvaneApp::aDamagedLanguageFileIsToldOnceByNameAndChangesNoText()
     QCOMPARE(run.firstMenu, QStringLiteral("&File"));
     int told = 0;
     for (const std::string& text : run.told)
-        told += text.starts_with("Torvane does not take " + fs::canonical(module).string() + " for its language file: ");
+        told += text.starts_with("Torvane does not take " + fs::canonical(module).string() +
+                                 " for its language file: ");
     QCOMPARE(told, 1);
 }
 

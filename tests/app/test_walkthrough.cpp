@@ -63,7 +63,8 @@ void TestWalkthrough::init()
     m_Keys = std::make_unique<CSettingsStore>(m_Root / "access-codes.ini");
     std::istringstream typed("longhaul\nlonghaul\ngearratio\ngearratio\ntorquemax\ntorquemax\n");
     std::ostringstream told;
-    QCOMPARE(RunAccessCodeSetup(AccessCodeSetupMode::Always, *m_Keys, m_Derivation, typed, told, false, work), 0);
+    QCOMPARE(RunAccessCodeSetup(AccessCodeSetupMode::Always, *m_Keys, m_Derivation, typed, told, false, work),
+             0);
     m_Codes = std::make_unique<CAccessCodes>(*m_Keys, m_Derivation, work);
     g_Codes = m_Codes.get();
 }
@@ -155,7 +156,9 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
                 })
                 .Shot("05d-customer-added")
                 .Then([](CCustomersDialog* customers) { customers->accept(); }),
-            Modal<CWelcome>("welcome-continued").Then([](CWelcome* welcome) { welcome->ContinueButton()->click(); }),
+            Modal<CWelcome>("welcome-continued").Then([](CWelcome* welcome) {
+                welcome->ContinueButton()->click();
+            }),
             Modal<QMessageBox>("release-notes")
                 .When(boxSaying("New Version"))
                 .Shot("06-release-notes-question")
@@ -166,9 +169,10 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
                 accessLevel = GetCurrentUser()->GetAccessLevel();
                 userName = GetCurrentUser()->m_Name;
                 frame->Refresh();
-                for (int id : {ID_UTILITIES_SELECT_CONFIGURATION, ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION,
-                               ID_PERFORMANCE_ALL_GRAPHS, ID_EDIT_ENGINE, ID_PERFORMANCE_ADVISORY_NOTES,
-                               ID_UTILITIES_REGENERATION_EDITOR, ID_UTILITIES_SHIFT_SCHEDULE})
+                for (int id :
+                     {ID_UTILITIES_SELECT_CONFIGURATION, ID_PERFORMANCE_SUMMARY, ID_PERFORMANCE_ACCELERATION,
+                      ID_PERFORMANCE_ALL_GRAPHS, ID_EDIT_ENGINE, ID_PERFORMANCE_ADVISORY_NOTES,
+                      ID_UTILITIES_REGENERATION_EDITOR, ID_UTILITIES_SHIFT_SCHEDULE})
                     enabled[id] = frame->Command(id)->isEnabled();
                 summaryChecked = frame->Command(ID_PERFORMANCE_SUMMARY)->isChecked();
             }),
@@ -206,9 +210,11 @@ void TestWalkthrough::aNewUserStartsTheProgramForTheFirstTime()
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
-    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected message: ") + unexpected.join(QLatin1Char('\n'))));
-    for (const char* window : {"splash", "login", "new-user", "details", "welcome", "customers", "customer-details",
-                               "customer-added", "welcome-continued", "release-notes", "about", "main-window"})
+    QVERIFY2(unexpected.isEmpty(),
+             qPrintable(QStringLiteral("unexpected message: ") + unexpected.join(QLatin1Char('\n'))));
+    for (const char* window :
+         {"splash", "login", "new-user", "details", "welcome", "customers", "customer-details",
+          "customer-added", "welcome-continued", "release-notes", "about", "main-window"})
         QVERIFY2(seen.count(window), window);
     QCOMPARE(customerRows, 1);
     QCOMPARE(customerLine, QStringLiteral("Morgan Ellery (Ellery Bulk Haulage)"));
@@ -356,11 +362,14 @@ void TestWalkthrough::aRouteIsChosenThenOneIsBuiltAndChosen()
                 .Do(sized)
                 .Do([](CRouteSelectDialog* select) {
                     // Routes are built in a category of highways, not of streets.
-                    for (int i = 0; i < select->CategoryCombo()->count() && !select->NewRouteButton()->isEnabled(); ++i)
+                    for (int i = 0;
+                         i < select->CategoryCombo()->count() && !select->NewRouteButton()->isEnabled(); ++i)
                         select->CategoryCombo()->setCurrentIndex(i);
                 })
                 .Shot("22-select-route-again")
-                .Then([](CRouteSelectDialog* select) { Later([select] { select->NewRouteButton()->click(); }); }),
+                .Then([](CRouteSelectDialog* select) {
+                    Later([select] { select->NewRouteButton()->click(); });
+                }),
             Modal<CRouteBuilderDialog>("three legs")
                 .Do([&](CRouteBuilderDialog* builder) {
                     builder->resize(760, 420);
@@ -399,4 +408,3 @@ void TestWalkthrough::aRouteIsChosenThenOneIsBuiltAndChosen()
 
 TORVANE_TEST_CLASS(TestWalkthrough)
 #include "moc_test_walkthrough.cpp"
-

@@ -50,7 +50,8 @@ Answer RunTheTripProposed();
 
 // The transmission dialog's lists as a person narrows them: maker, number
 // of gears, then the model (whose rows lead with a space).
-void ChooseTransmission(CTransDialog* dialog, const QString& maker, const QString& gears, const QString& model);
+void ChooseTransmission(CTransDialog* dialog, const QString& maker, const QString& gears,
+                        const QString& model);
 
 // File > New Configuration, and the new one current.
 Steps NewConfiguration();

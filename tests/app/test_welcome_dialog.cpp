@@ -106,7 +106,8 @@ void TestWelcomeDialog::centredOnTheScreenWhateverItsParent()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect screen(QPoint(0, 0), dialog.screen()->size());
     const QPoint offset = dialog.frameGeometry().center() - screen.center();
-    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestWelcomeDialog::shots()

@@ -155,7 +155,8 @@ void TestWindowsOnScreens::allGraphsFitAndRead()
     CLanguageModule language;
     if (translated) {
         std::ifstream module(TORVANE_LANGUAGE_FIXTURE, std::ios::binary);
-        QVERIFY(language.Load(std::string(std::istreambuf_iterator<char>(module), std::istreambuf_iterator<char>())));
+        QVERIFY(language.Load(
+            std::string(std::istreambuf_iterator<char>(module), std::istreambuf_iterator<char>())));
     }
     CTorvaneApp app(CTorvaneApp::DataLoad::AtStartUp);
     CMainFrame frame;

@@ -12,7 +12,10 @@
 
 namespace walk {
 
-Steps::Steps(Step step) { push_back(std::move(step)); }
+Steps::Steps(Step step)
+{
+    push_back(std::move(step));
+}
 
 Steps::Steps(std::initializer_list<Steps> parts)
 {
@@ -20,16 +23,25 @@ Steps::Steps(std::initializer_list<Steps> parts)
         insert(end(), part.begin(), part.end());
 }
 
-void Later(std::function<void()> act) { QTimer::singleShot(0, std::move(act)); }
+void Later(std::function<void()> act)
+{
+    QTimer::singleShot(0, std::move(act));
+}
 
-void Shot(QWidget* window, const std::string& name) { SaveShot(window, QString::fromStdString(name)); }
+void Shot(QWidget* window, const std::string& name)
+{
+    SaveShot(window, QString::fromStdString(name));
+}
 
 CStepParts::CStepParts(std::string name, std::function<QWidget*()> find)
     : m_Name(std::move(name)), m_Find(std::move(find))
 {
 }
 
-void CStepParts::When(std::unique_ptr<CWindowAct> when) { m_When.push_back(std::move(when)); }
+void CStepParts::When(std::unique_ptr<CWindowAct> when)
+{
+    m_When.push_back(std::move(when));
+}
 
 void CStepParts::Do(std::unique_ptr<CWindowAct> act)
 {
@@ -45,7 +57,10 @@ void CStepParts::Shot(std::string picture)
     });
 }
 
-void CStepParts::Then(std::unique_ptr<CWindowAct> leave) { m_Leave = std::move(leave); }
+void CStepParts::Then(std::unique_ptr<CWindowAct> leave)
+{
+    m_Leave = std::move(leave);
+}
 
 Step CStepParts::Build() const
 {
@@ -132,7 +147,10 @@ Answer AnswerOf(const QMetaObject& type, std::unique_ptr<CWindowAct> take)
     };
 }
 
-CWalker::CWalker(Steps steps, std::vector<Answer> answers) : m_Steps(std::move(steps)), m_Answers(std::move(answers)) {}
+CWalker::CWalker(Steps steps, std::vector<Answer> answers)
+    : m_Steps(std::move(steps)), m_Answers(std::move(answers))
+{
+}
 
 void CWalker::Look()
 {

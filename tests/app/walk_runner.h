@@ -64,8 +64,7 @@ public:
 
 // An act written for a window of type T; it returns nothing (it always
 // takes the window) or whether it took it.
-template <class T, class F>
-class CActOn final : public CWindowAct {
+template <class T, class F> class CActOn final : public CWindowAct {
 public:
     explicit CActOn(F act) : m_Act(std::move(act)) {}
 
@@ -83,8 +82,7 @@ private:
     F m_Act;
 };
 
-template <class T, class F>
-std::unique_ptr<CWindowAct> ActOn(F act)
+template <class T, class F> std::unique_ptr<CWindowAct> ActOn(F act)
 {
     return std::unique_ptr<CWindowAct>(new CActOn<T, F>(std::move(act)));
 }
@@ -110,22 +108,19 @@ private:
 
 // A step on a window of type T, built in the order its parts happen:
 // Modal<CEngineDialog>("choose").Shot("before").Do(...).Shot("after").Then(ok).
-template <class T>
-class StepIn {
+template <class T> class StepIn {
 public:
     StepIn(std::string name, std::function<QWidget*()> find) : m_Parts(std::move(name), std::move(find)) {}
 
     // Waits also until this holds of the window.
-    template <class F>
-    StepIn& When(F when)
+    template <class F> StepIn& When(F when)
     {
         m_Parts.When(ActOn<T>(std::move(when)));
         return *this;
     }
 
     // act returns nothing, or false while the window is not ready for it.
-    template <class F>
-    StepIn& Do(F act)
+    template <class F> StepIn& Do(F act)
     {
         m_Parts.Do(ActOn<T>(std::move(act)));
         return *this;
@@ -137,8 +132,7 @@ public:
         return *this;
     }
 
-    template <class F>
-    StepIn& Then(F leave)
+    template <class F> StepIn& Then(F leave)
     {
         m_Parts.Then(ActOn<T>(std::move(leave)));
         return *this;
@@ -161,15 +155,13 @@ std::function<QWidget*()> ModalOf(const QMetaObject& type);
 std::function<QWidget*()> ShownOf(const QMetaObject& type);
 
 // Waits for a T as the modal window in front.
-template <class T>
-StepIn<T> Modal(std::string name)
+template <class T> StepIn<T> Modal(std::string name)
 {
     return {std::move(name), ModalOf(T::staticMetaObject)};
 }
 
 // Waits for a T shown as a window of its own, with no modal window over it.
-template <class T>
-StepIn<T> Shown(std::string name)
+template <class T> StepIn<T> Shown(std::string name)
 {
     return {std::move(name), ShownOf(T::staticMetaObject)};
 }
@@ -193,8 +185,7 @@ Answer AnswerOf(const QMetaObject& type, std::unique_ptr<CWindowAct> take);
 
 // An answer to modal windows of type T; answer returns nothing (it takes
 // every such window) or whether it took this one.
-template <class T, class F>
-Answer AnswerTo(F answer)
+template <class T, class F> Answer AnswerTo(F answer)
 {
     return AnswerOf(T::staticMetaObject, ActOn<T>(std::move(answer)));
 }

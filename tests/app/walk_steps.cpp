@@ -64,7 +64,8 @@ WALK_RESULT RunWalk(const CAccessCodeCheck* codes, Steps steps, std::vector<Answ
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&walker] {
         QWidget* modal = QApplication::activeModalWidget();
-        QString shown = modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none");
+        QString shown =
+            modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none");
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             shown += QStringLiteral(": ") + box->text();
         if (auto* files = qobject_cast<QFileDialog*>(modal))
@@ -72,7 +73,8 @@ WALK_RESULT RunWalk(const CAccessCodeCheck* codes, Steps steps, std::vector<Answ
         if (const QWidget* focus = QApplication::focusWidget())
             shown += QStringLiteral(", focus on ") + QString::fromLatin1(focus->metaObject()->className()) +
                      QLatin1Char(' ') + focus->objectName();
-        qWarning("walk-through stopped at step %s, modal window %s", walker.Waiting().c_str(), qPrintable(shown));
+        qWarning("walk-through stopped at step %s, modal window %s", walker.Waiting().c_str(),
+                 qPrintable(shown));
         QCoreApplication::exit(99);
     });
     watchdog.start(120000);
@@ -100,7 +102,10 @@ void Type(QLineEdit* field, const char* text)
     QTest::keyClicks(field, QString::fromUtf8(text));
 }
 
-void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void Click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 void ClickButton(QDialogButtonBox* buttons, QDialogButtonBox::StandardButton which)
 {
@@ -119,7 +124,8 @@ void ChooseExactRow(QListWidget* list, const QString& name)
 void ChooseRowStarting(QListWidget* list, const QString& start)
 {
     for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->text() == start || list->item(row)->text().startsWith(start + QLatin1Char('\t'))) {
+        if (list->item(row)->text() == start ||
+            list->item(row)->text().startsWith(start + QLatin1Char('\t'))) {
             list->scrollToItem(list->item(row));
             list->setCurrentRow(row);
             return;
@@ -237,7 +243,10 @@ QStringList ComponentMarks(const CMainFrame* frame)
     return all;
 }
 
-int SubWindowCount(const CMainFrame* frame) { return static_cast<int>(frame->MdiArea()->subWindowList().size()); }
+int SubWindowCount(const CMainFrame* frame)
+{
+    return static_cast<int>(frame->MdiArea()->subWindowList().size());
+}
 
 int OpenConfigurations()
 {
@@ -285,7 +294,8 @@ bool ShotsOfPdf(const fs::path& pdf, const char* name, int dpi)
         return true;
     QProcess raster;
     raster.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QString::fromStdString(pdf.string()),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                  QString::fromStdString(pdf.string()),
                   QString::fromUtf8(folder) + QLatin1Char('/') + QLatin1String(name)});
     return raster.waitForFinished(60000) && raster.exitCode() == 0;
 }
@@ -329,7 +339,8 @@ void ShotOfMainWindow(CMainFrame* frame, const char* name)
     QCoreApplication::processEvents();
     for (QMdiSubWindow* window : frame->MdiArea()->subWindowList()) {
         const QString title = window->windowTitle();
-        if (title == QLatin1String("Configuration Summary") || title == QLatin1String("Performance Comparison Table"))
+        if (title == QLatin1String("Configuration Summary") ||
+            title == QLatin1String("Performance Comparison Table"))
             window->close();
     }
     QCoreApplication::processEvents();
@@ -342,7 +353,8 @@ void ShotOfMainWindow(CMainFrame* frame, const char* name)
         else if (title.endsWith(QLatin1String("Acceleration")))
             window->setGeometry(left, 0, area.width() - left, area.height() / 2);
         else if (title.endsWith(QLatin1String("Gradeability")))
-            window->setGeometry(left, area.height() / 2, area.width() - left, area.height() - area.height() / 2);
+            window->setGeometry(left, area.height() / 2, area.width() - left,
+                                area.height() - area.height() / 2);
     }
     QCoreApplication::processEvents();
     Shot(frame, name);
@@ -392,14 +404,20 @@ Answer DeclineNotes()
     });
 }
 
-bool HasButton(QMessageBox* box, QMessageBox::StandardButton which) { return box->button(which) != nullptr; }
+bool HasButton(QMessageBox* box, QMessageBox::StandardButton which)
+{
+    return box->button(which) != nullptr;
+}
 
 std::function<void(QMessageBox*)> Pick(QMessageBox::StandardButton which)
 {
     return [which](QMessageBox* box) { box->button(which)->click(); };
 }
 
-Step Command(std::string name, int command) { return Main(std::move(name)).Then(Trigger(command)); }
+Step Command(std::string name, int command)
+{
+    return Main(std::move(name)).Then(Trigger(command));
+}
 
 StepIn<CMainFrame> WithConfiguration(std::string name, bool complete)
 {
@@ -417,7 +435,8 @@ StepIn<QFileDialog> ChooseFile(std::string name, const fs::path& file)
 
 Steps OpenFile(const fs::path& file)
 {
-    return {Command("open", ID_FILE_OPEN_CONFIGURATION), ChooseFile("choose " + file.filename().string(), file)};
+    return {Command("open", ID_FILE_OPEN_CONFIGURATION),
+            ChooseFile("choose " + file.filename().string(), file)};
 }
 
 } // namespace walk

@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/rules/main_frame_rules.h"
 #include "app/torvane_app.h"
+#include "dialog_checks.h"
 #include "dialogs/aero_options_dialog.h"
 #include "dialogs/applic_dialog.h"
 #include "dialogs/choice_dialogs.h"
@@ -14,7 +15,6 @@
 #include "dialogs/regen_trigger_dialog.h"
 #include "dialogs/trans_dialog.h"
 #include "dialogs/trans_sub_dialogs.h"
-#include "dialog_checks.h"
 #include "documents/config_doc.h"
 #include "documents/document_finders.h"
 #include "foundation/current_user.h"
@@ -62,12 +62,10 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
             LogIn(),
             NewConfiguration(),
             Command("application", ID_EDIT_APPLICATION),
-            Modal<CApplicDialog>("a motor coach")
-                .Shot("36-application-dialog")
-                .Do([](CApplicDialog* dialog) {
-                    Click(dialog->Controls().bus);
-                    ChooseExactRow(dialog->Controls().applications, QStringLiteral("Motor Coach"));
-                }),
+            Modal<CApplicDialog>("a motor coach").Shot("36-application-dialog").Do([](CApplicDialog* dialog) {
+                Click(dialog->Controls().bus);
+                ChooseExactRow(dialog->Controls().applications, QStringLiteral("Motor Coach"));
+            }),
             Modal<CApplicDialog>("a line haul tractor")
                 .Shot("37-application-motor-coach")
                 .Do([](CApplicDialog* dialog) {
@@ -76,7 +74,9 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
                 }),
             Modal<CApplicDialog>("its options")
                 .Shot("38-application-line-haul")
-                .Then([](CApplicDialog* dialog) { Later([button = dialog->Controls().options] { Click(button); }); }),
+                .Then([](CApplicDialog* dialog) {
+                    Later([button = dialog->Controls().options] { Click(button); });
+                }),
             Modal<CAeroOptionsDlg>("a roof fairing and two trailers")
                 .Do([](CAeroOptionsDlg* options) {
                     const Ui::AeroOptionsDialog& ui = options->Controls();
@@ -85,15 +85,22 @@ void TestWalkthrough::theApplicationIsChosenWithItsAerodynamics()
                     ui.trailerCount->setCurrentIndex(ui.trailerCount->findText(QStringLiteral("2")));
                 })
                 .Shot("40-aerodynamics-options")
-                .Then([](CAeroOptionsDlg* options) { ClickButton(options->Controls().buttons, QDialogButtonBox::Ok); }),
+                .Then([](CAeroOptionsDlg* options) {
+                    ClickButton(options->Controls().buttons, QDialogButtonBox::Ok);
+                }),
             Modal<CApplicDialog>("applied")
                 .Do([&](CApplicDialog* dialog) {
                     ClickButton(dialog->Controls().buttons, QDialogButtonBox::Apply);
-                    shownOnApply = QString::fromStdString(
-                        GetTorvaneApp()->Finders().GetCurrentConfigDoc()->GetApplication().GetApplicationName());
+                    shownOnApply = QString::fromStdString(GetTorvaneApp()
+                                                              ->Finders()
+                                                              .GetCurrentConfigDoc()
+                                                              ->GetApplication()
+                                                              .GetApplicationName());
                 })
                 .Shot("41-application-applied")
-                .Then([](CApplicDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
+                .Then([](CApplicDialog* dialog) {
+                    ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok);
+                }),
             Main("closed").Do([&](CMainFrame*) {
                 if (const CConfigDoc* config = CurrentConfig()) {
                     const CApplication& application = config->GetConfig().GetApplication();
@@ -133,64 +140,69 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
     };
     const auto ok = [](auto* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); };
 
-    const WALK_RESULT result = RunWalk(
-        g_Codes,
-        {
-            LogIn(),
-            NewConfiguration(),
-            Command("application", ID_EDIT_APPLICATION),
-            Modal<CApplicDialog>("a flatbed")
-                .Do([](CApplicDialog* dialog) { ChooseRowStarting(dialog->Controls().applications, QStringLiteral("Flatbed")); })
-                .Then(ok),
-            Command("transmission", ID_EDIT_TRANSMISSION),
-            Modal<CTransDialog>("with an auxiliary box")
-                .Do([](CTransDialog* dialog) {
-                    ChooseTransmission(dialog, QStringLiteral("Torbek"), QStringLiteral("10"), QStringLiteral("T10-1650"));
-                    Click(dialog->Controls().auxiliary);
-                })
-                .Shot("43-transmission-dialog")
-                .Then([](CTransDialog* dialog) { Later([button = dialog->Controls().auxRatios] { Click(button); }); }),
-            Modal<CAuxTransDialog>("two auxiliary ratios")
-                .Do([](CAuxTransDialog* ratios) {
-                    const Ui::AuxTransDialog& ui = ratios->Controls();
-                    Click(ui.two);
-                    Type(ui.ratio1, "1.0");
-                    Type(ui.ratio2, "0.78");
-                })
-                .Shot("43-auxiliary-ratios")
-                .Then(ok),
-            Modal<CTransDialog>("apply").Then(apply),
-            Modal<CGearsDialog>("two gears removed")
-                .Do([&](CGearsDialog* gears) {
-                    const Ui::GearsDialog& ui = gears->Controls();
-                    for (const int row : {0, 19}) {
-                        ui.gears->setCurrentRow(row);
-                        Click(ui.removeGear);
-                    }
-                    removedRows = removedIn(ui.gears);
-                })
-                .Shot("45-gears-removed")
-                .Then(ok),
-            Modal<CTransDialog>("apply again").Then(apply),
-            Modal<CGearsDialog>("still removed")
-                .Do([&](CGearsDialog* gears) { removedAgain = removedIn(gears->Controls().gears); })
-                .Shot("46-gears-still-removed")
-                .Then(ok),
-            Modal<CTransDialog>("ok").Then(ok),
-            Main("closed").Do([&](CMainFrame*) {
-                if (const CConfigDoc* config = CurrentConfig()) {
-                    mask = config->GetConfig().GetTransmission().GetRemovedGears();
-                    auxRatios = config->GetConfig().GetTransmission().GetAuxRatioCount();
-                }
-            }),
-            Settled("summary-drawn").Shot("47-transmission-in-the-summary").Then(Close),
-        },
-        {
-            ContinueWelcome(),
-            DeclineOrAcknowledge(),
-            // The transmission dialog's OK shows the gears once more.
-            AnswerTo<CGearsDialog>(ok),
-        });
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn(),
+                    NewConfiguration(),
+                    Command("application", ID_EDIT_APPLICATION),
+                    Modal<CApplicDialog>("a flatbed")
+                        .Do([](CApplicDialog* dialog) {
+                            ChooseRowStarting(dialog->Controls().applications, QStringLiteral("Flatbed"));
+                        })
+                        .Then(ok),
+                    Command("transmission", ID_EDIT_TRANSMISSION),
+                    Modal<CTransDialog>("with an auxiliary box")
+                        .Do([](CTransDialog* dialog) {
+                            ChooseTransmission(dialog, QStringLiteral("Torbek"), QStringLiteral("10"),
+                                               QStringLiteral("T10-1650"));
+                            Click(dialog->Controls().auxiliary);
+                        })
+                        .Shot("43-transmission-dialog")
+                        .Then([](CTransDialog* dialog) {
+                            Later([button = dialog->Controls().auxRatios] { Click(button); });
+                        }),
+                    Modal<CAuxTransDialog>("two auxiliary ratios")
+                        .Do([](CAuxTransDialog* ratios) {
+                            const Ui::AuxTransDialog& ui = ratios->Controls();
+                            Click(ui.two);
+                            Type(ui.ratio1, "1.0");
+                            Type(ui.ratio2, "0.78");
+                        })
+                        .Shot("43-auxiliary-ratios")
+                        .Then(ok),
+                    Modal<CTransDialog>("apply").Then(apply),
+                    Modal<CGearsDialog>("two gears removed")
+                        .Do([&](CGearsDialog* gears) {
+                            const Ui::GearsDialog& ui = gears->Controls();
+                            for (const int row : {0, 19}) {
+                                ui.gears->setCurrentRow(row);
+                                Click(ui.removeGear);
+                            }
+                            removedRows = removedIn(ui.gears);
+                        })
+                        .Shot("45-gears-removed")
+                        .Then(ok),
+                    Modal<CTransDialog>("apply again").Then(apply),
+                    Modal<CGearsDialog>("still removed")
+                        .Do([&](CGearsDialog* gears) { removedAgain = removedIn(gears->Controls().gears); })
+                        .Shot("46-gears-still-removed")
+                        .Then(ok),
+                    Modal<CTransDialog>("ok").Then(ok),
+                    Main("closed").Do([&](CMainFrame*) {
+                        if (const CConfigDoc* config = CurrentConfig()) {
+                            mask = config->GetConfig().GetTransmission().GetRemovedGears();
+                            auxRatios = config->GetConfig().GetTransmission().GetAuxRatioCount();
+                        }
+                    }),
+                    Settled("summary-drawn").Shot("47-transmission-in-the-summary").Then(Close),
+                },
+                {
+                    ContinueWelcome(),
+                    DeclineOrAcknowledge(),
+                    // The transmission dialog's OK shows the gears once more.
+                    AnswerTo<CGearsDialog>(ok),
+                });
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
@@ -228,39 +240,43 @@ void TestWalkthrough::theEngineIsChosenInItsDialog()
         return ui.rating->currentItem() ? ui.rating->currentItem()->data(Qt::UserRole).toInt() : -1;
     };
 
-    const WALK_RESULT result = RunWalk(
-        g_Codes,
-        {
-            LogIn(),
-            NewConfiguration(),
-            Command("engine", ID_EDIT_ENGINE),
-            Modal<CEngineDialog>("applied, then cancelled")
-                .Do([&](CEngineDialog*) { ratingAtStart = CurrentRating(); })
-                .Shot("48-engine-dialog")
-                .Do([&](CEngineDialog* dialog) {
-                    applied = choose(dialog);
-                    ClickButton(dialog->Controls().buttons, QDialogButtonBox::Apply);
-                })
-                .Shot("49-engine-applied")
-                .Then([](CEngineDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Cancel); }),
-            Main("cancelled").Do([&](CMainFrame* frame) {
-                afterCancel = CurrentRating();
-                markAfterCancel = frame->ComponentMark(1);
-            }),
-            Settled("cancelled-drawn").Shot("50-engine-cancelled").Then(Trigger(ID_EDIT_ENGINE)),
-            Modal<CEngineDialog>("chosen with OK")
-                .Do([&](CEngineDialog* dialog) { choose(dialog); })
-                .Shot("51-engine-chosen-again")
-                .Then([](CEngineDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
-            Main("chosen").Do([&](CMainFrame* frame) {
-                afterOk = CurrentRating();
-                markAfterOk = frame->ComponentMark(1);
-                if (const CConfigDoc* config = CurrentConfig())
-                    ratingType = config->GetConfig().GetEngine().GetRating().RatingType;
-            }),
-            Settled("summary-drawn").Shot("52-engine-in-the-summary").Then(Close),
-        },
-        {ContinueWelcome(), DeclineOrAcknowledge()});
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn(),
+                    NewConfiguration(),
+                    Command("engine", ID_EDIT_ENGINE),
+                    Modal<CEngineDialog>("applied, then cancelled")
+                        .Do([&](CEngineDialog*) { ratingAtStart = CurrentRating(); })
+                        .Shot("48-engine-dialog")
+                        .Do([&](CEngineDialog* dialog) {
+                            applied = choose(dialog);
+                            ClickButton(dialog->Controls().buttons, QDialogButtonBox::Apply);
+                        })
+                        .Shot("49-engine-applied")
+                        .Then([](CEngineDialog* dialog) {
+                            ClickButton(dialog->Controls().buttons, QDialogButtonBox::Cancel);
+                        }),
+                    Main("cancelled").Do([&](CMainFrame* frame) {
+                        afterCancel = CurrentRating();
+                        markAfterCancel = frame->ComponentMark(1);
+                    }),
+                    Settled("cancelled-drawn").Shot("50-engine-cancelled").Then(Trigger(ID_EDIT_ENGINE)),
+                    Modal<CEngineDialog>("chosen with OK")
+                        .Do([&](CEngineDialog* dialog) { choose(dialog); })
+                        .Shot("51-engine-chosen-again")
+                        .Then([](CEngineDialog* dialog) {
+                            ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok);
+                        }),
+                    Main("chosen").Do([&](CMainFrame* frame) {
+                        afterOk = CurrentRating();
+                        markAfterOk = frame->ComponentMark(1);
+                        if (const CConfigDoc* config = CurrentConfig())
+                            ratingType = config->GetConfig().GetEngine().GetRating().RatingType;
+                    }),
+                    Settled("summary-drawn").Shot("52-engine-in-the-summary").Then(Close),
+                },
+                {ContinueWelcome(), DeclineOrAcknowledge()});
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
@@ -304,7 +320,8 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
             OpenFile(sample),
             Modal<QMessageBox>("notes offered")
                 .When([](QMessageBox* box) {
-                    return box->text().contains(QLatin1String("advisory notes")) && box->button(QMessageBox::Yes);
+                    return box->text().contains(QLatin1String("advisory notes")) &&
+                           box->button(QMessageBox::Yes);
                 })
                 .Then(Pick(QMessageBox::Yes)),
             Main("notes shown")
@@ -362,7 +379,9 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
                                      ? regen->CurrentField(field)->text()
                                      : QString();
                 })
-                .Then([](CRegenTriggerDialog* regen) { ClickButton(regen->Controls().buttons, QDialogButtonBox::Ok); }),
+                .Then([](CRegenTriggerDialog* regen) {
+                    ClickButton(regen->Controls().buttons, QDialogButtonBox::Ok);
+                }),
             Main("done").Then(Close),
         },
         {
@@ -401,48 +420,50 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
         return config ? config->FindView<CFuelMap>() : nullptr;
     };
 
-    const WALK_RESULT result = RunWalk(
-        g_Codes,
-        {
-            LogIn("torquemax"),
-            OpenFile(sample),
-            WithConfiguration("opened")
-                .Do([&](CMainFrame* frame) {
-                    accessLevel = GetCurrentUser()->GetAccessLevel();
-                    frame->Refresh();
-                    commandEnabled = frame->Command(ID_UTILITIES_FUEL_MAP_PLOT)->isEnabled();
-                })
-                .Then(Trigger(ID_UTILITIES_FUEL_MAP_PLOT)),
-            Modal<CFuelMapDialog>("fuel against power")
-                .Do([&](CFuelMapDialog* dialog) {
-                    const Ui::FuelMapDialog& ui = dialog->Controls();
-                    ui.yAxis->setCurrentIndex(ui.yAxis->findText(QStringLiteral("Fuel (L/hr)")));
-                    ui.rpm->setCurrentIndex(std::min(5, ui.rpm->count() - 1));
-                    chosenLine = ui.rpm->currentText();
-                })
-                .Shot("54-fuel-map-dialog")
-                .Then([](CFuelMapDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
-            Main("plotted")
-                .When([&](CMainFrame*) { return plot() && !plot()->IsRefreshPending(); })
-                .Do([&](CMainFrame* frame) {
-                    CFuelMap* view = plot();
-                    if (QWidget* window = view->window(); window && window != frame)
-                        caption = window->windowTitle();
-                    if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
-                        caption = sub->windowTitle();
-                        sub->resize(820, 460);
-                    }
-                    points = view->GetGraph()->NumPoints;
-                    leftTitle = view->GetGraph()->LeftTitle;
-                }),
-            Settled("plot-drawn")
-                .Do([&](CMainFrame* frame) {
-                    Shot(plot(), "55-fuel-map-window");
-                    Shot(frame, "56-fuel-map-in-the-frame");
-                })
-                .Then(Close),
-        },
-        {ContinueWelcome(), DeclineOrAcknowledge()});
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn("torquemax"),
+                    OpenFile(sample),
+                    WithConfiguration("opened")
+                        .Do([&](CMainFrame* frame) {
+                            accessLevel = GetCurrentUser()->GetAccessLevel();
+                            frame->Refresh();
+                            commandEnabled = frame->Command(ID_UTILITIES_FUEL_MAP_PLOT)->isEnabled();
+                        })
+                        .Then(Trigger(ID_UTILITIES_FUEL_MAP_PLOT)),
+                    Modal<CFuelMapDialog>("fuel against power")
+                        .Do([&](CFuelMapDialog* dialog) {
+                            const Ui::FuelMapDialog& ui = dialog->Controls();
+                            ui.yAxis->setCurrentIndex(ui.yAxis->findText(QStringLiteral("Fuel (L/hr)")));
+                            ui.rpm->setCurrentIndex(std::min(5, ui.rpm->count() - 1));
+                            chosenLine = ui.rpm->currentText();
+                        })
+                        .Shot("54-fuel-map-dialog")
+                        .Then([](CFuelMapDialog* dialog) {
+                            ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok);
+                        }),
+                    Main("plotted")
+                        .When([&](CMainFrame*) { return plot() && !plot()->IsRefreshPending(); })
+                        .Do([&](CMainFrame* frame) {
+                            CFuelMap* view = plot();
+                            if (QWidget* window = view->window(); window && window != frame)
+                                caption = window->windowTitle();
+                            if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
+                                caption = sub->windowTitle();
+                                sub->resize(820, 460);
+                            }
+                            points = view->GetGraph()->NumPoints;
+                            leftTitle = view->GetGraph()->LeftTitle;
+                        }),
+                    Settled("plot-drawn")
+                        .Do([&](CMainFrame* frame) {
+                            Shot(plot(), "55-fuel-map-window");
+                            Shot(frame, "56-fuel-map-in-the-frame");
+                        })
+                        .Then(Close),
+                },
+                {ContinueWelcome(), DeclineOrAcknowledge()});
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);

@@ -67,7 +67,8 @@ void TestWalkthrough::aNewConfigurationIsCompletedWithTheSevenDialogs()
             Command("transmission", ID_EDIT_TRANSMISSION),
             Modal<CTransDialog>("T10-1650")
                 .Do([](CTransDialog* dialog) {
-                    ChooseTransmission(dialog, QStringLiteral("Torbek"), QStringLiteral("10"), QStringLiteral("T10-1650"));
+                    ChooseTransmission(dialog, QStringLiteral("Torbek"), QStringLiteral("10"),
+                                       QStringLiteral("T10-1650"));
                 })
                 .Shot("57-new-transmission")
                 .Then(ok),
@@ -105,7 +106,8 @@ void TestWalkthrough::aNewConfigurationIsCompletedWithTheSevenDialogs()
                 .Do([](CAccessoriesDialog* dialog) {
                     const Ui::AccessoriesDialog& ui = dialog->Controls();
                     // On its label: the button stretches across the group, past its text.
-                    QTest::mouseClick(ui.viscousFan, Qt::LeftButton, {}, QPoint(8, ui.viscousFan->height() / 2));
+                    QTest::mouseClick(ui.viscousFan, Qt::LeftButton, {},
+                                      QPoint(8, ui.viscousFan->height() / 2));
                     ui.airConditioning->setChecked(true);
                 })
                 .Shot("61-new-accessories")
@@ -119,12 +121,10 @@ void TestWalkthrough::aNewConfigurationIsCompletedWithTheSevenDialogs()
                 .Shot("62-new-configuration-complete")
                 .Then(Trigger(ID_FILE_SAVE_CONFIGURATION_AS)),
             ChooseFile("save as", saved),
-            Main("saved")
-                .When([&](CMainFrame*) { return fs::exists(saved); })
-                .Then([](CMainFrame* frame) {
-                    frame->MdiArea()->closeAllSubWindows();
-                    Trigger(ID_FILE_OPEN_CONFIGURATION)(frame);
-                }),
+            Main("saved").When([&](CMainFrame*) { return fs::exists(saved); }).Then([](CMainFrame* frame) {
+                frame->MdiArea()->closeAllSubWindows();
+                Trigger(ID_FILE_OPEN_CONFIGURATION)(frame);
+            }),
             ChooseFile("open it again", saved),
             Main("reopened").Do([&](CMainFrame* frame) {
                 if (const CConfigDoc* config = CurrentConfig()) {
@@ -141,13 +141,14 @@ void TestWalkthrough::aNewConfigurationIsCompletedWithTheSevenDialogs()
 
     const QString set = QString::fromStdString(ComponentMarkText(STATUS_SET));
     // A new configuration has only its standard accessories.
-    QStringList accessoriesOnly(CONFIG_COMPONENT_COUNT, QString::fromStdString(ComponentMarkText(STATUS_NOT_SET)));
+    QStringList accessoriesOnly(CONFIG_COMPONENT_COUNT,
+                                QString::fromStdString(ComponentMarkText(STATUS_NOT_SET)));
     accessoriesOnly[COMPONENT_ACCESSORIES] = set;
     QCOMPARE(marksAtStart, accessoriesOnly);
     QCOMPARE(marks, QStringList(CONFIG_COMPONENT_COUNT, set));
     QCOMPARE(reopenedMarks, marks);
-    for (const char* chosen : {"Line Haul Tractor", "T10-1650", "Torbek", "Low Profile Radial", "275/80 R22.5",
-                               "Halvik", "Viscous", "AD-20 Heavy Duty"})
+    for (const char* chosen : {"Line Haul Tractor", "T10-1650", "Torbek", "Low Profile Radial",
+                               "275/80 R22.5", "Halvik", "Viscous", "AD-20 Heavy Duty"})
         QVERIFY2(summary.contains(QString::fromUtf8(chosen)), chosen);
     QVERIFY2(summary.filter(QStringLiteral("3.36")).size() > 0, qPrintable(summary.join(QLatin1Char('|'))));
 
@@ -169,38 +170,40 @@ void TestWalkthrough::anAutomaticsConverterOutputAndNotesPagesArePrintedToPdf()
     const fs::path sample = Sample("Automatic KB-6 Severe.cfg");
     const fs::path pdf = m_Root / "converter report.pdf";
 
-    const WALK_RESULT result = RunWalk(
-        g_Codes,
-        {
-            LogIn(),
-            OpenFile(sample),
-            WithConfiguration("opened", true).Then(Trigger(ID_FILE_PRINT_REPORTS)),
-            Modal<CPrintReportsDialog>("converter and output pages")
-                .Do([](CPrintReportsDialog* reports) {
-                    reports->resize(reports->sizeHint());
-                    reports->PerformanceButton()->click();
-                    SelectReports(reports, {QStringLiteral("Engine-Converter Match"), QStringLiteral("Transmission Output")});
-                })
-                .Shot("49-print-reports-converter")
-                .Then([&](CPrintReportsDialog* reports) {
-                    PrintTo(pdf);
-                    reports->PrintButton()->click();
-                }),
-            Modal<QPrintDialog>("print").Then([](QPrintDialog* print) { print->accept(); }),
-            Main("printed").When([&](CMainFrame*) { return fs::exists(pdf); }).Then(Close),
-        },
-        {ContinueWelcome(), DeclineOrAcknowledge()});
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn(),
+                    OpenFile(sample),
+                    WithConfiguration("opened", true).Then(Trigger(ID_FILE_PRINT_REPORTS)),
+                    Modal<CPrintReportsDialog>("converter and output pages")
+                        .Do([](CPrintReportsDialog* reports) {
+                            reports->resize(reports->sizeHint());
+                            reports->PerformanceButton()->click();
+                            SelectReports(reports, {QStringLiteral("Engine-Converter Match"),
+                                                    QStringLiteral("Transmission Output")});
+                        })
+                        .Shot("49-print-reports-converter")
+                        .Then([&](CPrintReportsDialog* reports) {
+                            PrintTo(pdf);
+                            reports->PrintButton()->click();
+                        }),
+                    Modal<QPrintDialog>("print").Then([](QPrintDialog* print) { print->accept(); }),
+                    Main("printed").When([&](CMainFrame*) { return fs::exists(pdf); }).Then(Close),
+                },
+                {ContinueWelcome(), DeclineOrAcknowledge()});
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
     QVERIFY(fs::exists(pdf));
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()),
-                                             QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
     QVERIFY(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* wanted : {"Engine-Converter Match", "LOCKUP OPERATION", "TRANSMISSION OUTPUT PERFORMANCE",
-                               "Forward 1, Ratio", "BTU/min", "Advisory Notes", "The following is a list of advisory"})
+    for (const char* wanted :
+         {"Engine-Converter Match", "LOCKUP OPERATION", "TRANSMISSION OUTPUT PERFORMANCE", "Forward 1, Ratio",
+          "BTU/min", "Advisory Notes", "The following is a list of advisory"})
         QVERIFY2(printed.contains(QLatin1String(wanted)), wanted);
     QVERIFY(ShotsOfPdf(pdf, "49-printed-page"));
 }

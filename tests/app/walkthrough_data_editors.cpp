@@ -55,7 +55,8 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
             LogIn(),
             NewConfiguration(),
             Command("transmission", ID_EDIT_TRANSMISSION),
-            Modal<CTransDialog>("add").Then([](CTransDialog* dialog) { Later([button = dialog->Controls().add] { Click(button); }); }),
+            Modal<CTransDialog>("add").Then(
+                [](CTransDialog* dialog) { Later([button = dialog->Controls().add] { Click(button); }); }),
             Modal<CTransEdDialog>("a 13-speed")
                 .Do([](CTransEdDialog* editor) { return Activated(editor); })
                 .Do([&](CTransEdDialog* editor) {
@@ -82,11 +83,12 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
                     ChooseTransmission(dialog, maker, QStringLiteral("13"), QStringLiteral("WALK-13"));
                 })
                 .Shot("49-transmission-added")
-                .Then([](CTransDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
+                .Then([](CTransDialog* dialog) {
+                    ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok);
+                }),
             Command("axle data", ID_UTILITIES_AXLE_DATA_EDITOR),
-            Modal<CAxleSelDialog>("add").Then([](CAxleSelDialog* browser) {
-                Later([button = browser->AddButton()] { Click(button); });
-            }),
+            Modal<CAxleSelDialog>("add").Then(
+                [](CAxleSelDialog* browser) { Later([button = browser->AddButton()] { Click(button); }); }),
             Modal<CAxleEdDialog>("a ratio of 3.91")
                 .Do([](CAxleEdDialog* editor) { return Activated(editor); })
                 .Do([](CAxleEdDialog* editor) {
@@ -97,7 +99,9 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
                 .Shot("50-axle-editor-add")
                 .Then(okOf),
             Modal<CAxleSelDialog>("added")
-                .Do([](CAxleSelDialog* browser) { ChooseRowStarting(browser->Makers(), QStringLiteral("Walk")); })
+                .Do([](CAxleSelDialog* browser) {
+                    ChooseRowStarting(browser->Makers(), QStringLiteral("Walk"));
+                })
                 .Shot("50-axle-ratio-added")
                 .Then([](CAxleSelDialog* browser) { browser->accept(); }),
             Command("axles", ID_EDIT_AXLES),
@@ -113,7 +117,9 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
                         ui.ratio->setCurrentIndex(index);
                 })
                 .Shot("51-axles-with-the-new-ratio")
-                .Then([](CAxlesDialog* axles) { ClickButton(axles->Controls().buttons, QDialogButtonBox::Ok); }),
+                .Then([](CAxlesDialog* axles) {
+                    ClickButton(axles->Controls().buttons, QDialogButtonBox::Ok);
+                }),
             Main("both fitted")
                 .Do([&](CMainFrame*) {
                     if (const CConfigDoc* config = CurrentConfig()) {
@@ -132,7 +138,9 @@ void TestWalkthrough::aTransmissionAndAnAxleRatioAreAddedUsedAndTheRatioDeleted(
                     ChooseRowStarting(browser->Makers(), QStringLiteral("Walk"));
                     browser->DriveType(1)->click();
                 })
-                .Then([](CAxleSelDialog* browser) { Later([button = browser->DeleteButton()] { Click(button); }); }),
+                .Then([](CAxleSelDialog* browser) {
+                    Later([button = browser->DeleteButton()] { Click(button); });
+                }),
             Modal<QMessageBox>("delete question")
                 .When([](QMessageBox* box) { return HasButton(box, QMessageBox::Yes); })
                 .Shot("52-delete-axle-question")
@@ -185,53 +193,56 @@ void TestWalkthrough::aSampleGetsAUserEnteredShiftSchedule()
                 Click(button);
     };
 
-    const WALK_RESULT result = RunWalk(
-        g_Codes,
-        {
-            LogIn(),
-            OpenFile(sample),
-            WithConfiguration("opened").Then([&commandEnabled](CMainFrame* frame) {
-                Later([frame, &commandEnabled] {
-                    // The Utilities menu refreshes its commands as it opens.
-                    frame->Refresh();
-                    QAction* command = frame->Command(ID_UTILITIES_SHIFT_SCHEDULE);
-                    commandEnabled = command->isEnabled();
-                    if (commandEnabled)
-                        command->trigger();
-                    else if (CConfigDoc* config = GetTorvaneApp()->Finders().GetCurrentConfigDoc())
-                        config->GetEditing().OnUserShiftSchedule();
-                });
-            }),
-            Modal<CShiftEditDlg>("gear 5 typed over")
-                .Shot("54-shift-editor-opened")
-                .Do([&](CShiftEditDlg* dialog) {
-                    // Gear 5's up-shift, clicked, typed over, left with Enter.
-                    CShiftGrid& grid = dialog->Grid();
-                    const QPoint cell(grid.GetColumnWidth(0) + grid.GetColumnWidth(1) + 5, 4 * grid.GetRowHeight() + 5);
-                    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-                    QTest::keyClicks(grid.OpenEditor(), QStringLiteral("1800"));
-                    QTest::keyClick(grid.OpenEditor(), Qt::Key_Return);
-                    typedCell = grid.GetCellText(4, 2);
-                })
-                .Shot("55-shift-editor-typed")
-                .Do([&](CShiftEditDlg* dialog) {
-                    press(dialog, QDialogButtonBox::ApplyRole);
-                    afterApply = schedule();
-                    Later([] {
-                        if (CMainFrame* frame = VisibleMainFrame())
-                            Shot(frame, "56-summary-after-apply");
-                    });
-                }),
-            Modal<CShiftEditDlg>("ok").Then([&](CShiftEditDlg* dialog) { press(dialog, QDialogButtonBox::AcceptRole); }),
-            // Closing asks whether to save the changes: the answers go on.
-            Main("done").Do([&](CMainFrame*) {
-                afterOk = schedule();
-                if (const CConfigDoc* config = CurrentConfig())
-                    upShift = config->GetConfig().GetTransmission().GetUpshiftRpm(Direction::Forward, 4);
-            }),
-            Settled("summary-drawn").Shot("57-summary-after-ok").Then(Close),
-        },
-        {ContinueWelcome(), DeclineOrAcknowledge()});
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn(),
+                    OpenFile(sample),
+                    WithConfiguration("opened").Then([&commandEnabled](CMainFrame* frame) {
+                        Later([frame, &commandEnabled] {
+                            // The Utilities menu refreshes its commands as it opens.
+                            frame->Refresh();
+                            QAction* command = frame->Command(ID_UTILITIES_SHIFT_SCHEDULE);
+                            commandEnabled = command->isEnabled();
+                            if (commandEnabled)
+                                command->trigger();
+                            else if (CConfigDoc* config = GetTorvaneApp()->Finders().GetCurrentConfigDoc())
+                                config->GetEditing().OnUserShiftSchedule();
+                        });
+                    }),
+                    Modal<CShiftEditDlg>("gear 5 typed over")
+                        .Shot("54-shift-editor-opened")
+                        .Do([&](CShiftEditDlg* dialog) {
+                            // Gear 5's up-shift, clicked, typed over, left with Enter.
+                            CShiftGrid& grid = dialog->Grid();
+                            const QPoint cell(grid.GetColumnWidth(0) + grid.GetColumnWidth(1) + 5,
+                                              4 * grid.GetRowHeight() + 5);
+                            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+                            QTest::keyClicks(grid.OpenEditor(), QStringLiteral("1800"));
+                            QTest::keyClick(grid.OpenEditor(), Qt::Key_Return);
+                            typedCell = grid.GetCellText(4, 2);
+                        })
+                        .Shot("55-shift-editor-typed")
+                        .Do([&](CShiftEditDlg* dialog) {
+                            press(dialog, QDialogButtonBox::ApplyRole);
+                            afterApply = schedule();
+                            Later([] {
+                                if (CMainFrame* frame = VisibleMainFrame())
+                                    Shot(frame, "56-summary-after-apply");
+                            });
+                        }),
+                    Modal<CShiftEditDlg>("ok").Then(
+                        [&](CShiftEditDlg* dialog) { press(dialog, QDialogButtonBox::AcceptRole); }),
+                    // Closing asks whether to save the changes: the answers go on.
+                    Main("done").Do([&](CMainFrame*) {
+                        afterOk = schedule();
+                        if (const CConfigDoc* config = CurrentConfig())
+                            upShift =
+                                config->GetConfig().GetTransmission().GetUpshiftRpm(Direction::Forward, 4);
+                    }),
+                    Settled("summary-drawn").Shot("57-summary-after-ok").Then(Close),
+                },
+                {ContinueWelcome(), DeclineOrAcknowledge()});
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
@@ -253,7 +264,9 @@ void TestWalkthrough::aRatingIsAddedWithItsCurveUsedAndDeleted()
     bool inTableAfterAdd = false;
     bool inTableAfterDelete = true;
     double firstPower = 0.0;
-    const auto inTable = [&newId] { return GetDataFileManager()->GetEngineDataFile().FindEngine(newId) != nullptr; };
+    const auto inTable = [&newId] {
+        return GetDataFileManager()->GetEngineDataFile().FindEngine(newId) != nullptr;
+    };
     const auto closeBrowser = [](CEngineSelDialog* browser) { Click(browser->CloseButton()); };
 
     const WALK_RESULT result = RunWalk(
@@ -297,11 +310,15 @@ void TestWalkthrough::aRatingIsAddedWithItsCurveUsedAndDeleted()
                 .Shot("63-rating-editor-filled")
                 .Then([](CEngRatingEdDlg* editor) { Click(editor->OkButton()); }),
             Modal<CEngineSelDialog>("added").Shot("64-engine-data-selection-after-add").Then(closeBrowser),
-            Main("listed").Do([&](CMainFrame*) { inTableAfterAdd = inTable(); }).Then(Trigger(ID_EDIT_ENGINE)),
+            Main("listed")
+                .Do([&](CMainFrame*) { inTableAfterAdd = inTable(); })
+                .Then(Trigger(ID_EDIT_ENGINE)),
             Modal<CEngineDialog>("the own rating")
                 .Do([&](CEngineDialog* dialog) { ChooseRating(dialog, newId); })
                 .Shot("68-engine-dialog-own-rating")
-                .Then([](CEngineDialog* dialog) { ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok); }),
+                .Then([](CEngineDialog* dialog) {
+                    ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok);
+                }),
             // The browser starts at the configuration's engine: the new rating.
             Main("chosen")
                 .Do([&](CMainFrame*) { appliedRating = CurrentRating(); })
@@ -309,9 +326,12 @@ void TestWalkthrough::aRatingIsAddedWithItsCurveUsedAndDeleted()
             Modal<CEngineSelDialog>("to delete")
                 .When([&](CEngineSelDialog* browser) { return browser->Editing().SelectedId() == newId; })
                 .Shot("65-engine-data-selection-to-delete")
-                .Then([](CEngineSelDialog* browser) { Later([browser] { Click(browser->DeleteButton()); }); }),
+                .Then(
+                    [](CEngineSelDialog* browser) { Later([browser] { Click(browser->DeleteButton()); }); }),
             Modal<QMessageBox>("delete question")
-                .When([](QMessageBox* box) { return box->text().contains(QStringLiteral("Delete the selected rating?")); })
+                .When([](QMessageBox* box) {
+                    return box->text().contains(QStringLiteral("Delete the selected rating?"));
+                })
                 .Shot("66-rating-delete-question")
                 .Then(Pick(QMessageBox::Yes)),
             Modal<CEngineSelDialog>("deleted")

@@ -23,7 +23,10 @@ namespace walk {
 
 const CAccessCodeCheck* g_Codes = nullptr;
 
-std::set<std::string> Seen(const WALK_RESULT& result) { return {result.taken.begin(), result.taken.end()}; }
+std::set<std::string> Seen(const WALK_RESULT& result)
+{
+    return {result.taken.begin(), result.taken.end()};
+}
 
 bool CProgressWatch::eventFilter(QObject* watched, QEvent* event)
 {
@@ -45,14 +48,18 @@ bool CProgressWatch::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool RunEnded(QMessageBox* box) { return box->button(QMessageBox::Ok) != nullptr; }
+bool RunEnded(QMessageBox* box)
+{
+    return box->button(QMessageBox::Ok) != nullptr;
+}
 
 Answer RunTheTripProposed()
 {
     return AnswerTo<CPrepareSim>([](CPrepareSim* details) { details->OkButton()->click(); });
 }
 
-void ChooseTransmission(CTransDialog* dialog, const QString& maker, const QString& gears, const QString& model)
+void ChooseTransmission(CTransDialog* dialog, const QString& maker, const QString& gears,
+                        const QString& model)
 {
     const Ui::TransDialog& ui = dialog->Controls();
     ChooseRowStarting(ui.makers, maker);

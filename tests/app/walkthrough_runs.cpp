@@ -56,7 +56,9 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
             Modal<CRouteSelectDialog>("a route")
                 .Do([](CRouteSelectDialog* select) { select->resize(600, 540); })
                 .Then([](CRouteSelectDialog* select) { select->OkButton()->click(); }),
-            Main("chosen").When([](CMainFrame*) { return CurrentRoute() != nullptr; }).Then(Trigger(ID_SIMULATION_RUN)),
+            Main("chosen")
+                .When([](CMainFrame*) { return CurrentRoute() != nullptr; })
+                .Then(Trigger(ID_SIMULATION_RUN)),
             Modal<CPrepareSim>("the trip proposed")
                 .Do([&](CPrepareSim* details) { detailsCaption = details->windowTitle(); })
                 .Shot("31-simulation-details")
@@ -71,9 +73,11 @@ void TestWalkthrough::aSampleIsRunOverAShippedRoute()
             Main("finished").Do([&](CMainFrame*) {
                 const CDocTemplate& resultsTemplate = GetTorvaneApp()->GetTemplate(DocTemplateId::Results);
                 for (CTorvaneDoc* document : resultsTemplate.GetDocuments())
-                    if (const auto* results = qobject_cast<const CResultsDoc*>(document); results && results->HasResults())
+                    if (const auto* results = qobject_cast<const CResultsDoc*>(document);
+                        results && results->HasResults())
                         ++runs;
-                const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
+                const auto* comparison =
+                    qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
                 if (comparison)
                     comparisonRows = static_cast<int>(comparison->m_SimStore->m_Rows.size());
             }),
@@ -144,8 +148,9 @@ void TestWalkthrough::theMenusFollowTheAccessLevel()
     // them for the administrator.
     QCOMPARE(utilityCounts.size(), 3);
     QVERIFY2(utilityCounts[0] < utilityCounts[1] && utilityCounts[1] < utilityCounts[2],
-             qPrintable(QString::number(utilityCounts[0]) + QLatin1Char(' ') + QString::number(utilityCounts[1]) +
-                        QLatin1Char(' ') + QString::number(utilityCounts[2])));
+             qPrintable(QString::number(utilityCounts[0]) + QLatin1Char(' ') +
+                        QString::number(utilityCounts[1]) + QLatin1Char(' ') +
+                        QString::number(utilityCounts[2])));
     QVERIFY2(!details.isEmpty(), "the File Details panel stayed empty");
 }
 
@@ -173,8 +178,11 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
                 engine->accept();
             }),
             Command("choose a route", ID_SIMULATION_SELECT_ROUTE),
-            Modal<CRouteSelectDialog>("a route").Then([](CRouteSelectDialog* select) { select->OkButton()->click(); }),
-            Main("chosen").When([](CMainFrame*) { return CurrentRoute() != nullptr; }).Then(Trigger(ID_SIMULATION_RUN)),
+            Modal<CRouteSelectDialog>("a route").Then(
+                [](CRouteSelectDialog* select) { select->OkButton()->click(); }),
+            Main("chosen")
+                .When([](CMainFrame*) { return CurrentRoute() != nullptr; })
+                .Then(Trigger(ID_SIMULATION_RUN)),
             Modal<CPrepareSim>("the trip").Then([](CPrepareSim* details) { details->OkButton()->click(); }),
             Modal<QMessageBox>("run over").When(RunEnded).Then(Pick(QMessageBox::Ok)),
             Command("preview asked", ID_FILE_PRINT_REPORTS),
@@ -186,7 +194,8 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
                 })
                 .Shot("40-print-reports-performance")
                 .Then([](CPrintReportsDialog* reports) { reports->PreviewButton()->click(); }),
-            Modal<QPrintPreviewDialog>("preview").Do([](QPrintPreviewDialog* preview) { preview->resize(900, 760); }),
+            Modal<QPrintPreviewDialog>("preview").Do(
+                [](QPrintPreviewDialog* preview) { preview->resize(900, 760); }),
             // Looked at once the preview has made its pages.
             Modal<QPrintPreviewDialog>("preview made")
                 .When([&](QPrintPreviewDialog* preview) { return pageCount(preview) > 0; })
@@ -205,7 +214,9 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
                     PrintTo(pdf);
                     reports->PrintButton()->click();
                 }),
-            Modal<QPrintDialog>("print").Shot("43-print-dialog").Then([](QPrintDialog* print) { print->accept(); }),
+            Modal<QPrintDialog>("print").Shot("43-print-dialog").Then([](QPrintDialog* print) {
+                print->accept();
+            }),
             Settled("printed")
                 .When([&](CMainFrame*) { return fs::exists(pdf); })
                 .Shot("45-after-printing")
@@ -236,7 +247,7 @@ void TestWalkthrough::aReportIsPreviewedAndPrintedToPdf()
     info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
     QVERIFY(info.waitForFinished(30000));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+([6-9]|[1-9][0-9])"))), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+([6-9]|[1-9][0-9])"))),
+             qPrintable(text));
     QVERIFY(ShotsOfPdf(pdf, "44-printed-page"));
 }
-

@@ -47,45 +47,49 @@ void TestWalkthrough::aQuitIsCancelledAndEveryWindowStays()
     int configurationsBefore = -1;
     int configurationsAfter = -1;
     bool stillShown = false;
-    const auto saveQuestion = [](QMessageBox* box) { return box->text().startsWith(QLatin1String("Save changes")); };
+    const auto saveQuestion = [](QMessageBox* box) {
+        return box->text().startsWith(QLatin1String("Save changes"));
+    };
     const auto asked = [&questions](QMessageBox* box) { questions << box->text(); };
 
-    const WALK_RESULT result = RunWalk(
-        g_Codes,
-        {
-            LogIn(),
-            OpenFile(sample),
-            WithConfiguration("opened", true).Then(Trigger(ID_PERFORMANCE_ACCELERATION)),
-            Command("a new one", ID_FILE_NEW_CONFIGURATION),
-            Main("two open").When([](CMainFrame*) { return OpenConfigurations() >= 2; }).Then(Trigger(ID_EDIT_ACCESSORIES)),
-            Modal<CAccessoriesDialog>("changed").Then([](CAccessoriesDialog* dialog) {
-                dialog->Controls().airConditioning->click();
-                dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
-            }),
-            // Alt+F4: the window manager's close of the main window.
-            Main("quit")
-                .Do([&](CMainFrame* frame) {
-                    windowsBefore = SubWindowCount(frame);
-                    configurationsBefore = OpenConfigurations();
-                })
-                .Shot("89-before-quitting")
-                .Then(Close),
-            Modal<QMessageBox>("cancelled")
-                .When(saveQuestion)
-                .Do(asked)
-                .Shot("90-quit-save-question")
-                .Then(Pick(QMessageBox::Cancel)),
-            Main("quit again")
-                .Do([&](CMainFrame* frame) {
-                    windowsAfter = SubWindowCount(frame);
-                    configurationsAfter = OpenConfigurations();
-                    stillShown = frame->isVisible();
-                    ShotAtScreenSizes(frame, "91-quit-cancelled");
-                })
-                .Then(Close),
-            Modal<QMessageBox>("not saved").When(saveQuestion).Do(asked).Then(Pick(QMessageBox::No)),
-        },
-        {ContinueWelcome(), DeclineOrAcknowledge()});
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn(),
+                    OpenFile(sample),
+                    WithConfiguration("opened", true).Then(Trigger(ID_PERFORMANCE_ACCELERATION)),
+                    Command("a new one", ID_FILE_NEW_CONFIGURATION),
+                    Main("two open")
+                        .When([](CMainFrame*) { return OpenConfigurations() >= 2; })
+                        .Then(Trigger(ID_EDIT_ACCESSORIES)),
+                    Modal<CAccessoriesDialog>("changed").Then([](CAccessoriesDialog* dialog) {
+                        dialog->Controls().airConditioning->click();
+                        dialog->Controls().buttons->button(QDialogButtonBox::Ok)->click();
+                    }),
+                    // Alt+F4: the window manager's close of the main window.
+                    Main("quit")
+                        .Do([&](CMainFrame* frame) {
+                            windowsBefore = SubWindowCount(frame);
+                            configurationsBefore = OpenConfigurations();
+                        })
+                        .Shot("89-before-quitting")
+                        .Then(Close),
+                    Modal<QMessageBox>("cancelled")
+                        .When(saveQuestion)
+                        .Do(asked)
+                        .Shot("90-quit-save-question")
+                        .Then(Pick(QMessageBox::Cancel)),
+                    Main("quit again")
+                        .Do([&](CMainFrame* frame) {
+                            windowsAfter = SubWindowCount(frame);
+                            configurationsAfter = OpenConfigurations();
+                            stillShown = frame->isVisible();
+                            ShotAtScreenSizes(frame, "91-quit-cancelled");
+                        })
+                        .Then(Close),
+                    Modal<QMessageBox>("not saved").When(saveQuestion).Do(asked).Then(Pick(QMessageBox::No)),
+                },
+                {ContinueWelcome(), DeclineOrAcknowledge()});
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
@@ -113,7 +117,8 @@ void TestWalkthrough::aSecondRunOfTheSameTripJoinsTheComparison()
     int rowsAfterFirst = -1;
     int rowsAfterSecond = -1;
     const auto rows = [] {
-        const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
+        const auto* comparison =
+            qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
         return comparison ? static_cast<int>(comparison->m_SimStore->m_Rows.size()) : -1;
     };
     const auto completed = [](QMessageBox* box) {
@@ -121,48 +126,53 @@ void TestWalkthrough::aSecondRunOfTheSameTripJoinsTheComparison()
     };
     const auto ok = [](CPrepareSim* details) { details->OkButton()->click(); };
 
-    const WALK_RESULT result = RunWalk(
-        g_Codes,
-        {
-            LogIn(),
-            OpenFile(sample),
-            WithConfiguration("opened", true).Then(Trigger(ID_SIMULATION_SELECT_ROUTE)),
-            Modal<CRouteSelectDialog>("a route").Then([](CRouteSelectDialog* select) { select->OkButton()->click(); }),
-            Main("chosen").When([](CMainFrame*) { return CurrentRoute() != nullptr; }).Then(Trigger(ID_SIMULATION_RUN)),
-            Modal<CPrepareSim>("5 % idle and two stops")
-                .Do([](CPrepareSim* details) {
-                    details->PercentIdleEdit()->setText(QStringLiteral("5"));
-                    details->StopsEdit()->setText(QStringLiteral("2"));
-                })
-                .Then(ok),
-            Modal<QMessageBox>("first run over").When(completed).Then(Pick(QMessageBox::Ok)),
-            Main("first done").Do([&](CMainFrame*) { rowsAfterFirst = rows(); }).Then(Trigger(ID_SIMULATION_RUN)),
-            Modal<CPrepareSim>("the last trip offered")
-                .Do([&](CPrepareSim* details) {
-                    offeredIdle = details->PercentIdleEdit()->text();
-                    offeredStops = details->StopsEdit()->text();
-                })
-                .Shot("92-second-run-offers-the-last-trip")
-                .Then(ok),
-            Modal<QMessageBox>("second run over").When(completed).Then(Pick(QMessageBox::Ok)),
-            Main("done").Do([&](CMainFrame*) { rowsAfterSecond = rows(); }),
-            Settled("joined").Shot("93-second-run-joined").Then(Close),
-        },
-        {
-            ContinueWelcome(),
-            AnswerTo<QMessageBox>([&](QMessageBox* box) {
-                const QString text = box->text();
-                if (text.contains(QLatin1String("Simulation Comparison table")))
-                    refusals << text;
-                if (text.startsWith(QLatin1String("Close existing simulation results")))
-                    box->button(QMessageBox::Ok)->click();
-                else if (box->button(QMessageBox::No))
-                    box->button(QMessageBox::No)->click();
-                else if (box->button(QMessageBox::Ok))
-                    box->button(QMessageBox::Ok)->click();
-            }),
-            RunTheTripProposed(),
-        });
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn(),
+                    OpenFile(sample),
+                    WithConfiguration("opened", true).Then(Trigger(ID_SIMULATION_SELECT_ROUTE)),
+                    Modal<CRouteSelectDialog>("a route").Then(
+                        [](CRouteSelectDialog* select) { select->OkButton()->click(); }),
+                    Main("chosen")
+                        .When([](CMainFrame*) { return CurrentRoute() != nullptr; })
+                        .Then(Trigger(ID_SIMULATION_RUN)),
+                    Modal<CPrepareSim>("5 % idle and two stops")
+                        .Do([](CPrepareSim* details) {
+                            details->PercentIdleEdit()->setText(QStringLiteral("5"));
+                            details->StopsEdit()->setText(QStringLiteral("2"));
+                        })
+                        .Then(ok),
+                    Modal<QMessageBox>("first run over").When(completed).Then(Pick(QMessageBox::Ok)),
+                    Main("first done")
+                        .Do([&](CMainFrame*) { rowsAfterFirst = rows(); })
+                        .Then(Trigger(ID_SIMULATION_RUN)),
+                    Modal<CPrepareSim>("the last trip offered")
+                        .Do([&](CPrepareSim* details) {
+                            offeredIdle = details->PercentIdleEdit()->text();
+                            offeredStops = details->StopsEdit()->text();
+                        })
+                        .Shot("92-second-run-offers-the-last-trip")
+                        .Then(ok),
+                    Modal<QMessageBox>("second run over").When(completed).Then(Pick(QMessageBox::Ok)),
+                    Main("done").Do([&](CMainFrame*) { rowsAfterSecond = rows(); }),
+                    Settled("joined").Shot("93-second-run-joined").Then(Close),
+                },
+                {
+                    ContinueWelcome(),
+                    AnswerTo<QMessageBox>([&](QMessageBox* box) {
+                        const QString text = box->text();
+                        if (text.contains(QLatin1String("Simulation Comparison table")))
+                            refusals << text;
+                        if (text.startsWith(QLatin1String("Close existing simulation results")))
+                            box->button(QMessageBox::Ok)->click();
+                        else if (box->button(QMessageBox::No))
+                            box->button(QMessageBox::No)->click();
+                        else if (box->button(QMessageBox::Ok))
+                            box->button(QMessageBox::Ok)->click();
+                    }),
+                    RunTheTripProposed(),
+                });
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
@@ -190,7 +200,8 @@ void TestWalkthrough::aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone()
             keyLost = true;
     };
     // On the main window, a key pressed as the step leaves it.
-    const auto key = [press](std::string name, Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const auto key = [press](std::string name, Qt::Key pressed,
+                             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         return std::move(Main(std::move(name)).Then([press, pressed, modifiers](CMainFrame*) {
             Later([press, pressed, modifiers] { press(pressed, modifiers); });
         }));
@@ -198,7 +209,9 @@ void TestWalkthrough::aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone()
     // A person types into a window once it is there and has the keyboard;
     // Enter is its OK.
     const auto enter = [press](auto*) { press(Qt::Key_Return); };
-    const auto keyed = [](auto step) { return std::move(step.When([](auto* window) { return HasKeyboard(window); })); };
+    const auto keyed = [](auto step) {
+        return std::move(step.When([](auto* window) { return HasKeyboard(window); }));
+    };
     const auto component = [&](std::string name, Qt::Key letter) {
         return key(std::move(name), letter, Qt::AltModifier);
     };
@@ -247,11 +260,15 @@ void TestWalkthrough::aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone()
                 .Do([&](QFileDialog* files) { return FileChosen(files, saved); })
                 .Then(enter),
             key("saved", Qt::Key_S, Qt::AltModifier).When([&](CMainFrame*) { return fs::exists(saved); }),
-            key("simulation menu", Qt::Key_R).When([](CMainFrame*) { return QApplication::activePopupWidget() != nullptr; }),
+            key("simulation menu", Qt::Key_R).When([](CMainFrame*) {
+                return QApplication::activePopupWidget() != nullptr;
+            }),
             keyed(Modal<CRouteSelectDialog>("route")).Then(enter),
             keyed(Modal<CPrepareSim>("trip")).Then(enter),
             keyed(Modal<QMessageBox>("run over"))
-                .When([](QMessageBox* box) { return box->text().contains(QLatin1String("completed the route")); })
+                .When([](QMessageBox* box) {
+                    return box->text().contains(QLatin1String("completed the route"));
+                })
                 .Then(enter),
             // The run's windows have closed: Ctrl+P must reach the main window.
             key("print", Qt::Key_P, Qt::ControlModifier).When([](CMainFrame* frame) {
@@ -271,7 +288,8 @@ void TestWalkthrough::aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone()
                 if (!HasKeyboard(box))
                     return true;
                 // A refused OK would leave its dialog open; say which.
-                if (!box->button(QMessageBox::No) && !box->text().contains(QLatin1String("completed the route")))
+                if (!box->button(QMessageBox::No) &&
+                    !box->text().contains(QLatin1String("completed the route")))
                     refused << box->text();
                 // Escape is No where a box asks, Enter its OK where it tells.
                 press(box->button(QMessageBox::No) ? Qt::Key_Escape : Qt::Key_Return);
@@ -283,7 +301,8 @@ void TestWalkthrough::aConfigurationIsMadeSavedRunAndPrintedByKeyboardAlone()
     QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char('\n'))));
     QVERIFY(!keyLost);
     QCOMPARE(result.taken.size(), result.steps);
-    QCOMPARE(marks, QStringList(CONFIG_COMPONENT_COUNT, QString::fromStdString(ComponentMarkText(STATUS_SET))));
+    QCOMPARE(marks,
+             QStringList(CONFIG_COMPONENT_COUNT, QString::fromStdString(ComponentMarkText(STATUS_SET))));
     QVERIFY(fs::exists(saved));
     QVERIFY(reportsOpened);
 }
@@ -324,10 +343,13 @@ void TestWalkthrough::theGuidesTourIsFollowed()
             Main("comparison opened")
                 .When([](CMainFrame*) { return GetTorvaneApp()->Finders().FindPerfCompDoc() != nullptr; })
                 .Do([&](CMainFrame*) {
-                    const auto* comparison = qobject_cast<const CConfigCompDoc*>(GetTorvaneApp()->Finders().FindPerfCompDoc());
+                    const auto* comparison =
+                        qobject_cast<const CConfigCompDoc*>(GetTorvaneApp()->Finders().FindPerfCompDoc());
                     perfRows = static_cast<int>(comparison->m_ConfigStore->GetCount());
                 }),
-            Settled("comparison-drawn").Shot("61-tour-performance-comparison").Then(Trigger(ID_SIMULATION_SELECT_ROUTE)),
+            Settled("comparison-drawn")
+                .Shot("61-tour-performance-comparison")
+                .Then(Trigger(ID_SIMULATION_SELECT_ROUTE)),
             Modal<CRouteSelectDialog>("the Korrin Gap crossing")
                 .Do([](CRouteSelectDialog* select) {
                     const int category = select->CategoryCombo()->findText(QStringLiteral("Mountain Grades"));
@@ -344,20 +366,26 @@ void TestWalkthrough::theGuidesTourIsFollowed()
                 .Then([](CRouteSelectDialog* select) { select->OkButton()->click(); }),
             Main("chosen")
                 .When([](CMainFrame*) { return CurrentRoute() != nullptr; })
-                .Do([&](CMainFrame*) { routeName = QString::fromStdString(CurrentRoute()->m_Route.m_RouteName); })
+                .Do([&](CMainFrame*) {
+                    routeName = QString::fromStdString(CurrentRoute()->m_Route.m_RouteName);
+                })
                 .Then(Trigger(ID_SIMULATION_RUN)),
-            Modal<CPrepareSim>("the trip proposed").Then([](CPrepareSim* details) { details->OkButton()->click(); }),
+            Modal<CPrepareSim>("the trip proposed").Then([](CPrepareSim* details) {
+                details->OkButton()->click();
+            }),
             Modal<QMessageBox>("run over").When(RunEnded).Then(Pick(QMessageBox::Ok)),
             Settled("finished").Shot("62-tour-simulation-summary").Then(Trigger(ID_SIM_COMP_OPEN)),
             ChooseFile("the simulation comparison", simulation),
             Main("simulation comparison opened")
                 .When([&](CMainFrame*) {
-                    const auto* comparison = qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
+                    const auto* comparison =
+                        qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc());
                     return comparison && comparison->GetPathName() == simulation.string();
                 })
                 .Do([&](CMainFrame*) {
                     simRows = static_cast<int>(
-                        qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc())->m_SimStore->GetCount());
+                        qobject_cast<const CSimCompDoc*>(GetTorvaneApp()->Finders().FindSimCompDoc())
+                            ->m_SimStore->GetCount());
                 }),
             Settled("simulation-comparison-drawn")
                 .Shot("62b-tour-simulation-comparison")
@@ -390,4 +418,3 @@ void TestWalkthrough::theGuidesTourIsFollowed()
     QVERIFY(fs::exists(pdf));
     QVERIFY(ShotsOfPdf(pdf, "65-tour-customer-report", 80));
 }
-

@@ -213,37 +213,37 @@ void TestWalkthrough::aLoginAtALowerLevelClosesTheFuelMapPlot()
         ClickButton(dialog->Controls().buttons, QDialogButtonBox::Ok);
     };
 
-    const WALK_RESULT result = RunWalk(
-        g_Codes,
-        {
-            LogIn("torquemax"),
-            OpenFile(sample),
-            WithConfiguration("opened").Then(Trigger(ID_UTILITIES_FUEL_MAP_PLOT)),
-            Modal<CFuelMapDialog>("fuel map").Then(pressOk),
-            Main("plotted")
-                .When([&](CMainFrame*) { return plot() != nullptr; })
-                .Do([&](CMainFrame*) { plotted = true; })
-                .Then(Trigger(ID_FILE_LOGIN)),
-            LogIn("torquemax"),
-            Main("administrator again")
-                .Do([&](CMainFrame* frame) {
-                    keptByAdministrator = plot() != nullptr;
-                    listedForAdministrator = listsWindowHolding(windowMenuSeen(frame), fuelMap);
-                })
-                .Then(Trigger(ID_FILE_LOGIN)),
-            LogIn("longhaul"),
-            Main("sales")
-                .Do([&](CMainFrame* frame) {
-                    salesLevel = GetCurrentUser()->GetAccessLevel();
-                    keptBySales = plot() != nullptr;
-                    const WINDOW_MENU_SEEN seen = windowMenuSeen(frame);
-                    listedForSales = listsWindowHolding(seen, fuelMap);
-                    configurationWindows = static_cast<int>(seen.items.filter(sampleName).size());
-                    Shot(frame, "123-sales-login-closed-the-fuel-map");
-                })
-                .Then(Close),
-        },
-        {ContinueWelcome(), DeclineOrAcknowledge()});
+    const WALK_RESULT result =
+        RunWalk(g_Codes,
+                {
+                    LogIn("torquemax"),
+                    OpenFile(sample),
+                    WithConfiguration("opened").Then(Trigger(ID_UTILITIES_FUEL_MAP_PLOT)),
+                    Modal<CFuelMapDialog>("fuel map").Then(pressOk),
+                    Main("plotted")
+                        .When([&](CMainFrame*) { return plot() != nullptr; })
+                        .Do([&](CMainFrame*) { plotted = true; })
+                        .Then(Trigger(ID_FILE_LOGIN)),
+                    LogIn("torquemax"),
+                    Main("administrator again")
+                        .Do([&](CMainFrame* frame) {
+                            keptByAdministrator = plot() != nullptr;
+                            listedForAdministrator = listsWindowHolding(windowMenuSeen(frame), fuelMap);
+                        })
+                        .Then(Trigger(ID_FILE_LOGIN)),
+                    LogIn("longhaul"),
+                    Main("sales")
+                        .Do([&](CMainFrame* frame) {
+                            salesLevel = GetCurrentUser()->GetAccessLevel();
+                            keptBySales = plot() != nullptr;
+                            const WINDOW_MENU_SEEN seen = windowMenuSeen(frame);
+                            listedForSales = listsWindowHolding(seen, fuelMap);
+                            configurationWindows = static_cast<int>(seen.items.filter(sampleName).size());
+                            Shot(frame, "123-sales-login-closed-the-fuel-map");
+                        })
+                        .Then(Close),
+                },
+                {ContinueWelcome(), DeclineOrAcknowledge()});
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);

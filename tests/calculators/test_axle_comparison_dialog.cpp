@@ -8,9 +8,9 @@
 #include "calculators/axle_comparison_dialog.h"
 #include "chart_checks.h"
 #include "datafiles/axle_data_file.h"
-#include "reports_test_host.h"
 #include "foundation/current_user.h"
 #include "foundation/services.h"
+#include "reports_test_host.h"
 #include "test_classes.h"
 
 #include <QLabel>
@@ -102,15 +102,20 @@ void TestAxleComparisonDialog::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestAxleComparisonDialog::init() { GetCurrentUser()->m_Units = CUnitSettings(); }
+void TestAxleComparisonDialog::init()
+{
+    GetCurrentUser()->m_Units = CUnitSettings();
+}
 
 void TestAxleComparisonDialog::columnsOfTheMakersRatios_data()
 {
     QTest::addColumn<int>("preset");
     QTest::addColumn<QString>("geared");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("English") << 0 << "61.2" << "mile/h";
-    QTest::newRow("metric") << 1 << "98.5" << "km/h";
+    QTest::newRow("English") << 0 << "61.2"
+                             << "mile/h";
+    QTest::newRow("metric") << 1 << "98.5"
+                            << "km/h";
 }
 
 void TestAxleComparisonDialog::columnsOfTheMakersRatios()
@@ -148,10 +153,9 @@ void TestAxleComparisonDialog::columnsOfTheMakersRatios()
         const QRect cell = list->visualItemRect(list->item(row, 0));
         const int cellMiddle = list->viewport()->mapTo(&dialog, cell.center()).y();
         const int labelMiddle = dialog.Current(row)->mapTo(&dialog, dialog.Current(row)->rect().center()).y();
-        QVERIFY2(qAbs(cellMiddle - labelMiddle) <= 3, qPrintable(QStringLiteral("row %1: %2 against %3")
-                                                                      .arg(row)
-                                                                      .arg(cellMiddle)
-                                                                      .arg(labelMiddle)));
+        QVERIFY2(
+            qAbs(cellMiddle - labelMiddle) <= 3,
+            qPrintable(QStringLiteral("row %1: %2 against %3").arg(row).arg(cellMiddle).arg(labelMiddle)));
     }
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     auto* close = dialog.findChild<QPushButton*>();

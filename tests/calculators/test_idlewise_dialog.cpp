@@ -55,10 +55,9 @@ void TestIdlewiseDialog::defaultsAndResults_data()
                              << QStringList{"100", "125000", "6.5", "50", "0.6", "45", "1.125", "800", "35"}
                              << "Fuel cost/gallon:"
                              << QStringList{"6.77", "4.2", "80000.00", "86538.46", "11.1"};
-    QTest::newRow("metric") << 1
-                            << QStringList{"100", "201168", "2.763", "50", "2.271", "72.42", "1.125", "800", "35"}
-                            << "Fuel cost/L:"
-                            << QStringList{"2.88", "4.2", "80000.00", "327583.56", "2.9"};
+    QTest::newRow("metric") << 1 << QStringList{"100",   "201168", "2.763", "50", "2.271",
+                                                "72.42", "1.125",  "800",   "35"}
+                            << "Fuel cost/L:" << QStringList{"2.88", "4.2", "80000.00", "327583.56", "2.9"};
 }
 
 void TestIdlewiseDialog::defaultsAndResults()
@@ -92,11 +91,8 @@ void TestIdlewiseDialog::theKeyFilter()
         const char* shown;
     };
     const Case cases[] = {
-        {IDLE_VEHICLES, "12.5", "125"},
-        {IDLE_MILEAGE, "1.000", "1000"},
-        {IDLE_ECONOMY, "7.5x", "7.5"},
-        {IDLE_SPEED, "4e5", "45"},
-        {IDLE_FUEL_COST, "- 2", "- 2"},
+        {IDLE_VEHICLES, "12.5", "125"}, {IDLE_MILEAGE, "1.000", "1000"}, {IDLE_ECONOMY, "7.5x", "7.5"},
+        {IDLE_SPEED, "4e5", "45"},      {IDLE_FUEL_COST, "- 2", "- 2"},
     };
     for (const Case& c : cases) {
         QLineEdit* field = dialog.Input(c.input);

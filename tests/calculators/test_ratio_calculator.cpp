@@ -28,8 +28,14 @@ void TestRatioCalculator::solvesTheAxleRatioFromTheDefaults_data()
     QTest::addColumn<QString>("revs");
     QTest::addColumn<QString>("revsUnit");
     QTest::addColumn<QString>("speedUnit");
-    QTest::newRow("English") << 0 << "60" << "500" << "revs/mile" << "mile/h";
-    QTest::newRow("metric") << 1 << "96.561" << "311" << "revs/km" << "km/h";
+    QTest::newRow("English") << 0 << "60"
+                             << "500"
+                             << "revs/mile"
+                             << "mile/h";
+    QTest::newRow("metric") << 1 << "96.561"
+                            << "311"
+                            << "revs/km"
+                            << "km/h";
 }
 
 void TestRatioCalculator::solvesTheAxleRatioFromTheDefaults()

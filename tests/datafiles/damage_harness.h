@@ -25,13 +25,11 @@
 #include <random>
 #include <vector>
 
-template <class Table>
-struct DamageCase;
+template <class Table> struct DamageCase;
 
 namespace damage_harness {
 
-template <class Case>
-constexpr int VariantsOf()
+template <class Case> constexpr int VariantsOf()
 {
     if constexpr (requires { Case::variants; })
         return Case::variants;
@@ -39,15 +37,13 @@ constexpr int VariantsOf()
         return 1000;
 }
 
-template <class Case, class Record>
-void CheckCsvRecordOf(const Record& record)
+template <class Case, class Record> void CheckCsvRecordOf(const Record& record)
 {
     if constexpr (requires { Case::CheckCsvRecord(record); })
         Case::CheckCsvRecord(record);
 }
 
-template <class Case, class Record>
-void CheckLoadedOf(const std::vector<Record>& records)
+template <class Case, class Record> void CheckLoadedOf(const std::vector<Record>& records)
 {
     if constexpr (requires { Case::CheckLoaded(records); })
         Case::CheckLoaded(records);
@@ -93,8 +89,7 @@ private:
     }
 };
 
-template <class Record>
-std::string UnsoundFieldOf(const Record& record)
+template <class Record> std::string UnsoundFieldOf(const Record& record)
 {
     CUnsoundField check;
     const_cast<Record&>(record).Describe(check);
@@ -103,8 +98,7 @@ std::string UnsoundFieldOf(const Record& record)
 
 } // namespace damage_harness
 
-template <class Table>
-class DamagedTable : public DataFolderTest {
+template <class Table> class DamagedTable : public DataFolderTest {
 protected:
     using Case = DamageCase<Table>;
     using Record = typename Table::Record;

@@ -4,11 +4,11 @@
 #include "datafiles/data_file.h"
 #include "foundation/message_sink.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,7 +67,8 @@ protected:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        m_Root = std::filesystem::temp_directory_path() / ("torvane-datafiles-" + std::to_string(::getpid())) / name;
+        m_Root = std::filesystem::temp_directory_path() /
+                 ("torvane-datafiles-" + std::to_string(::getpid())) / name;
         std::filesystem::remove_all(m_Root);
         std::filesystem::create_directories(DataDir());
         std::filesystem::create_directories(UserDir());
@@ -108,14 +109,22 @@ protected:
                 continue;
             const std::string name = entry.path().filename().string();
             const bool user = name.size() > 5 && (name.ends_with("U.csv") || name.ends_with("U.dat"));
-            const auto target = (user ? UserDir() : DataDir()) / std::filesystem::relative(entry.path(), root);
+            const auto target =
+                (user ? UserDir() : DataDir()) / std::filesystem::relative(entry.path(), root);
             std::filesystem::create_directories(target.parent_path());
-            std::filesystem::copy_file(entry.path(), target, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(entry.path(), target,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
     }
 
-    void WriteData(const std::string& name, const std::string& bytes) const { WriteFileBytes(DataDir() / name, bytes); }
-    void WriteUser(const std::string& name, const std::string& bytes) const { WriteFileBytes(UserDir() / name, bytes); }
+    void WriteData(const std::string& name, const std::string& bytes) const
+    {
+        WriteFileBytes(DataDir() / name, bytes);
+    }
+    void WriteUser(const std::string& name, const std::string& bytes) const
+    {
+        WriteFileBytes(UserDir() / name, bytes);
+    }
     std::string ReadData(const std::string& name) const { return ReadFileBytes(DataDir() / name); }
     std::string ReadUser(const std::string& name) const { return ReadFileBytes(UserDir() / name); }
 
@@ -153,7 +162,8 @@ template <class Table, class Record> std::string TextLine(Table& table, const Re
 }
 
 // Whether the sink holds one message, holding every one of pieces.
-inline ::testing::AssertionResult ToldOnce(const CScopedRecordingSink& sink, const std::vector<std::string>& pieces)
+inline ::testing::AssertionResult ToldOnce(const CScopedRecordingSink& sink,
+                                           const std::vector<std::string>& pieces)
 {
     if (sink.Messages().size() != 1)
         return ::testing::AssertionFailure() << sink.Messages().size() << " messages";

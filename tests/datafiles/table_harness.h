@@ -20,13 +20,11 @@
 #include <string>
 #include <vector>
 
-template <class Table>
-struct TableCase;
+template <class Table> struct TableCase;
 
 namespace table_harness {
 
-template <class Case>
-std::string HeaderOf()
+template <class Case> std::string HeaderOf()
 {
     if constexpr (requires { Case::header(); })
         return Case::header();
@@ -34,8 +32,7 @@ std::string HeaderOf()
         return Case::header;
 }
 
-template <class Case>
-constexpr bool ExportsFixtureUnchanged()
+template <class Case> constexpr bool ExportsFixtureUnchanged()
 {
     if constexpr (requires { Case::exportsFixtureUnchanged; })
         return Case::exportsFixtureUnchanged;
@@ -44,8 +41,7 @@ constexpr bool ExportsFixtureUnchanged()
 }
 
 // The records of a table, in order, as the CSV lines they write.
-template <class Table>
-std::vector<std::string> Lines(Table& table)
+template <class Table> std::vector<std::string> Lines(Table& table)
 {
     std::vector<std::string> out;
     for (int i = 0; i < table.GetCount(); ++i) {
@@ -59,8 +55,7 @@ std::vector<std::string> Lines(Table& table)
 
 } // namespace table_harness
 
-template <class Table>
-class TableRoundTrip : public DataFolderTest {
+template <class Table> class TableRoundTrip : public DataFolderTest {
 protected:
     using Case = TableCase<Table>;
 

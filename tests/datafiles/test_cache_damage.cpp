@@ -9,27 +9,22 @@
 #include "datafiles/gearing_recommendation_data_file.h"
 
 // Every table of the first set through the damage harness.
-template <>
-struct DamageCase<CAxleDataFile> {
+template <> struct DamageCase<CAxleDataFile> {
     static constexpr const char* fixture = "axle";
 };
-template <>
-struct DamageCase<CCPEngineDataFile> {
+template <> struct DamageCase<CCPEngineDataFile> {
     static constexpr const char* fixture = "cp-engine";
 };
-template <>
-struct DamageCase<CEngineDataFile> {
+template <> struct DamageCase<CEngineDataFile> {
     static constexpr const char* fixture = "engine";
     static constexpr int variants = 3000;
     // A curve that starts at or below the clutch speed never enters from a CSV.
     static void CheckCsvRecord(const CEngineData& r) { EXPECT_GT(r.m_RPM[0], 800.0); }
 };
-template <>
-struct DamageCase<CFuelMapDataFile> {
+template <> struct DamageCase<CFuelMapDataFile> {
     static constexpr const char* fixture = "fuel-map";
 };
-template <>
-struct DamageCase<CGearingRecommendationDataFile> {
+template <> struct DamageCase<CGearingRecommendationDataFile> {
     static constexpr const char* fixture = "gearing";
 };
 

@@ -33,7 +33,8 @@ public:
 void setLine(const std::string& text)
 {
     std::memset(CDataFile::ReadBuffer(), 0, CDataFile::BUFFER_SIZE);
-    std::memcpy(CDataFile::ReadBuffer(), text.data(), std::min<std::size_t>(text.size(), CDataFile::BUFFER_SIZE - 1));
+    std::memcpy(CDataFile::ReadBuffer(), text.data(),
+                std::min<std::size_t>(text.size(), CDataFile::BUFFER_SIZE - 1));
 }
 
 } // namespace
@@ -249,27 +250,49 @@ INSTANTIATE_TEST_SUITE_P(
     Owners, DataFolderTrust,
     ::testing::Values(
         DATA_FOLDER_TRUST_CASE{"TheOwnersInstallation", DataPlace::Installed, kOwn, kOwn, kOwn, nullptr},
-        DATA_FOLDER_TRUST_CASE{"ReadOnlyForEveryone", DataPlace::Installed, {FolderOwner::Me, 0555},
-                               {FolderOwner::Me, 0555}, {FolderOwner::Me, 0555}, nullptr},
-        DATA_FOLDER_TRUST_CASE{"RootsInstallation", DataPlace::Installed, {FolderOwner::Root, 0755},
-                               {FolderOwner::Root, 0755}, {FolderOwner::Root, 0755}, nullptr},
+        DATA_FOLDER_TRUST_CASE{"ReadOnlyForEveryone",
+                               DataPlace::Installed,
+                               {FolderOwner::Me, 0555},
+                               {FolderOwner::Me, 0555},
+                               {FolderOwner::Me, 0555},
+                               nullptr},
+        DATA_FOLDER_TRUST_CASE{"RootsInstallation",
+                               DataPlace::Installed,
+                               {FolderOwner::Root, 0755},
+                               {FolderOwner::Root, 0755},
+                               {FolderOwner::Root, 0755},
+                               nullptr},
         DATA_FOLDER_TRUST_CASE{"AStrangersShareTorvane", DataPlace::Installed, kStrangers, kOwn, kOwn,
                                "it belongs to the user "},
         DATA_FOLDER_TRUST_CASE{"AStrangersDataFolder", DataPlace::Installed, kOwn, kStrangers, kOwn,
                                "DataFiles (Torvane) in it belongs to the user "},
         DATA_FOLDER_TRUST_CASE{"AStrangersRouteFiles", DataPlace::Installed, kOwn, kOwn, kStrangers,
                                "DataFiles (Torvane)/Route Files in it belongs to the user "},
-        DATA_FOLDER_TRUST_CASE{"ShareTorvaneLikeTmp", DataPlace::Installed, {FolderOwner::Me, 01777}, kOwn,
-                               kOwn, "it may be written by users other than its owner"},
-        DATA_FOLDER_TRUST_CASE{"ADataFolderTheGroupMayWrite", DataPlace::Installed, kOwn,
-                               {FolderOwner::Me, 0775, true}, kOwn, "DataFiles (Torvane) in it may be written"},
-        DATA_FOLDER_TRUST_CASE{"RouteFilesAnyoneMayWrite", DataPlace::Installed, kOwn, kOwn,
+        DATA_FOLDER_TRUST_CASE{"ShareTorvaneLikeTmp",
+                               DataPlace::Installed,
+                               {FolderOwner::Me, 01777},
+                               kOwn,
+                               kOwn,
+                               "it may be written by users other than its owner"},
+        DATA_FOLDER_TRUST_CASE{"ADataFolderTheGroupMayWrite",
+                               DataPlace::Installed,
+                               kOwn,
+                               {FolderOwner::Me, 0775, true},
+                               kOwn,
+                               "DataFiles (Torvane) in it may be written"},
+        DATA_FOLDER_TRUST_CASE{"RouteFilesAnyoneMayWrite",
+                               DataPlace::Installed,
+                               kOwn,
+                               kOwn,
                                {FolderOwner::Me, 0777},
                                "DataFiles (Torvane)/Route Files in it may be written"},
         DATA_FOLDER_TRUST_CASE{"TheOwnersFolderTwoLevelsUp", DataPlace::TwoLevelsUp, kOwn, kOwn, kOwn,
                                nullptr},
-        DATA_FOLDER_TRUST_CASE{"TwoLevelsUpInAFolderLikeTmp", DataPlace::TwoLevelsUp,
-                               {FolderOwner::Me, 01777}, kOwn, kOwn,
+        DATA_FOLDER_TRUST_CASE{"TwoLevelsUpInAFolderLikeTmp",
+                               DataPlace::TwoLevelsUp,
+                               {FolderOwner::Me, 01777},
+                               kOwn,
+                               kOwn,
                                "it may be written by users other than its owner"},
         DATA_FOLDER_TRUST_CASE{"AStrangersFolderTwoLevelsUp", DataPlace::TwoLevelsUp, kOwn, kStrangers, kOwn,
                                "DataFiles (Torvane) in it belongs to the user "}),
@@ -339,7 +362,8 @@ std::string baseCacheFolderSeenByAUser(const std::filesystem::path& program)
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(2);
         const std::string folder = CDataFile::FindFolders(program).baseCacheFolder;
-        const bool written = ::write(fds[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size());
+        const bool written =
+            ::write(fds[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size());
         ::_exit(written ? 0 : 3);
     }
     ::close(fds[1]);
@@ -457,9 +481,8 @@ TEST(DataFileAppenders, DoublesAreWrittenShort)
     const struct {
         double value;
         const char* text;
-    } cases[] = {{2.50, "2.5"},   {7.0, "7"},         {-0.0000001, "-0"}, {0.0, "0"},
-                 {100.0, "100"},  {3.42, "3.42"},     {1234.56789, "1234.56789"},
-                 {-12.5, "-12.5"}};
+    } cases[] = {{2.50, "2.5"},  {7.0, "7"},     {-0.0000001, "-0"},         {0.0, "0"},
+                 {100.0, "100"}, {3.42, "3.42"}, {1234.56789, "1234.56789"}, {-12.5, "-12.5"}};
     for (const auto& c : cases)
         EXPECT_EQ(CDataFile::FormatCsvDouble(c.value), c.text) << c.value;
 }
@@ -510,10 +533,22 @@ TEST(DataFileNumbers, AnIntegerFieldIsWholeOnlyWithBlanksSignAndDigits)
         int value; // what atoi reads, returned in every case
         bool whole;
     } cases[] = {
-        {"42", 42, true},         {" -7\t", -7, true},   {"+3", 3, true},        {"", 0, true},
-        {"  ", 0, true},          {"infinity", 0, false}, {"5\x10" "0", 5, false}, {"12ab", 12, false},
-        {"1.5", 1, false},        {"-", 0, false},        {"+ 1", 0, false},      {"0x10", 0, false},
-        {"1 2", 1, false},        {"--1", 0, false},
+        {"42", 42, true},
+        {" -7\t", -7, true},
+        {"+3", 3, true},
+        {"", 0, true},
+        {"  ", 0, true},
+        {"infinity", 0, false},
+        {"5\x10"
+         "0",
+         5, false},
+        {"12ab", 12, false},
+        {"1.5", 1, false},
+        {"-", 0, false},
+        {"+ 1", 0, false},
+        {"0x10", 0, false},
+        {"1 2", 1, false},
+        {"--1", 0, false},
     };
     for (const auto& c : cases) {
         bool ok = !c.whole;
@@ -577,7 +612,8 @@ TEST(DataFileNumbers, TheFloatRoundTripMatchesTheTextConversionEverywhere)
     // The reference: "%0.6e" of the float, read back.
     auto reference = [](float f) {
         char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(f), std::chars_format::scientific, 6);
+        const auto end =
+            std::to_chars(text, text + sizeof text, static_cast<double>(f), std::chars_format::scientific, 6);
         double d = 0;
         std::from_chars(text, end.ptr, d);
         return d;
@@ -595,7 +631,7 @@ TEST(DataFileNumbers, TheFloatRoundTripMatchesTheTextConversionEverywhere)
         ASSERT_EQ(CDataFile::FloatToDouble(f), reference(f)) << std::hexfloat << f;
     }
     // Values of the tables' own ranges, and halfway cases of the seventh digit.
-    for (float f : {1234.5675f, 0.1f, 9.9999995f, 9999999.0f, 1e7f, 1e-16f, 1.0000001e-16f, 8.5e-17f, 723.42f, -77.1f,
-                    65535.0f, 3.4028235e38f})
+    for (float f : {1234.5675f, 0.1f, 9.9999995f, 9999999.0f, 1e7f, 1e-16f, 1.0000001e-16f, 8.5e-17f, 723.42f,
+                    -77.1f, 65535.0f, 3.4028235e38f})
         EXPECT_EQ(CDataFile::FloatToDouble(f), reference(f)) << f;
 }

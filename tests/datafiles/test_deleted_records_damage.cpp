@@ -15,7 +15,8 @@
 namespace {
 
 // Every change the user made, as the editors save them.
-const std::vector<std::string> kAllChangesKept = {"1,22.5 LP,501 s", "2,Low Pro,515 o", "3,Super Single,505 o"};
+const std::vector<std::string> kAllChangesKept = {"1,22.5 LP,501 s", "2,Low Pro,515 o",
+                                                  "3,Super Single,505 o"};
 // The same but for the deletion of the 24.5, whose line was lost: the shipped
 // record shows again.
 const std::vector<std::string> kDeletionLost = {"1,22.5 LP,501 s", "1,24.5,480 s", "2,Low Pro,515 o",
@@ -158,7 +159,8 @@ TEST_F(DeletedRecordsDamage, ASecondDamageIsKeptBesideTheFirst)
     CTireDataFile table;
     ASSERT_EQ(table.Load(), 0);
     ASSERT_EQ(sink.Messages().size(), 1u);
-    EXPECT_NE(sink.Messages()[0].text.find(delPath() + ".2.bad"), std::string::npos) << sink.Messages()[0].text;
+    EXPECT_NE(sink.Messages()[0].text.find(delPath() + ".2.bad"), std::string::npos)
+        << sink.Messages()[0].text;
     EXPECT_EQ(ReadUser("TireU.del.bad"), first);
     EXPECT_EQ(ReadUser("TireU.del.2.bad"), second);
 }

@@ -36,12 +36,15 @@ TEST_F(EngineTable, LayoutOfTheCacheAndCsv)
     CEngineDataFile table;
     EXPECT_EQ(table.GetRecordSize(), 219);
     EXPECT_EQ(table.GetName(), "Engine");
-    EXPECT_EQ(table.GetHeaderText(),
-              "EngineId,Model,RatedHP,RatedRPM,PeakTorque,PeakTorqueRPM,DualHP,DualHPRPM,EngineNumber,PeakTorqueRPM2,"
-              "DualHPFlag,CruisePowerOnlyFlag,FuelFactor,FuelType,FuelMapBase,FuelMapAdv,T800Torque,Inertia,VehType,"
-              "Rating,Cert,ModelYear,GearingRecommendationType,CertificationCode,CurveNumber,RPM1,RPM2,RPM3,RPM4,"
-              "RPM5,RPM6,RPM7,RPM8,RPM9,RPM10,RPM11,RPM12,RPM13,RPM14,RPM15,RPM16,HP1,HP2,HP3,HP4,HP5,HP6,HP7,HP8,"
-              "HP9,HP10,HP11,HP12,HP13,HP14,HP15,HP16");
+    EXPECT_EQ(
+        table.GetHeaderText(),
+        "EngineId,Model,RatedHP,RatedRPM,PeakTorque,PeakTorqueRPM,DualHP,DualHPRPM,EngineNumber,"
+        "PeakTorqueRPM2,"
+        "DualHPFlag,CruisePowerOnlyFlag,FuelFactor,FuelType,FuelMapBase,FuelMapAdv,T800Torque,Inertia,"
+        "VehType,"
+        "Rating,Cert,ModelYear,GearingRecommendationType,CertificationCode,CurveNumber,RPM1,RPM2,RPM3,RPM4,"
+        "RPM5,RPM6,RPM7,RPM8,RPM9,RPM10,RPM11,RPM12,RPM13,RPM14,RPM15,RPM16,HP1,HP2,HP3,HP4,HP5,HP6,HP7,HP8,"
+        "HP9,HP10,HP11,HP12,HP13,HP14,HP15,HP16");
 }
 
 TEST_F(EngineTable, CurvesStartingAtTheClutchSpeedAreDroppedFromTheCsvOnly)
@@ -136,9 +139,7 @@ TEST_F(EngineTable, ModelYearQueriesRunOnRatingTypes)
         int engineId;
     } cases[] = {
         {0, 2024, nullptr, 1001}, // the first of 1001, 1002 and the user's 2001
-        {0, 2024, "VK14", 1001},
-        {1, 2021, nullptr, 1003},
-        {6, 2024, "VK11", 1004}, // Rating 2: unique
+        {0, 2024, "VK14", 1001},  {1, 2021, nullptr, 1003}, {6, 2024, "VK11", 1004}, // Rating 2: unique
         {0, 2021, "VK16", 1006},
     };
     for (const auto& c : cases) {
@@ -235,7 +236,8 @@ TEST_F(EngineTable, AModifyWhoseSaveFailsPutsTheRecordBackAsItWas)
         int id;
         int newId;
     };
-    for (const Change change : {Change{1002, 1002}, Change{1002, 1010}, Change{2001, 2001}, Change{2001, 2010}}) {
+    for (const Change change :
+         {Change{1002, 1002}, Change{1002, 1010}, Change{2001, 2001}, Change{2001, 2010}}) {
         SCOPED_TRACE(std::to_string(change.id) + " to " + std::to_string(change.newId));
         std::filesystem::remove(UserDir() / "EngineU.del");
         CopyFixture("engine");

@@ -14,22 +14,20 @@
 #include <string>
 #include <vector>
 
-template <class Table>
-struct SAVE_OPERATION {
+template <class Table> struct SAVE_OPERATION {
     const char* what;
     std::function<int(Table&)> save;
-    int failed;             // its result when a write fails
+    int failed;                  // its result when a write fails
     bool changesShipped = false; // it deletes or changes a shipped record
 };
 
 // The table's user records before the save, and one save of each kind.
-template <class Table>
-struct SaveCase;
+template <class Table> struct SaveCase;
 
-template <>
-struct SaveCase<CUserDataFile> {
+template <> struct SaveCase<CUserDataFile> {
     static constexpr const char* base = nullptr;
-    static constexpr const char* user = "ann,Engineer,1,2,1,1,1,2,1,1,1,101,1\nbo,Sales,0,0,0,0,0,0,0,0,0,102,0\n";
+    static constexpr const char* user =
+        "ann,Engineer,1,2,1,1,1,2,1,1,1,101,1\nbo,Sales,0,0,0,0,0,0,0,0,0,102,0\n";
     static int Add(CUserDataFile& table)
     {
         CUserData r;
@@ -47,13 +45,13 @@ struct SaveCase<CUserDataFile> {
     static int Delete(CUserDataFile& table) { return table.DeleteUser("bo", true); }
     static std::vector<SAVE_OPERATION<CUserDataFile>> Operations()
     {
-        return {{"add", Add, ADD_SAVE_FAILED}, {"modify", Modify, MODIFY_SAVE_FAILED},
+        return {{"add", Add, ADD_SAVE_FAILED},
+                {"modify", Modify, MODIFY_SAVE_FAILED},
                 {"delete", Delete, DELETE_SAVE_FAILED}};
     }
 };
 
-template <>
-struct SaveCase<CTireDataFile> {
+template <> struct SaveCase<CTireDataFile> {
     static constexpr const char* base = "1,22.5 LP,501,19.3\n";
     static constexpr const char* user = "3,Super Single,500,21.2\n4,Wide Base,495,20.5\n";
     static CTireData tire(int type, const char* model, int size)
@@ -98,8 +96,7 @@ struct SaveCase<CTireDataFile> {
     }
 };
 
-template <class Table>
-class FailedSave : public DataFolderTest {
+template <class Table> class FailedSave : public DataFolderTest {
 protected:
     using Case = SaveCase<Table>;
 
@@ -162,14 +159,16 @@ TYPED_TEST(FailedSave, IsNeverLoadedAtTheNextStartAndASaveThatWorksIs)
             for (const std::string& failing : files) {
                 if (failing == this->m_Deleted && !operation.changesShipped)
                     continue; // a save that leaves every shipped record writes none
-                SCOPED_TRACE(std::string(operation.what) + (csvBefore ? ", a CSV before" : ", no CSV before") +
-                             ", failing " + std::filesystem::path(failing).filename().string());
+                SCOPED_TRACE(std::string(operation.what) +
+                             (csvBefore ? ", a CSV before" : ", no CSV before") + ", failing " +
+                             std::filesystem::path(failing).filename().string());
                 this->startFrom(csvBefore);
                 const auto before = this->loaded();
                 {
                     TypeParam table;
                     ASSERT_EQ(table.Load(), 0);
-                    CDataFile::SetWriteFaultForTests([&](const std::string& path) { return path == failing; });
+                    CDataFile::SetWriteFaultForTests(
+                        [&](const std::string& path) { return path == failing; });
                     EXPECT_EQ(operation.save(table), operation.failed);
                     CDataFile::SetWriteFaultForTests({});
                 }

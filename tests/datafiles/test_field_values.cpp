@@ -27,8 +27,7 @@ public:
     double m_Points[2] = {};
     double m_Whole = 0.0;
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("GaugeId", m_GaugeId, CacheInt::U16, FIELD_KEY);
         v.Text("Label", m_Label, 9);
@@ -67,8 +66,7 @@ constexpr std::size_t kReadingAt = kLabelAt + 9;
 constexpr std::size_t kExactAt = kReadingAt + 4;
 constexpr std::size_t kPoint2At = kExactAt + 8 + 4;
 
-template <class T>
-void putBytes(std::string& bytes, std::size_t at, T value)
+template <class T> void putBytes(std::string& bytes, std::size_t at, T value)
 {
     const auto bits = std::bit_cast<std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>(value);
     for (std::size_t i = 0; i < sizeof(T); ++i)
@@ -87,19 +85,17 @@ TEST_F(FieldValues, ANumberThatIsNotFiniteFailsItsCsvLineNamingTheField)
         const char* found;
     };
     const Case cases[] = {
-        {"1,a,nan,0,0,0,0", "Reading", "nan"},
-        {"1,a,0, inf,0,0,0", "Exact", " inf"},
-        {"1,a,0,-Infinity,0,0,0", "Exact", "-Infinity"},
-        {"1,a,0,0,0,1e999,0", "Point2", "1e999"},
-        {"1,a,0,0,-1e999,0,0", "Point1", "-1e999"},
-        {"1,a,0,0,0,0,NAN", "Whole", "NAN"},
+        {"1,a,nan,0,0,0,0", "Reading", "nan"},           {"1,a,0, inf,0,0,0", "Exact", " inf"},
+        {"1,a,0,-Infinity,0,0,0", "Exact", "-Infinity"}, {"1,a,0,0,0,1e999,0", "Point2", "1e999"},
+        {"1,a,0,0,-1e999,0,0", "Point1", "-1e999"},      {"1,a,0,0,0,0,NAN", "Whole", "NAN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         WriteData("Gauge.csv", kHeader + "2,fine,1.5,2.5,3,4,5\n" + c.line + "\n");
         CGaugeTable table;
         EXPECT_EQ(table.Load(), LOAD_FAILED);
-        EXPECT_TRUE(HasProblem(table, {"Gauge.csv line 3", c.column, std::string("\"") + c.found + "\"", "finite"}))
+        EXPECT_TRUE(
+            HasProblem(table, {"Gauge.csv line 3", c.column, std::string("\"") + c.found + "\"", "finite"}))
             << Problems(table);
     }
 }
@@ -108,13 +104,23 @@ TEST_F(FieldValues, ANumberThatIsNotFiniteFailsItsCsvLineNamingTheField)
 // a Path.csv line then pointed at leg 0 and two routes vanished unnamed.
 TEST_F(FieldValues, AnIntegerFieldThatIsNoWholeNumberFailsItsCsvLineNamingTheField)
 {
-    const char* const found[] = {"infinity", ("5\x10" "0"), "12ab", "1.5", "-", "+", "0x10", "1 2", "nan"};
+    const char* const found[] = {"infinity",
+                                 ("5\x10"
+                                  "0"),
+                                 "12ab",
+                                 "1.5",
+                                 "-",
+                                 "+",
+                                 "0x10",
+                                 "1 2",
+                                 "nan"};
     for (const char* text : found) {
         SCOPED_TRACE(text);
         WriteData("Gauge.csv", kHeader + "2,fine,1.5,2.5,3,4,5\n" + text + ",a,0,0,0,0,0\n");
         CGaugeTable table;
         EXPECT_EQ(table.Load(), LOAD_FAILED);
-        EXPECT_TRUE(HasProblem(table, {"Gauge.csv line 3", "GaugeId", std::string("\"") + text + "\"", "whole number"}))
+        EXPECT_TRUE(HasProblem(
+            table, {"Gauge.csv line 3", "GaugeId", std::string("\"") + text + "\"", "whole number"}))
             << Problems(table);
     }
     // Blanks around the digits, a sign and an empty field are still numbers.
@@ -221,7 +227,8 @@ TEST_F(FieldValues, ANumberThatIsNotFiniteFailsItsCacheRecordNamingTheField)
         const char* found;
     };
     const Case cases[] = {
-        {"Reading", kReadingAt + second, false, std::numeric_limits<double>::quiet_NaN(), "Reading holds nan"},
+        {"Reading", kReadingAt + second, false, std::numeric_limits<double>::quiet_NaN(),
+         "Reading holds nan"},
         {"Point2", kPoint2At + second, false, -std::numeric_limits<double>::infinity(), "Point2 holds -inf"},
         {"Exact", kExactAt + second, true, std::numeric_limits<double>::infinity(), "Exact holds inf"},
     };
@@ -253,11 +260,26 @@ TEST_F(FieldValues, TextsComeOutAsValidUtf8WithoutControlCharacters)
     const Case cases[] = {
         {"plain", "Gauge A", "Gauge A"},
         {"a tab stays", "A\tB", "A\tB"},
-        {"C0 and DEL are dropped", std::string("A\x01" "B\x1b\x7f" "C"), "ABC"},
-        {"C1 is dropped", "A\xC2\x85" "B", "AB"},
-        {"a stray byte", "A\xFF" "B", "A\xEF\xBF\xBD" "B"},
+        {"C0 and DEL are dropped",
+         std::string("A\x01"
+                     "B\x1b\x7f"
+                     "C"),
+         "ABC"},
+        {"C1 is dropped",
+         "A\xC2\x85"
+         "B",
+         "AB"},
+        {"a stray byte",
+         "A\xFF"
+         "B",
+         "A\xEF\xBF\xBD"
+         "B"},
         {"a character cut short", "AB\xC3", "AB\xEF\xBF\xBD"},
-        {"valid UTF-8 stays", "Gr\xC3\xBC" "n", "Gr\xC3\xBC" "n"},
+        {"valid UTF-8 stays",
+         "Gr\xC3\xBC"
+         "n",
+         "Gr\xC3\xBC"
+         "n"},
         {"a stray byte at the field's end", "ABCDEFG\xFF", "ABCDEFG"},
     };
     for (const Case& c : cases) {

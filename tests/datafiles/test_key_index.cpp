@@ -23,8 +23,8 @@ CAxleData axle(const std::string& manufacturer, int drives, double ratio)
 
 bool sameKey(const CAxleData& a, const CAxleData& b)
 {
-    return record_codec::EqualsNoCase(a.m_Manufacturer, b.m_Manufacturer) && a.m_NDriveAxles == b.m_NDriveAxles &&
-           a.m_Ratio == b.m_Ratio;
+    return record_codec::EqualsNoCase(a.m_Manufacturer, b.m_Manufacturer) &&
+           a.m_NDriveAxles == b.m_NDriveAxles && a.m_Ratio == b.m_Ratio;
 }
 
 // The first record of the all list with key's key, by a plain search.
@@ -60,7 +60,9 @@ TEST_F(KeyIndex, FindsWhatASearchFromTheHeadFindsThroughAddsRenamesAndDeletes)
         return all;
     }();
     std::mt19937 random(20261214);
-    auto anyKey = [&] { return keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)]; };
+    auto anyKey = [&] {
+        return keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
+    };
 
     for (int step = 0; step < 600; ++step) {
         const int operation = std::uniform_int_distribution<int>(0, 2)(random);
@@ -76,11 +78,13 @@ TEST_F(KeyIndex, FindsWhatASearchFromTheHeadFindsThroughAddsRenamesAndDeletes)
                                                               : DF_SUCCESS;
             EXPECT_EQ(table.ModifyAxle(first, second, false), expected) << "step " << step;
         } else {
-            EXPECT_EQ(table.DeleteAxle(first, false), existing ? DF_SUCCESS : DELETE_NOT_FOUND) << "step " << step;
+            EXPECT_EQ(table.DeleteAxle(first, false), existing ? DF_SUCCESS : DELETE_NOT_FOUND)
+                << "step " << step;
         }
         for (const auto& key : keys)
             ASSERT_EQ(table.FindAxle(key), firstWithKey(table, key))
-                << "step " << step << ": " << key.m_Manufacturer << "," << key.m_NDriveAxles << "," << key.m_Ratio;
+                << "step " << step << ": " << key.m_Manufacturer << "," << key.m_NDriveAxles << ","
+                << key.m_Ratio;
     }
 }
 

@@ -36,10 +36,11 @@ std::vector<std::string> rows(CAxleDataFile& table)
     return out;
 }
 
-const std::vector<std::string> kFixtureRows = {"Dana,1,3.7", "Meritor,2,4.1", "Meritor,2,3.42", "Custom,1,5.29",
-                                               "Dana,2,2.64"};
+const std::vector<std::string> kFixtureRows = {"Dana,1,3.7", "Meritor,2,4.1", "Meritor,2,3.42",
+                                               "Custom,1,5.29", "Dana,2,2.64"};
 
-const char kFuelMapCsvHeader[] = "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId\n";
+const char kFuelMapCsvHeader[] =
+    "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId\n";
 
 } // namespace
 
@@ -137,7 +138,8 @@ TEST_F(TwoPartTable, AddRefusesKeysThatExistAfterCommasAndLetterCase)
         {axleRecord("Cus tom", 1, 5.29), -1}, // the record just added
     };
     for (auto& c : cases)
-        EXPECT_EQ(table.AddAxle(c.record, false), c.result) << c.record.m_Manufacturer << " " << c.record.m_Ratio;
+        EXPECT_EQ(table.AddAxle(c.record, false), c.result)
+            << c.record.m_Manufacturer << " " << c.record.m_Ratio;
     EXPECT_EQ(table.GetCount(), 7);
 }
 
@@ -185,7 +187,8 @@ TEST_F(TwoPartTable, ALineTooLongFailsThePartPartWayAndKeepsTheCache)
         ASSERT_EQ(good.Load(), 0);
     }
     const std::string goodCache = ReadData("Axle.dat");
-    WriteData("Axle.csv", "Manufacturer,NDriveAxles,Ratio\nEaton,1,2.5\nEaton,1," + std::string(2100, '7') + "\n");
+    WriteData("Axle.csv",
+              "Manufacturer,NDriveAxles,Ratio\nEaton,1,2.5\nEaton,1," + std::string(2100, '7') + "\n");
     CAxleDataFile table;
     EXPECT_EQ(table.Load(), 0);
     EXPECT_EQ(ReadData("Axle.dat"), goodCache);
@@ -215,22 +218,27 @@ TEST_P(TwoPartLineLength, ALineIsReadWholeOrFailsThePart)
         return;
     }
     EXPECT_FALSE(table.HasAxle("Eaton", 1));
-    EXPECT_TRUE(HasProblem(table, {"Axle.csv line " + std::to_string(GetParam().badLine), "2046"})) << Problems(table);
+    EXPECT_TRUE(HasProblem(table, {"Axle.csv line " + std::to_string(GetParam().badLine), "2046"}))
+        << Problems(table);
 }
 
 const std::string kAxleHeader = "Manufacturer,NDriveAxles,Ratio\n";
 // "Eaton,1,2.5," followed by an ignored extra field, n bytes in all.
-std::string eatonLineOf(std::size_t n) { return "Eaton,1,2.5," + std::string(n - 12, 'x'); }
+std::string eatonLineOf(std::size_t n)
+{
+    return "Eaton,1,2.5," + std::string(n - 12, 'x');
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, TwoPartLineLength,
-    ::testing::Values(LineLengthCase{"fields_fit_but_the_line_goes_on", kAxleHeader + eatonLineOf(2100) + "\n", 2},
-                      LineLengthCase{"header_too_long", std::string(2100, 'h') + "\n" + eatonLineOf(20) + "\n", 1},
-                      LineLengthCase{"longest_line_with_crlf_split_by_the_buffer_end",
-                                     kAxleHeader + eatonLineOf(2046) + "\r\n", 0},
-                      LineLengthCase{"longest_line_with_lf", kAxleHeader + eatonLineOf(2046) + "\n", 0},
-                      LineLengthCase{"longest_last_line_without_lf", kAxleHeader + eatonLineOf(2046), 0},
-                      LineLengthCase{"one_character_too_many", kAxleHeader + eatonLineOf(2047) + "\n", 2}),
+    ::testing::Values(
+        LineLengthCase{"fields_fit_but_the_line_goes_on", kAxleHeader + eatonLineOf(2100) + "\n", 2},
+        LineLengthCase{"header_too_long", std::string(2100, 'h') + "\n" + eatonLineOf(20) + "\n", 1},
+        LineLengthCase{"longest_line_with_crlf_split_by_the_buffer_end",
+                       kAxleHeader + eatonLineOf(2046) + "\r\n", 0},
+        LineLengthCase{"longest_line_with_lf", kAxleHeader + eatonLineOf(2046) + "\n", 0},
+        LineLengthCase{"longest_last_line_without_lf", kAxleHeader + eatonLineOf(2046), 0},
+        LineLengthCase{"one_character_too_many", kAxleHeader + eatonLineOf(2047) + "\n", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TwoPartTable, WhenTheCacheCannotBeWrittenTheCsvRecordsStayAndTheFailureIsReported)
@@ -256,8 +264,8 @@ TEST_F(TwoPartTable, SavedUserRecordsSurviveTheNextStartOverAnOlderUserCsv)
     }
     CAxleDataFile next;
     ASSERT_EQ(next.Load(), 0);
-    EXPECT_EQ(rows(next), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,4.1", "Meritor,2,3.42", "Dana,2,2.64",
-                                                     "Eaton,1,2.47"}));
+    EXPECT_EQ(rows(next), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,4.1", "Meritor,2,3.42",
+                                                    "Dana,2,2.64", "Eaton,1,2.47"}));
 }
 
 TEST_F(TwoPartTable, SavingWritesTheUserPartAndNeverTheBaseFiles)
@@ -279,8 +287,8 @@ TEST_F(TwoPartTable, SavingWritesTheUserPartAndNeverTheBaseFiles)
     CAxleDataFile next;
     ASSERT_EQ(next.Load(), 0);
     EXPECT_EQ(next.FindAxle(base), nullptr);
-    EXPECT_EQ(rows(next), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,3.42", "Custom,1,5.29", "Dana,2,2.64",
-                                                    "Eaton,1,2.47"}));
+    EXPECT_EQ(rows(next), (std::vector<std::string>{"Dana,1,3.7", "Meritor,2,3.42", "Custom,1,5.29",
+                                                    "Dana,2,2.64", "Eaton,1,2.47"}));
 }
 
 TEST_F(TwoPartTable, ModifyKeepsAPlaceAndRefusesAnotherRecordsKey)
@@ -511,7 +519,8 @@ TEST_F(OnePartTable, ACacheCutShortIsRebuiltFromItsCsvOrElseReported)
     CFuelMapDataFile table;
     ASSERT_EQ(table.Load(), 0);
     EXPECT_EQ(table.GetCount(), 1);
-    EXPECT_TRUE(HasProblem(table, {"FuelMap.dat", "counts 2 records, found 1", "cut short"})) << Problems(table);
+    EXPECT_TRUE(HasProblem(table, {"FuelMap.dat", "counts 2 records, found 1", "cut short"}))
+        << Problems(table);
 }
 
 // A cache that is no regular file (here a pipe) has no length to size the read

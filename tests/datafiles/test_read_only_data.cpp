@@ -30,8 +30,7 @@ struct ExactDump {
     void bits(double v) { text += std::to_string(std::bit_cast<std::uint64_t>(v)) + ';'; }
 };
 
-template <class Table>
-std::vector<std::string> dump(Table& table)
+template <class Table> std::vector<std::string> dump(Table& table)
 {
     std::vector<std::string> out;
     for (int i = 0; i < table.GetCount(); ++i) {
@@ -44,8 +43,7 @@ std::vector<std::string> dump(Table& table)
     return out;
 }
 
-template <class Table>
-std::vector<std::string> loaded()
+template <class Table> std::vector<std::string> loaded()
 {
     Table table;
     EXPECT_EQ(table.Load(), 0) << Problems(table);
@@ -151,7 +149,8 @@ TEST_F(ReadOnlyData, AShippedCacheServesUntilTheTableKeepsANewerOneApart)
 
     // A CSV without its first record, read and cached apart; gone again,
     // the cache kept apart is newer than the shipped one and serves.
-    WriteData("Engine.csv", csv.substr(0, csv.find('\n') + 1) + csv.substr(csv.find('\n', csv.find('\n') + 1) + 1));
+    WriteData("Engine.csv",
+              csv.substr(0, csv.find('\n') + 1) + csv.substr(csv.find('\n', csv.find('\n') + 1) + 1));
     {
         CEngineDataFile fromCsv;
         ASSERT_EQ(fromCsv.Load(), 0) << Problems(fromCsv);

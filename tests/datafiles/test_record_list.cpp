@@ -34,7 +34,7 @@ TEST_F(RecordList, RecordsKeepTheirAddressesAcrossBlocksAndWhenHandedOver)
     list.AddTail(new CountedRecord);
     list.GetAt(0)->index = 0;
     CRecordList<CountedRecord> part; // as a part is read: many blocks' worth,
-    part.Reserve(1000);               // more than were reserved
+    part.Reserve(1000);              // more than were reserved
     std::vector<const CountedRecord*> made;
     for (int i = 1; i <= 3000; ++i) {
         CountedRecord* record = part.AddNew();

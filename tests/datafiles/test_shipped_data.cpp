@@ -17,15 +17,18 @@ protected:
     void SetUp() override
     {
         DataFolderTest::SetUp();
-        for (const char* name : {"Axle.csv", "Engine.csv", "CPEngine.csv", "FuelMap.csv", "GearingRecommendation.csv"})
-            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name, DataDir() / name);
+        for (const char* name :
+             {"Axle.csv", "Engine.csv", "CPEngine.csv", "FuelMap.csv", "GearingRecommendation.csv"})
+            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name,
+                                       DataDir() / name);
         // Tables find their folders when built: after the scratch folders are set.
         m_AxleTable = std::make_unique<CAxleDataFile>();
         m_EngineTable = std::make_unique<CEngineDataFile>();
         m_PairTable = std::make_unique<CCPEngineDataFile>();
         m_MapTable = std::make_unique<CFuelMapDataFile>();
         m_GearingTable = std::make_unique<CGearingRecommendationDataFile>();
-        for (CDataFile* table : std::initializer_list<CDataFile*>{&Axles(), &Engines(), &Pairs(), &Maps(), &Gearing()}) {
+        for (CDataFile* table :
+             std::initializer_list<CDataFile*>{&Axles(), &Engines(), &Pairs(), &Maps(), &Gearing()}) {
             ASSERT_EQ(table->Load(), 0) << table->GetName() << "\n" << Problems(*table);
             EXPECT_TRUE(table->GetProblems().empty()) << Problems(*table);
         }

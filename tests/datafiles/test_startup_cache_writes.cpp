@@ -53,7 +53,8 @@ protected:
         WriteData("Tire.csv", kStartTires);
         WriteUser("TireU.csv", kStartUserTires);
         CAddressDataFile addresses;
-        WriteUser("AddressU.csv", addresses.GetHeaderText() + "\n101,Acme Haulage,22 Dock Rd,Portland,OR,97201,555-0101\n");
+        WriteUser("AddressU.csv",
+                  addresses.GetHeaderText() + "\n101,Acme Haulage,22 Dock Rd,Portland,OR,97201,555-0101\n");
     }
     void TearDown() override
     {
@@ -123,7 +124,8 @@ TEST_F(StartUpCacheWrites, ACacheThatCannotBeWrittenIsReportedWithItsCause)
     const std::vector<BLOCKED_CACHE> cases = {
         {"the disk fails the write",
          [] {
-             CDataFile::SetWriteFaultForTests([](const std::string& path) { return path.ends_with("TireU.dat"); });
+             CDataFile::SetWriteFaultForTests(
+                 [](const std::string& path) { return path.ends_with("TireU.dat"); });
          },
          "Input/output error"},
         {"a folder stands where the cache goes",
@@ -150,8 +152,9 @@ TEST_F(StartUpCacheWrites, ACacheThatCannotBeWrittenIsReportedWithItsCause)
         bool named = false;
         for (const std::string& problem : problems) {
             EXPECT_EQ(problem.find("()"), std::string::npos) << problem;
-            named = named || (problem.find(std::string("cannot be written (") + c.cause + ")") != std::string::npos &&
-                              problem.find("kept in memory") != std::string::npos);
+            named = named ||
+                    (problem.find(std::string("cannot be written (") + c.cause + ")") != std::string::npos &&
+                     problem.find("kept in memory") != std::string::npos);
         }
         EXPECT_TRUE(named) << ::testing::PrintToString(problems);
     }

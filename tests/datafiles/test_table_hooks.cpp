@@ -24,8 +24,7 @@ public:
     double m_Limit = 0.0;
     bool m_Sealed = false;
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Text("Maker", m_Maker, 33, FIELD_KEY | FIELD_NOCASE);
         if constexpr (!InCsvOrder<V>)
@@ -94,7 +93,8 @@ TEST_F(TableHooks, AHeaderOfItsOwnIsWrittenAsGivenAndSkippedWhenRead)
 // the field's nearest end. The CSV keeps what was written.
 TEST_F(TableHooks, FieldsTakeTheirCacheOrderAndWidthWhateverTheCsvSays)
 {
-    WriteData("Limit.csv", "Maker, Model, Limit, Sealed\nSpicer,1810,1650.75,1\nDana,SPL,-5,0\nEaton,Big,5e12,0\n");
+    WriteData("Limit.csv",
+              "Maker, Model, Limit, Sealed\nSpicer,1810,1650.75,1\nDana,SPL,-5,0\nEaton,Big,5e12,0\n");
     CLimitTable table;
     ASSERT_EQ(table.Load(), 0) << Problems(table);
     EXPECT_EQ(table.GetRecordSize(), 33 + 1 + 49 + 4);
@@ -126,7 +126,8 @@ TEST_F(TableHooks, ARecordGoesIntoAStreamAndComesBackWhole)
     ASSERT_EQ(stream->GetSize(size), S_OK);
     std::string bytes(size, '\0');
     ASSERT_EQ(stream->ReadBytes(bytes.data(), bytes.size()), S_OK);
-    EXPECT_EQ(bytes, counted("Spicer") + std::string(1, '\0') + counted("1810 Series") + doubleBytes(1650.75));
+    EXPECT_EQ(bytes,
+              counted("Spicer") + std::string(1, '\0') + counted("1810 Series") + doubleBytes(1650.75));
 
     CLimitData read = limit("old", "old", 1);
     ASSERT_EQ(ReadRecordStream(storage, "Limit", read), S_OK);
@@ -177,7 +178,8 @@ TEST_F(TableHooks, AStreamThatCannotBeCreatedFailsTheWrite)
 TEST_F(TableHooks, ATableInASubfolderNamesItsFilesThereAndItsHeaderBare)
 {
     std::filesystem::create_directories(DataDir() / "Route Files");
-    WriteFileBytes(DataDir() / "Route Files" / "Limit.csv", "Maker, Model, Limit, Sealed\nSpicer,1810,1650,0\n");
+    WriteFileBytes(DataDir() / "Route Files" / "Limit.csv",
+                   "Maker, Model, Limit, Sealed\nSpicer,1810,1650,0\n");
     {
         CLimitTable table;
         table.SetFileStem(table.GetRouteSubfolder() + "Limit");

@@ -13,54 +13,52 @@
 #include <memory>
 #include <vector>
 
-template <>
-struct TableCase<CAxleDataFile> {
+template <> struct TableCase<CAxleDataFile> {
     static constexpr const char* fixture = "axle";
     static constexpr int count = 5;
     static constexpr int size = 16;
     static constexpr const char* header = "Manufacturer,NDriveAxles,Ratio";
 };
-template <>
-struct TableCase<CCPEngineDataFile> {
+template <> struct TableCase<CCPEngineDataFile> {
     static constexpr const char* fixture = "cp-engine";
     static constexpr int count = 3;
     static constexpr int size = 33;
-    static constexpr const char* header = "CruiseRatingID,RatedEngineID,CruiseEngineID,RatedEngineNumber,"
-                                          "CruiseEngineNumber,VehType,Rating,Cert,ModelYear,CertificationCode,"
-                                          "CurveNumber";
+    static constexpr const char* header =
+        "CruiseRatingID,RatedEngineID,CruiseEngineID,RatedEngineNumber,"
+        "CruiseEngineNumber,VehType,Rating,Cert,ModelYear,CertificationCode,"
+        "CurveNumber";
 };
-template <>
-struct TableCase<CEngineDataFile> {
+template <> struct TableCase<CEngineDataFile> {
     static constexpr const char* fixture = "engine";
     static constexpr int count = 6;
     static constexpr int size = 219;
     static std::string header()
     {
-        std::string text = "EngineId,Model,RatedHP,RatedRPM,PeakTorque,PeakTorqueRPM,DualHP,DualHPRPM,EngineNumber,"
-                           "PeakTorqueRPM2,DualHPFlag,CruisePowerOnlyFlag,FuelFactor,FuelType,FuelMapBase,FuelMapAdv,"
-                           "T800Torque,Inertia,VehType,Rating,Cert,ModelYear,GearingRecommendationType,"
-                           "CertificationCode,CurveNumber";
+        std::string text =
+            "EngineId,Model,RatedHP,RatedRPM,PeakTorque,PeakTorqueRPM,DualHP,DualHPRPM,EngineNumber,"
+            "PeakTorqueRPM2,DualHPFlag,CruisePowerOnlyFlag,FuelFactor,FuelType,FuelMapBase,FuelMapAdv,"
+            "T800Torque,Inertia,VehType,Rating,Cert,ModelYear,GearingRecommendationType,"
+            "CertificationCode,CurveNumber";
         for (const char* prefix : {"RPM", "HP"})
             for (int i = 1; i <= 16; ++i)
                 text += "," + std::string(prefix) + std::to_string(i);
         return text;
     }
 };
-template <>
-struct TableCase<CFuelMapDataFile> {
+template <> struct TableCase<CFuelMapDataFile> {
     static constexpr const char* fixture = "fuel-map";
     static constexpr int count = 4;
     static constexpr int size = 25;
     static constexpr const char* header =
         "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId";
 };
-template <>
-struct TableCase<CGearingRecommendationDataFile> {
+template <> struct TableCase<CGearingRecommendationDataFile> {
     static constexpr const char* fixture = "gearing";
     static constexpr int count = 4;
     static constexpr int size = 20;
-    static constexpr const char* header = "GearingRecommendationId,GearingRecommendationType,Performance,CruiseSpeed,"
-                                          "WeightLow,WeightHigh,RpmLow,RpmHigh,ContactQVR";
+    static constexpr const char* header =
+        "GearingRecommendationId,GearingRecommendationType,Performance,CruiseSpeed,"
+        "WeightLow,WeightHigh,RpmLow,RpmHigh,ContactQVR";
 };
 
 using FirstTables = ::testing::Types<CAxleDataFile, CCPEngineDataFile, CEngineDataFile, CFuelMapDataFile,
@@ -86,7 +84,8 @@ TEST_F(CPEngineTable, CacheFieldsKeepWhatTheirWidthsHold)
     ASSERT_EQ(table.GetRecord(r, 2), 0);
     EXPECT_EQ(r.m_CurveNumber, "USER-CURVE-15ch");
     ASSERT_EQ(table.WriteTextFile(), 0);
-    EXPECT_NE(ReadData("CPEngine.csv").find("5001,1001,1003,10001,10003,1,1,1,2021,5292,FR31353\n"), std::string::npos);
+    EXPECT_NE(ReadData("CPEngine.csv").find("5001,1001,1003,10001,10003,1,1,1,2021,5292,FR31353\n"),
+              std::string::npos);
 }
 
 TEST_F(CPEngineTable, ADeletedBasePairStaysDeletedAndTheBaseFilesAsTheyWere)
@@ -167,23 +166,53 @@ TEST_F(DataFolderTest, GearingRecommendationFieldsKeepTheirSignsAndWidths)
 
 // --- CSV lines the caches cannot hold ----------------------------------------------------
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstTables, UnfitCsvLine,
-    ::testing::Values(
-        UnfitCase{"AxleMakerTooLong", MakeTable<CAxleDataFile>, "axle", FixtureCsv("axle-manufacturer-too-long"), 3,
-                  {"Manufacturer", "16", "10"}},
-        UnfitCase{"AxleDriveAxles257", MakeTable<CAxleDataFile>, "axle", FixtureCsv("axle-drive-axles-out-of-range"),
-                  3, {"NDriveAxles", "257", "0 to 255"}},
-        UnfitCase{"CruiseRatingId70001", MakeTable<CCPEngineDataFile>, "cp-engine",
-                  FixtureCsv("cp-engine-rating-id-out-of-range"), 3, {"CruiseRatingID", "70001", "0 to 65535"}},
-        UnfitCase{"EngineId66537", MakeTable<CEngineDataFile>, "engine", FixtureCsv("engine-id-out-of-range"), 3,
-                  {"EngineId", "66537", "0 to 65535"}},
-        UnfitCase{"EngineModelTooLong", MakeTable<CEngineDataFile>, "engine", FixtureCsv("engine-model-too-long"), 3,
-                  {"Model", "13 bytes", "at most 12"}},
-        UnfitCase{"FuelDataId65537", MakeTable<CFuelMapDataFile>, "fuel-map",
-                  FixtureCsv("fuel-map-data-id-out-of-range"), 3, {"FuelDataId", "65537", "0 to 65535"}},
-        UnfitCase{"FuelMapNameTooLong", MakeTable<CFuelMapDataFile>, "fuel-map", FixtureCsv("fuel-map-name-too-long"),
-                  3, {"FuelMap", "11 bytes", "at most 8"}},
-        UnfitCase{"GearingIdMinusOne", MakeTable<CGearingRecommendationDataFile>, "gearing",
-                  FixtureCsv("gearing-id-negative"), 3, {"GearingRecommendationId", "-1", "0 to 65535"}}),
-    UnfitCaseName);
+INSTANTIATE_TEST_SUITE_P(FirstTables, UnfitCsvLine,
+                         ::testing::Values(UnfitCase{"AxleMakerTooLong",
+                                                     MakeTable<CAxleDataFile>,
+                                                     "axle",
+                                                     FixtureCsv("axle-manufacturer-too-long"),
+                                                     3,
+                                                     {"Manufacturer", "16", "10"}},
+                                           UnfitCase{"AxleDriveAxles257",
+                                                     MakeTable<CAxleDataFile>,
+                                                     "axle",
+                                                     FixtureCsv("axle-drive-axles-out-of-range"),
+                                                     3,
+                                                     {"NDriveAxles", "257", "0 to 255"}},
+                                           UnfitCase{"CruiseRatingId70001",
+                                                     MakeTable<CCPEngineDataFile>,
+                                                     "cp-engine",
+                                                     FixtureCsv("cp-engine-rating-id-out-of-range"),
+                                                     3,
+                                                     {"CruiseRatingID", "70001", "0 to 65535"}},
+                                           UnfitCase{"EngineId66537",
+                                                     MakeTable<CEngineDataFile>,
+                                                     "engine",
+                                                     FixtureCsv("engine-id-out-of-range"),
+                                                     3,
+                                                     {"EngineId", "66537", "0 to 65535"}},
+                                           UnfitCase{"EngineModelTooLong",
+                                                     MakeTable<CEngineDataFile>,
+                                                     "engine",
+                                                     FixtureCsv("engine-model-too-long"),
+                                                     3,
+                                                     {"Model", "13 bytes", "at most 12"}},
+                                           UnfitCase{"FuelDataId65537",
+                                                     MakeTable<CFuelMapDataFile>,
+                                                     "fuel-map",
+                                                     FixtureCsv("fuel-map-data-id-out-of-range"),
+                                                     3,
+                                                     {"FuelDataId", "65537", "0 to 65535"}},
+                                           UnfitCase{"FuelMapNameTooLong",
+                                                     MakeTable<CFuelMapDataFile>,
+                                                     "fuel-map",
+                                                     FixtureCsv("fuel-map-name-too-long"),
+                                                     3,
+                                                     {"FuelMap", "11 bytes", "at most 8"}},
+                                           UnfitCase{"GearingIdMinusOne",
+                                                     MakeTable<CGearingRecommendationDataFile>,
+                                                     "gearing",
+                                                     FixtureCsv("gearing-id-negative"),
+                                                     3,
+                                                     {"GearingRecommendationId", "-1", "0 to 65535"}}),
+                         UnfitCaseName);

@@ -94,7 +94,9 @@ std::vector<std::string> listedWithParts(const CAxleDataFile& table)
         const RecordPart part = table.PartOf(r);
         out.push_back(r->m_Manufacturer + "," + std::to_string(r->m_NDriveAxles) + "," +
                       CDataFile::FormatCsvDouble(r->m_Ratio) +
-                      (part == RecordPart::Base ? " s" : part == RecordPart::User ? " u" : " o"));
+                      (part == RecordPart::Base   ? " s"
+                       : part == RecordPart::User ? " u"
+                                                  : " o"));
     }
     return out;
 }
@@ -144,14 +146,15 @@ TEST_F(ShippedRecordChanges, LastOverTheShippedFilesUntilTheUsersFilesGo)
     ASSERT_EQ(table.DeleteAxle(CAxleData{"Meritor", 2, 3.42}, true), 0);
     CAxleData added{"Eaton", 1, 2.47};
     ASSERT_EQ(table.AddAxle(added, true), 0);
-    const std::vector<std::string> expected = {"DANA,1,3.7 o", "Meritor,2,4.1 s", "Custom,1,5.29 u", "Dana,2,2.64 u",
-                                               "Eaton,1,2.47 u"};
+    const std::vector<std::string> expected = {"DANA,1,3.7 o", "Meritor,2,4.1 s", "Custom,1,5.29 u",
+                                               "Dana,2,2.64 u", "Eaton,1,2.47 u"};
     EXPECT_EQ(listedWithParts(table), expected);
     expectShippedFilesAsShipped();
     // The user CSV keeps its header and columns; the deleted-records file
     // lists what the shipped part loses, in the same form.
-    EXPECT_EQ(ReadUser("AxleU.csv"), "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n"
-                                     "Eaton,1,2.47\n");
+    EXPECT_EQ(ReadUser("AxleU.csv"),
+              "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n"
+              "Eaton,1,2.47\n");
     // The shipped record changed, as shipped, and the one deleted.
     EXPECT_EQ(ReadUser("AxleU.del"), "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\nMeritor,2,3.42\n");
 
@@ -185,10 +188,12 @@ TEST_F(ShippedRecordChanges, ADeleteLeavesTheShippedRecordDeletedWhateverTheUser
     CAxleData again{"Meritor", 2, 3.42};
     ASSERT_EQ(table.AddAxle(again, true), 0);
     ASSERT_EQ(table.DeleteAxle(CAxleData{"Custom", 1, 5.29}, true), 0);
-    EXPECT_EQ(ReadUser("AxleU.del"), "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\nMeritor,2,4.1\nMeritor,2,3.42\n");
+    EXPECT_EQ(ReadUser("AxleU.del"),
+              "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\nMeritor,2,4.1\nMeritor,2,3.42\n");
     EXPECT_EQ(listedWithParts(table),
               (std::vector<std::string>{"Meritor,2,4.3 u", "Dana,2,2.64 u", "Meritor,2,3.42 u"}));
-    EXPECT_EQ(nextStart(), (std::vector<std::string>{"Meritor,2,3.42 o", "Meritor,2,4.3 u", "Dana,2,2.64 u"}));
+    EXPECT_EQ(nextStart(),
+              (std::vector<std::string>{"Meritor,2,3.42 o", "Meritor,2,4.3 u", "Dana,2,2.64 u"}));
     expectShippedFilesAsShipped();
 
     CAxleDataFile next;
@@ -258,9 +263,11 @@ TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
     ASSERT_EQ(table.DeleteAxle(CAxleData{"Meritor", 2, 3.42}, true), 0);
     ASSERT_EQ(table.WriteTextFile(), 0);
     EXPECT_EQ(ReadData("Axle.csv"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
-    EXPECT_EQ(ReadUser("AxleU.csv"), "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n");
+    EXPECT_EQ(ReadUser("AxleU.csv"),
+              "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n");
     std::vector<std::string> exported;
     for (const std::string& row : nextStart())
         exported.push_back(row.substr(0, row.size() - 2));
-    EXPECT_EQ(exported, (std::vector<std::string>{"Meritor,2,4.1", "DANA,1,3.7", "Custom,1,5.29", "Dana,2,2.64"}));
+    EXPECT_EQ(exported,
+              (std::vector<std::string>{"Meritor,2,4.1", "DANA,1,3.7", "Custom,1,5.29", "Dana,2,2.64"}));
 }

@@ -17,8 +17,7 @@ public:
     int m_ContactId = -1;
     std::string m_Name;
 
-    template <class V>
-    void Describe(V& v)
+    template <class V> void Describe(V& v)
     {
         v.Int("ContactId", m_ContactId, CacheInt::U16, FIELD_KEY);
         v.Text("Name", m_Name, 9);

@@ -17,27 +17,29 @@
 #include <vector>
 
 struct UnfitCase {
-    const char* name;                   // names the test case
+    const char* name; // names the test case
     std::unique_ptr<CDataFile> (*make)();
-    const char* fixture;                // a fixture the table loads whole
+    const char* fixture; // a fixture the table loads whole
     // The table's base CSV holding the unfit line, given the CSV's path
     // relative to the data folder.
     std::function<std::string(const std::filesystem::path& relative)> badCsv;
-    int line;                           // the unfit line's number; the header is line 1
-    std::vector<std::string> found;     // pieces of the problem text
+    int line;                       // the unfit line's number; the header is line 1
+    std::vector<std::string> found; // pieces of the problem text
 };
 
-inline std::string UnfitCaseName(const ::testing::TestParamInfo<UnfitCase>& info) { return info.param.name; }
+inline std::string UnfitCaseName(const ::testing::TestParamInfo<UnfitCase>& info)
+{
+    return info.param.name;
+}
 
-template <class Table>
-std::unique_ptr<CDataFile> MakeTable()
+template <class Table> std::unique_ptr<CDataFile> MakeTable()
 {
     return std::make_unique<Table>();
 }
 
 // The fixture's CSV with one field of one line replaced (column from 0).
-inline std::function<std::string(const std::filesystem::path&)> FieldReplaced(const char* fixture, int line, int column,
-                                                                              const char* value)
+inline std::function<std::string(const std::filesystem::path&)> FieldReplaced(const char* fixture, int line,
+                                                                              int column, const char* value)
 {
     return [=](const std::filesystem::path& relative) {
         std::istringstream in(ReadFileBytes(FixturePath(fixture) / relative));
@@ -63,7 +65,8 @@ inline std::function<std::string(const std::filesystem::path&)> FieldReplaced(co
 // The CSV of another fixture folder, or a literal text.
 inline std::function<std::string(const std::filesystem::path&)> FixtureCsv(const char* folder)
 {
-    return [=](const std::filesystem::path& relative) { return ReadFileBytes(FixturePath(folder) / relative); };
+    return
+        [=](const std::filesystem::path& relative) { return ReadFileBytes(FixturePath(folder) / relative); };
 }
 inline std::function<std::string(const std::filesystem::path&)> CsvText(const char* text)
 {

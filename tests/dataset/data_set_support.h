@@ -7,8 +7,8 @@
 // Copies every file of each folder, in the order given (a later folder's file
 // replaces an earlier one's), subfolders kept: names ending in "U.csv" go to
 // the user folder, the rest to the data folder.
-inline void CopyDataSet(const std::vector<std::filesystem::path>& folders, const std::filesystem::path& dataFolder,
-                        const std::filesystem::path& userFolder)
+inline void CopyDataSet(const std::vector<std::filesystem::path>& folders,
+                        const std::filesystem::path& dataFolder, const std::filesystem::path& userFolder)
 {
     namespace fs = std::filesystem;
     for (const fs::path& root : folders) {

@@ -88,14 +88,21 @@ void TestAccessoriesDialog::theLossLimits_data()
     QTest::addColumn<QString>("typing");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<double>("storedHp");
-    QTest::newRow("372.85 kW") << 1 << "372.85" << "" << 500.0;
+    QTest::newRow("372.85 kW") << 1 << "372.85"
+                               << "" << 500.0;
     // A message names its field.
-    QTest::newRow("373 kW") << 1 << "373" << "At Peak Torque: Please enter a number between 0 and 372.85." << 0.0;
-    QTest::newRow("20 kW") << 1 << "20" << "" << 20.0 / 0.7457;
-    QTest::newRow("500 hp") << 0 << "500" << "" << 500.0;
-    QTest::newRow("501 hp") << 0 << "501" << "At Peak Torque: Please enter a number between 0 and 500." << 0.0;
-    QTest::newRow("-1 hp") << 0 << "-1" << "At Peak Torque: Please enter a number between 0 and 500." << 0.0;
-    QTest::newRow("letters") << 0 << "lots" << "At Peak Torque: Please enter a number." << 0.0;
+    QTest::newRow("373 kW") << 1 << "373"
+                            << "At Peak Torque: Please enter a number between 0 and 372.85." << 0.0;
+    QTest::newRow("20 kW") << 1 << "20"
+                           << "" << 20.0 / 0.7457;
+    QTest::newRow("500 hp") << 0 << "500"
+                            << "" << 500.0;
+    QTest::newRow("501 hp") << 0 << "501"
+                            << "At Peak Torque: Please enter a number between 0 and 500." << 0.0;
+    QTest::newRow("-1 hp") << 0 << "-1"
+                           << "At Peak Torque: Please enter a number between 0 and 500." << 0.0;
+    QTest::newRow("letters") << 0 << "lots"
+                             << "At Peak Torque: Please enter a number." << 0.0;
 }
 
 void TestAccessoriesDialog::theLossLimits()
@@ -178,7 +185,8 @@ void TestAccessoriesDialog::aDisabledFieldIsNotChecked()
     QVERIFY(!ui.peakLoss->isEnabled());
     typeInto(ui.fanLoss, "600");
     ui.buttons->button(QDialogButtonBox::Ok)->click();
-    QCOMPARE(Prompts(sink), std::vector<std::string>{"User-Entered Loss: Please enter a number between 0 and 500."});
+    QCOMPARE(Prompts(sink),
+             std::vector<std::string>{"User-Entered Loss: Please enter a number between 0 and 500."});
     QVERIFY(dialog->isVisible());
 
     sink.Sink().Clear();

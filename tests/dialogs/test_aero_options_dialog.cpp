@@ -97,7 +97,8 @@ void TestAeroOptionsDialog::cleanup()
     m_Fixture->CloseConfiguration();
 }
 
-void TestAeroOptionsDialog::withOptions(const QString& name, const std::function<void(CAeroOptionsDlg&)>& step,
+void TestAeroOptionsDialog::withOptions(const QString& name,
+                                        const std::function<void(CAeroOptionsDlg&)>& step,
                                         CApplicDialog** applic)
 {
     m_Applic = m_Fixture->Open(std::make_unique<CApplicDialog>(), &CApplicDialog::SetApplication,
@@ -142,7 +143,8 @@ void TestAeroOptionsDialog::theTrailerGap()
             const char* text;
             double gap; // what the gap is after it
             bool refused;
-        } cases[] = {{"120.0", 120.0, false}, {"120.1", 120.0, true}, {"30.0", 30.0, false}, {"29.9", 30.0, true}};
+        } cases[] = {
+            {"120.0", 120.0, false}, {"120.1", 120.0, true}, {"30.0", 30.0, false}, {"29.9", 30.0, true}};
         for (const auto& c : cases) {
             sink.Sink().Clear();
             ui.gap->setFocus();
@@ -261,12 +263,14 @@ void TestAeroOptionsDialog::noTrailerAndNoTractorOptions()
         QCOMPARE(options.m_Aerodynamics.GetTrailerCount(), 0);
         QVERIFY(ui.sides->isEnabled() && ui.load->isEnabled() && !ui.top->isEnabled());
         QVERIFY(!ui.gap->isEnabled());
-        QVERIFY(allDisabled({ui.deflector, ui.fairing, ui.extenders, ui.skirts, ui.fullPackage, ui.clearAll}));
+        QVERIFY(
+            allDisabled({ui.deflector, ui.fairing, ui.extenders, ui.skirts, ui.fullPackage, ui.clearAll}));
     });
     // Package 0 and a straight truck.
     withOptions("Fuel Oil Delivery", [](CAeroOptionsDlg& options) {
         const Ui::AeroOptionsDialog& ui = options.Controls();
-        QVERIFY(allDisabled({ui.deflector, ui.fairing, ui.extenders, ui.skirts, ui.fullPackage, ui.clearAll}));
+        QVERIFY(
+            allDisabled({ui.deflector, ui.fairing, ui.extenders, ui.skirts, ui.fullPackage, ui.clearAll}));
         QCOMPARE(ui.picture->PictureId(), 320);
         SaveShot(&options, "aero_options_fuel_oil");
     });
@@ -318,9 +322,10 @@ void TestAeroOptionsDialog::theTractorPictures()
     QCOMPARE(TractorPictureId(aero), 325); // the key order: deflector and extenders
 
     // Every picture of both dialogs is built in; the tractors fit the frame.
-    const int vehicles[] = {114, 116, 117, 118, 119, 120, 121, 122, 123, 124, 126, 127, 128, 129, 130, 132, 133,
-                            134, 135, 136, 137, 139, 140, 211, 213, 218, 220, 227, 240, 244, 245, 246, 247, 249,
-                            250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261, 263, 266, 267, 270, 271};
+    const int vehicles[] = {114, 116, 117, 118, 119, 120, 121, 122, 123, 124, 126, 127, 128,
+                            129, 130, 132, 133, 134, 135, 136, 137, 139, 140, 211, 213, 218,
+                            220, 227, 240, 244, 245, 246, 247, 249, 250, 251, 252, 253, 254,
+                            255, 256, 257, 258, 259, 260, 261, 263, 266, 267, 270, 271};
     for (int id : vehicles)
         QVERIFY2(QFile::exists(QString(":/pictures/report/%1.svg").arg(id)), qPrintable(QString::number(id)));
     CAeroOptionsDlg options;
@@ -334,7 +339,8 @@ void TestAeroOptionsDialog::theTractorPictures()
     for (int id = 320; id <= 343; ++id) {
         frame->SetPicture(id);
         QVERIFY2(frame->HasPicture(), qPrintable(QString::number(id)));
-        QVERIFY2(frame->PictureSize().width() <= inside.width() && frame->PictureSize().height() <= inside.height(),
+        QVERIFY2(frame->PictureSize().width() <= inside.width() &&
+                     frame->PictureSize().height() <= inside.height(),
                  qPrintable(QString::number(id)));
         const int index = id - 320;
         const QPoint at(10 + (index % 4) * (inside.width() + 10), 10 + (index / 4) * (inside.height() + 10));

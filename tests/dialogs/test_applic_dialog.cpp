@@ -171,7 +171,8 @@ void TestApplicDialog::fieldNumbersReadAndShownInTheCLocale()
 void TestApplicDialog::nonFiniteTextIsNoNumber_data()
 {
     QTest::addColumn<QByteArray>("text");
-    for (const char* text : {"nan", "-nan", "NaN", "nan(123)", " nan ", "inf", "+inf", "-infinity", "INF", "1e999"})
+    for (const char* text :
+         {"nan", "-nan", "NaN", "nan(123)", " nan ", "inf", "+inf", "-infinity", "INF", "1e999"})
         QTest::newRow(text) << QByteArray(text);
 }
 
@@ -199,8 +200,8 @@ void TestApplicDialog::theTruckAndBusLists()
     QCOMPARE(ui.applications->currentItem()->text(), QString("Line Haul Tractor"));
 
     ui.bus->click();
-    QCOMPARE(listed(ui.applications), QStringList({"Airport Shuttle Bus", "Mini-Bus", "Motor Coach", "Motor Home",
-                                                   "School Bus", "Transit Coach"}));
+    QCOMPARE(listed(ui.applications), QStringList({"Airport Shuttle Bus", "Mini-Bus", "Motor Coach",
+                                                   "Motor Home", "School Bus", "Transit Coach"}));
     QCOMPARE(ui.applications->currentItem()->text(), QString("Airport Shuttle Bus"));
     QCOMPARE(dialog->Values().code, 23);
 
@@ -239,7 +240,10 @@ void TestApplicDialog::anApplicationBringsItsDefaults()
         const struct {
             const char* name;
             const char* height;
-        } cases[] = {{"Flatbed", "13.5"}, {"Gravel Hauler", "13.5"}, {"Crash Truck", "11"}, {"Beverage Delivery", "10"}};
+        } cases[] = {{"Flatbed", "13.5"},
+                     {"Gravel Hauler", "13.5"},
+                     {"Crash Truck", "11"},
+                     {"Beverage Delivery", "10"}};
         for (const auto& c : cases) {
             selectNamed(ui.applications, c.name);
             QVERIFY2(ui.height->text() == c.height, c.name);
@@ -584,7 +588,7 @@ void TestApplicDialog::thePictureOfTheVehicle()
     const struct {
         QRadioButton* kind;
         const char* name;
-    } vehicles[] = {{ui.bus, "Motor Coach"},   {ui.bus, "School Bus"},        {ui.truck, "Transit Mixer"},
+    } vehicles[] = {{ui.bus, "Motor Coach"},         {ui.bus, "School Bus"},      {ui.truck, "Transit Mixer"},
                     {ui.truck, "Fire Ladder Truck"}, {ui.truck, "Logging Truck"}, {ui.truck, "Walk-in Van"}};
     for (const auto& v : vehicles) {
         v.kind->click();

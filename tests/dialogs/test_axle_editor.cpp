@@ -283,7 +283,8 @@ void TestAxleEditor::editorRefusals()
     QCOMPARE(itemsOf(editor.Manufacturer()), (QStringList{"Acme", "Dana"}));
     QVERIFY(editor.DriveType(1)->isChecked());
     okOf(&editor)->click();
-    QCOMPARE(Prompts(sink), std::vector<std::string>{"The tandem axle ratio 3.550 of 'Dana' is already in the list."});
+    QCOMPARE(Prompts(sink),
+             std::vector<std::string>{"The tandem axle ratio 3.550 of 'Dana' is already in the list."});
     QVERIFY(editor.isVisible());
 
     // No maker, or one of blanks and commas only: a blank row the browser
@@ -310,8 +311,9 @@ void TestAxleEditor::editorRefusals()
             editor.DriveType(0)->click();
         else
             okOf(&editor)->click();
-        const std::string expected = std::string(c.ratio) == "x" ? "Ratio: Please enter a number."
-                                                                 : "Ratio: Please enter a number between 1 and 12.";
+        const std::string expected = std::string(c.ratio) == "x"
+                                         ? "Ratio: Please enter a number."
+                                         : "Ratio: Please enter a number between 1 and 12.";
         QCOMPARE(Prompts(sink), std::vector<std::string>{expected});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor.Ratio()));
         QVERIFY(editor.isVisible());
@@ -339,7 +341,8 @@ void TestAxleEditor::modifyToAnotherRecordsKey()
     ShowEditor(&editor);
     TypeInto(editor.Ratio(), "3.55");
     okOf(&editor)->click();
-    QCOMPARE(Prompts(sink), std::vector<std::string>{"The tandem axle ratio 3.550 of 'Dana' is already in the list."});
+    QCOMPARE(Prompts(sink),
+             std::vector<std::string>{"The tandem axle ratio 3.550 of 'Dana' is already in the list."});
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.Ratio()->text(), QString("3.55"));
     editor.reject();

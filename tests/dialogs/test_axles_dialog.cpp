@@ -103,20 +103,43 @@ void TestAxlesDialog::theAxleCountAndRatioLimits_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("tandem 2") << 2 << "2" << "3.42" << "Total Number of Axles on Vehicle: Please enter a number between 3 and 50.";
-    QTest::newRow("tandem 3") << 2 << "3" << "3.42" << "";
-    QTest::newRow("single 2") << 1 << "2" << "3.42" << "";
-    QTest::newRow("single 1") << 1 << "1" << "3.42" << "Total Number of Axles on Vehicle: Please enter a number between 2 and 50.";
-    QTest::newRow("tridem 3") << 3 << "3" << "3.91" << "Total Number of Axles on Vehicle: Please enter a number between 4 and 50.";
-    QTest::newRow("quad 4") << 4 << "4" << "5.29" << "Total Number of Axles on Vehicle: Please enter a number between 5 and 50.";
+    QTest::newRow("tandem 2") << 2 << "2"
+                              << "3.42"
+                              << "Total Number of Axles on Vehicle: Please enter a number between 3 and 50.";
+    QTest::newRow("tandem 3") << 2 << "3"
+                              << "3.42"
+                              << "";
+    QTest::newRow("single 2") << 1 << "2"
+                              << "3.42"
+                              << "";
+    QTest::newRow("single 1") << 1 << "1"
+                              << "3.42"
+                              << "Total Number of Axles on Vehicle: Please enter a number between 2 and 50.";
+    QTest::newRow("tridem 3") << 3 << "3"
+                              << "3.91"
+                              << "Total Number of Axles on Vehicle: Please enter a number between 4 and 50.";
+    QTest::newRow("quad 4") << 4 << "4"
+                            << "5.29"
+                            << "Total Number of Axles on Vehicle: Please enter a number between 5 and 50.";
     for (int type = 1; type <= 4; ++type) {
-        QTest::addRow("type %d, 50", type) << type << "50" << "3.42" << "";
-        QTest::addRow("type %d, 51", type) << type << "51" << "3.42"
-                                           << QString("Total Number of Axles on Vehicle: Please enter a number between %1 and 50.").arg(type + 1);
+        QTest::addRow("type %d, 50", type) << type << "50"
+                                           << "3.42"
+                                           << "";
+        QTest::addRow("type %d, 51", type)
+            << type << "51"
+            << "3.42"
+            << QString("Total Number of Axles on Vehicle: Please enter a number between %1 and 50.")
+                   .arg(type + 1);
     }
-    QTest::newRow("ratio 12") << 2 << "5" << "12" << "";
-    QTest::newRow("ratio 12.01") << 2 << "5" << "12.01" << "Ratio: Please enter a number between 1 and 12.";
-    QTest::newRow("ratio 0.99") << 2 << "5" << "0.99" << "Ratio: Please enter a number between 1 and 12.";
+    QTest::newRow("ratio 12") << 2 << "5"
+                              << "12"
+                              << "";
+    QTest::newRow("ratio 12.01") << 2 << "5"
+                                 << "12.01"
+                                 << "Ratio: Please enter a number between 1 and 12.";
+    QTest::newRow("ratio 0.99") << 2 << "5"
+                                << "0.99"
+                                << "Ratio: Please enter a number between 1 and 12.";
 }
 
 void TestAxlesDialog::theAxleCountAndRatioLimits()

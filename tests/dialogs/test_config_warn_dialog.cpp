@@ -45,7 +45,10 @@ CConfigWarnWindow* openWindow(const CConfigWarnings& notes)
     return window;
 }
 
-int rowHeight(const QListWidget* list, int row) { return list->visualItemRect(list->item(row)).height(); }
+int rowHeight(const QListWidget* list, int row)
+{
+    return list->visualItemRect(list->item(row)).height();
+}
 
 } // namespace
 

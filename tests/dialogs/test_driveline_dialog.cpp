@@ -36,8 +36,9 @@ QList<int> inkRightEdges(QTreeWidget* list, int index)
     const QImage image = list->viewport()->grab().toImage();
     QList<int> edges;
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        const QRect cell = list->visualItemRect(list->topLevelItem(row)).intersected(
-            QRect(list->header()->sectionViewportPosition(index), 0, list->header()->sectionSize(index), 100000));
+        const QRect cell = list->visualItemRect(list->topLevelItem(row))
+                               .intersected(QRect(list->header()->sectionViewportPosition(index), 0,
+                                                  list->header()->sectionSize(index), 100000));
         int right = -1;
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x)
@@ -125,7 +126,8 @@ void TestDrivelineDialog::theTorqueColumnInBothUnits()
         QString heading;
         QStringList torques;
     };
-    const CASE cases[] = {{0, "Max Torque (lb-ft)", {"2000", "1650"}}, {1, "Max Torque (Nm)", {"2711", "2237"}}};
+    const CASE cases[] = {{0, "Max Torque (lb-ft)", {"2000", "1650"}},
+                          {1, "Max Torque (Nm)", {"2711", "2237"}}};
     for (const CASE& c : cases) {
         const CUnitsFor units(c.preset);
         const auto dialog = open({"Meritor", "RPL 20", 1650.0});

@@ -551,15 +551,19 @@ void TestEngineDataEditor::aRatingNeedsAModelAndAnIdOfItsOwn_data()
     const auto at = [](RatingField field) { return static_cast<int>(field); };
     const int add = static_cast<int>(RatingEditMode::Add);
     const int modify = static_cast<int>(RatingEditMode::Modify);
-    QTest::newRow("add without a model") << add << "20001" << "" << at(RatingField::Model) << "Please enter a model.";
-    QTest::newRow("modify without a model")
-        << modify << "1002" << " " << at(RatingField::Model) << "Please enter a model.";
-    QTest::newRow("add with a pair's id") << add << "10001" << "VK14" << at(RatingField::EngineId)
-                                          << "A cruise power rating already uses VELTA Id 10001.";
-    QTest::newRow("modify to a pair's id") << modify << "10001" << "VK14" << at(RatingField::EngineId)
-                                           << "A cruise power rating already uses VELTA Id 10001.";
-    QTest::newRow("add with an engine's id") << add << "1003" << "VK14" << at(RatingField::EngineId)
-                                             << "An engine with VELTA Id 1003 already exists.";
+    QTest::newRow("add without a model") << add << "20001"
+                                         << "" << at(RatingField::Model) << "Please enter a model.";
+    QTest::newRow("modify without a model") << modify << "1002"
+                                            << " " << at(RatingField::Model) << "Please enter a model.";
+    QTest::newRow("add with a pair's id")
+        << add << "10001"
+        << "VK14" << at(RatingField::EngineId) << "A cruise power rating already uses VELTA Id 10001.";
+    QTest::newRow("modify to a pair's id")
+        << modify << "10001"
+        << "VK14" << at(RatingField::EngineId) << "A cruise power rating already uses VELTA Id 10001.";
+    QTest::newRow("add with an engine's id")
+        << add << "1003"
+        << "VK14" << at(RatingField::EngineId) << "An engine with VELTA Id 1003 already exists.";
 }
 
 // Refused with the field to mend in focus, and nothing stored: the tables
@@ -634,7 +638,8 @@ void TestEngineDataEditor::modifyMovesTheRecordOrIsRefused()
         editor->CancelButton()->click();
     });
     browser->ModifyButton()->click();
-    QCOMPARE(texts(sink), std::vector<std::string>{"Min Peak Torque RPM: Please enter a number between 800 and 1800."});
+    QCOMPARE(texts(sink),
+             std::vector<std::string>{"Min Peak Torque RPM: Please enter a number between 800 and 1800."});
     QCOMPARE(userFiles(), before);
 
     // To an unused id: the record moves there, in its place in the table,

@@ -124,7 +124,8 @@ void TestEngineDialog::theVehicleTypeDecidesTheEngines()
                 dialog->Controls().engineType->setCurrentRow(type);
                 QListWidget* ratings = dialog->Controls().rating;
                 for (int row = 0; row < ratings->count(); ++row) {
-                    const ENGINE_RATING_ENTRY* entry = entryOf(select, ratings->item(row)->data(Qt::UserRole).toInt());
+                    const ENGINE_RATING_ENTRY* entry =
+                        entryOf(select, ratings->item(row)->data(Qt::UserRole).toInt());
                     QVERIFY(entry);
                     QVERIFY2(entry->vehicleTypes & c.mask, qPrintable(QString::number(c.vehicleType)));
                 }
@@ -146,10 +147,14 @@ void TestEngineDialog::speedLimit_data()
     const QString kmh = QStringLiteral("Speed Limit: Please enter a number between 48.28032 and 402.336.");
     QTest::newRow("mile/h below") << 0 << "29.9" << mph;
     QTest::newRow("mile/h above") << 0 << "250.1" << mph;
-    QTest::newRow("mile/h lowest") << 0 << "30" << "";
-    QTest::newRow("mile/h highest") << 0 << "250" << "";
-    QTest::newRow("km/h lowest") << 1 << "48.28032" << "";
-    QTest::newRow("km/h highest") << 1 << "402.336" << "";
+    QTest::newRow("mile/h lowest") << 0 << "30"
+                                   << "";
+    QTest::newRow("mile/h highest") << 0 << "250"
+                                    << "";
+    QTest::newRow("km/h lowest") << 1 << "48.28032"
+                                 << "";
+    QTest::newRow("km/h highest") << 1 << "402.336"
+                                  << "";
     QTest::newRow("km/h below") << 1 << "48.28" << kmh;
     QTest::newRow("km/h above") << 1 << "402.34" << kmh;
 }
@@ -220,7 +225,8 @@ void TestEngineDialog::anEngineTypeWithoutRatingsOfTheYear()
     const auto dialog = open();
     const Ui::EngineDialog& ui = dialog->Controls();
     ui.year->setCurrentIndex(ui.year->findText(QString::number(record.m_ModelYear)));
-    const QList<QListWidgetItem*> found = ui.engineType->findItems(QStringLiteral("AAONLY"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> found =
+        ui.engineType->findItems(QStringLiteral("AAONLY"), Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     ui.engineType->setCurrentItem(found.front());
     QCOMPARE(ui.rating->count(), 0);
@@ -395,7 +401,8 @@ void TestEngineDialog::theRatingLinesFitAtTheirTabStops()
     for (const int preset : {0, 1}) {
         const CUnitsFor units(preset);
         const auto dialog = open();
-        SaveShot(dialog.get(), preset == 1 ? QStringLiteral("engine_dialog_kmh") : QStringLiteral("engine_dialog_mph"));
+        SaveShot(dialog.get(),
+                 preset == 1 ? QStringLiteral("engine_dialog_kmh") : QStringLiteral("engine_dialog_mph"));
         QListWidget* ratings = dialog->Controls().rating;
         auto* delegate = qobject_cast<CTabStopDelegate*>(ratings->itemDelegate());
         QVERIFY(delegate);

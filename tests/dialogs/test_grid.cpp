@@ -66,7 +66,11 @@ struct BaseFixture {
     }
     int cellWidth() const { return 12 * QFontMetrics(grid.font()).averageCharWidth(); }
     QLineEdit* editor() const { return grid.OpenEditor(); }
-    void open(int row, int col) { grid.OnLButtonDown((col - grid.GetLeftColumn()) * cellWidth() + 2, (row - grid.GetTopRow()) * grid.GetRowHeight() + 2); }
+    void open(int row, int col)
+    {
+        grid.OnLButtonDown((col - grid.GetLeftColumn()) * cellWidth() + 2,
+                           (row - grid.GetTopRow()) * grid.GetRowHeight() + 2);
+    }
 };
 
 } // namespace
@@ -110,30 +114,35 @@ void TestGrid::cellKeysOfBothGrids_data()
     const int left = Qt::Key_Left;
     for (const bool program : {false, true}) {
         const QByteArray grid = program ? "program: " : "base: ";
-        auto row = [&](const char* what) -> QTestData& { return QTest::newRow((grid + what).constData()) << program; };
-        row("Tab moves right, out of text mode") << int(Qt::Key_Tab) << false << true << false << true << right << false;
+        auto row = [&](const char* what) -> QTestData& {
+            return QTest::newRow((grid + what).constData()) << program;
+        };
+        row("Tab moves right, out of text mode")
+            << int(Qt::Key_Tab) << false << true << false << true << right << false;
         row("Backtab moves left") << int(Qt::Key_Backtab) << false << false << false << true << left << false;
         row("Shift+Tab moves left") << int(Qt::Key_Tab) << true << false << false << true << left << false;
-        row("Up leaves text mode") << int(Qt::Key_Up) << false << true << false << true << int(Qt::Key_Up) << false;
-        row("Down moves a row") << int(Qt::Key_Down) << false << false << false << true << int(Qt::Key_Down) << false;
-        row("Home moves outside text mode") << int(Qt::Key_Home) << false << false << false << true << int(Qt::Key_Home)
-                                             << false;
+        row("Up leaves text mode") << int(Qt::Key_Up) << false << true << false << true << int(Qt::Key_Up)
+                                   << false;
+        row("Down moves a row") << int(Qt::Key_Down) << false << false << false << true << int(Qt::Key_Down)
+                                << false;
+        row("Home moves outside text mode")
+            << int(Qt::Key_Home) << false << false << false << true << int(Qt::Key_Home) << false;
         row("Left in text mode is the text's") << left << false << true << false << false << 0 << true;
         row("Escape is swallowed") << int(Qt::Key_Escape) << false << true << false << true << 0 << true;
         row("a letter is the text's") << int(Qt::Key_A) << false << false << true << false << 0 << false;
     }
-    QTest::newRow("base: Enter toggles text mode, stays") << false << int(Qt::Key_Return) << false << false << false
-                                                           << true << 0 << true;
-    QTest::newRow("program: Enter toggles text mode, moves right") << true << int(Qt::Key_Enter) << false << true
-                                                                    << false << true << right << false;
-    QTest::newRow("base: Right in changed text moves") << false << right << false << false << true << true << right
-                                                        << false;
-    QTest::newRow("program: Right in changed text is the text's") << true << right << false << false << true << false
-                                                                   << 0 << false;
-    QTest::newRow("base: Page Down is the text's") << false << int(Qt::Key_PageDown) << false << true << false << false
-                                                    << 0 << true;
-    QTest::newRow("program: Page Down moves, out of text mode") << true << int(Qt::Key_PageDown) << false << true
-                                                                 << false << true << int(Qt::Key_PageDown) << false;
+    QTest::newRow("base: Enter toggles text mode, stays")
+        << false << int(Qt::Key_Return) << false << false << false << true << 0 << true;
+    QTest::newRow("program: Enter toggles text mode, moves right")
+        << true << int(Qt::Key_Enter) << false << true << false << true << right << false;
+    QTest::newRow("base: Right in changed text moves")
+        << false << right << false << false << true << true << right << false;
+    QTest::newRow("program: Right in changed text is the text's")
+        << true << right << false << false << true << false << 0 << false;
+    QTest::newRow("base: Page Down is the text's")
+        << false << int(Qt::Key_PageDown) << false << true << false << false << 0 << true;
+    QTest::newRow("program: Page Down moves, out of text mode")
+        << true << int(Qt::Key_PageDown) << false << true << false << true << int(Qt::Key_PageDown) << false;
 }
 
 void TestGrid::cellKeysOfBothGrids()
@@ -215,7 +224,8 @@ void TestGrid::baseKeys_data()
     // 8 columns, 4 visible: the last column is reached scrolled right.
     QTest::newRow("Tab in the last column wraps, scrolled back") << 2 << 7 << int(Qt::Key_Tab) << 0 << 3 << 0;
     QTest::newRow("Tab in the last cell stays") << 9 << 7 << int(Qt::Key_Tab) << 0 << 9 << 7;
-    QTest::newRow("Shift+Tab in column 0 goes up") << 3 << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 2 << 0;
+    QTest::newRow("Shift+Tab in column 0 goes up")
+        << 3 << 0 << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << 2 << 0;
     QTest::newRow("Left in column 0 goes up, no wrap") << 3 << 0 << int(Qt::Key_Left) << 0 << 2 << 0;
     QTest::newRow("Left at the first cell stays") << 0 << 0 << int(Qt::Key_Left) << 0 << 0 << 0;
     QTest::newRow("Home goes to column 0") << 4 << 6 << int(Qt::Key_Home) << 0 << 4 << 0;

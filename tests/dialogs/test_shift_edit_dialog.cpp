@@ -43,11 +43,13 @@ struct Gearing {
     double revs() const { return config.GetTires().GetRevsPerDistance(1.0); }
     double speed(double rpm, int step) const
     {
-        return config.GetTransmission().GetSpeedAtEngineRpm(config.GetAxles(), rpm, FWD, std::uint8_t(step), revs());
+        return config.GetTransmission().GetSpeedAtEngineRpm(config.GetAxles(), rpm, FWD, std::uint8_t(step),
+                                                            revs());
     }
     double rpm(double speed, int step) const
     {
-        return config.GetTransmission().GetEngineRpmAtSpeed(config.GetAxles(), speed, FWD, std::uint8_t(step), revs());
+        return config.GetTransmission().GetEngineRpmAtSpeed(config.GetAxles(), speed, FWD, std::uint8_t(step),
+                                                            revs());
     }
     double governed() const { return config.GetEngine().GetGovernedRpm(); }
 };
@@ -169,7 +171,8 @@ void TestShiftEditDlg::opening()
 void TestShiftEditDlg::cellLimits_data()
 {
     const double governed = Gearing{m_Manual->GetConfig()}.governed();
-    const QString range = QString::fromStdString(FormatC("RPM Value must be in range 800.0 to %.1f", governed));
+    const QString range =
+        QString::fromStdString(FormatC("RPM Value must be in range 800.0 to %.1f", governed));
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
@@ -180,9 +183,10 @@ void TestShiftEditDlg::cellLimits_data()
     QTest::newRow("799 is 800") << 1 << 1 << "799" << 800.0 << QString();
     QTest::newRow("799.5 is 800") << 1 << 1 << "799.5" << 800.0 << QString();
     QTest::newRow("not a number") << 1 << 1 << "12x" << -1.0 << range;
-    QTest::newRow("governed + 0.5 is governed") << 3 << 2 << QString::number(governed + 0.5, 'f', 1) << governed
-                                                << QString();
-    QTest::newRow("governed + 1.5 refused") << 3 << 1 << QString::number(governed + 1.5, 'f', 1) << -1.0 << range;
+    QTest::newRow("governed + 0.5 is governed")
+        << 3 << 2 << QString::number(governed + 0.5, 'f', 1) << governed << QString();
+    QTest::newRow("governed + 1.5 refused")
+        << 3 << 1 << QString::number(governed + 1.5, 'f', 1) << -1.0 << range;
 }
 
 void TestShiftEditDlg::cellLimits()
@@ -270,8 +274,9 @@ void TestShiftEditDlg::okOrder()
         const std::string speed = FormatC("%.1f", gearing.speed(up2, 1) * 1.609344);
         const std::vector<std::string> shown = Prompts(sink);
         QCOMPARE(shown.size(), std::size_t(1));
-        const std::string expectedStart = "Gear 2 Up Shift Speed of " + speed + " km/h (" + FormatC("%.1f", up2) +
-                                          " r/min) must be less than\nGear 3 Up Shift Speed of " + speed + " km/h";
+        const std::string expectedStart =
+            "Gear 2 Up Shift Speed of " + speed + " km/h (" + FormatC("%.1f", up2) +
+            " r/min) must be less than\nGear 3 Up Shift Speed of " + speed + " km/h";
         QCOMPARE(shown[0].substr(0, expectedStart.size()), expectedStart);
     }
     // Gear 2 with equal down-shift and up-shift r/min passes; one r/min more

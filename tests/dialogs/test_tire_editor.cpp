@@ -232,9 +232,8 @@ void TestTireEditor::addFromTheChosenRecord()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor->Size()));
     });
     browser.AddButton()->click();
-    QCOMPARE(Prompts(sink),
-             (std::vector<std::string>{"A tire named '295/75R22.5' is already in the list.",
-                                       "Size: Please enter a number between 200 and 2000."}));
+    QCOMPARE(Prompts(sink), (std::vector<std::string>{"A tire named '295/75R22.5' is already in the list.",
+                                                      "Size: Please enter a number between 200 and 2000."}));
     QCOMPARE(FilesUnder(userFolder()), before);
 }
 

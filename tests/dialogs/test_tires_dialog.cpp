@@ -91,12 +91,18 @@ void TestTiresDialog::theSizeInBothUnits_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typing");
     QTest::addColumn<int>("storedBack");
-    QTest::newRow("516 in km") << 1 << 516 << false << "321" << "" << 516;
-    QTest::newRow("514 in km") << 1 << 514 << false << "319" << "" << 514;
-    QTest::newRow("typed earlier, kept") << 1 << 514 << true << "319" << "" << 514;
-    QTest::newRow("322 typed in km") << 1 << 516 << false << "321" << "322" << 518;
-    QTest::newRow("516 in miles") << 0 << 516 << false << "516" << "" << 516;
-    QTest::newRow("530 typed in miles") << 0 << 516 << false << "516" << "530" << 530;
+    QTest::newRow("516 in km") << 1 << 516 << false << "321"
+                               << "" << 516;
+    QTest::newRow("514 in km") << 1 << 514 << false << "319"
+                               << "" << 514;
+    QTest::newRow("typed earlier, kept") << 1 << 514 << true << "319"
+                                         << "" << 514;
+    QTest::newRow("322 typed in km") << 1 << 516 << false << "321"
+                                     << "322" << 518;
+    QTest::newRow("516 in miles") << 0 << 516 << false << "516"
+                                  << "" << 516;
+    QTest::newRow("530 typed in miles") << 0 << 516 << false << "516"
+                                        << "530" << 530;
 }
 
 void TestTiresDialog::theSizeInBothUnits()
@@ -138,15 +144,24 @@ void TestTiresDialog::theSizeRange_data()
     QTest::addColumn<int>("preset");
     QTest::addColumn<QString>("typing");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("199") << 0 << "199" << "Size: Please enter a number between 200 and 2000.";
-    QTest::newRow("200") << 0 << "200" << "";
-    QTest::newRow("2000") << 0 << "2000" << "";
-    QTest::newRow("2001") << 0 << "2001" << "Size: Please enter a number between 200 and 2000.";
-    QTest::newRow("124 km") << 1 << "124" << "Size: Please enter a number between 124.27 and 1242.74.";
-    QTest::newRow("124.27 km") << 1 << "124.27" << "";
-    QTest::newRow("1242.74 km") << 1 << "1242.74" << "";
-    QTest::newRow("1243 km") << 1 << "1243" << "Size: Please enter a number between 124.27 and 1242.74.";
-    QTest::newRow("letters") << 0 << "big" << "Size: Please enter a number.";
+    QTest::newRow("199") << 0 << "199"
+                         << "Size: Please enter a number between 200 and 2000.";
+    QTest::newRow("200") << 0 << "200"
+                         << "";
+    QTest::newRow("2000") << 0 << "2000"
+                          << "";
+    QTest::newRow("2001") << 0 << "2001"
+                          << "Size: Please enter a number between 200 and 2000.";
+    QTest::newRow("124 km") << 1 << "124"
+                            << "Size: Please enter a number between 124.27 and 1242.74.";
+    QTest::newRow("124.27 km") << 1 << "124.27"
+                               << "";
+    QTest::newRow("1242.74 km") << 1 << "1242.74"
+                                << "";
+    QTest::newRow("1243 km") << 1 << "1243"
+                             << "Size: Please enter a number between 124.27 and 1242.74.";
+    QTest::newRow("letters") << 0 << "big"
+                             << "Size: Please enter a number.";
 }
 
 void TestTiresDialog::theSizeRange()

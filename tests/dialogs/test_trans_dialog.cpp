@@ -281,10 +281,14 @@ void TestTransDialog::opensOnAChoiceThatListsSomething_data()
     QTest::addColumn<QString>("openMaker");
     QTest::addColumn<QString>("openGears");
     QTest::addColumn<int>("rows");
-    QTest::newRow("the configuration's") << "Acme" << 13 << "Acme" << "13" << 1;
-    QTest::newRow("a gear count the maker has not") << "Acme" << 12 << "Acme" << "All" << 2;
-    QTest::newRow("a maker no longer listed") << "Gone" << 10 << "All" << "All" << 3;
-    QTest::newRow("no transmission yet") << "" << 0 << "All" << "All" << 3;
+    QTest::newRow("the configuration's") << "Acme" << 13 << "Acme"
+                                         << "13" << 1;
+    QTest::newRow("a gear count the maker has not") << "Acme" << 12 << "Acme"
+                                                    << "All" << 2;
+    QTest::newRow("a maker no longer listed") << "Gone" << 10 << "All"
+                                              << "All" << 3;
+    QTest::newRow("no transmission yet") << "" << 0 << "All"
+                                         << "All" << 3;
 }
 
 void TestTransDialog::opensOnAChoiceThatListsSomething()
@@ -330,7 +334,8 @@ void TestTransDialog::approval_data()
     QTest::newRow("VX9 DA at 80001 lb") << 2050 << "VX9-DA12" << 2019 << "XK13" << 80001.0 << false;
     QTest::newRow("VX9 at 110001 lb") << 2050 << "VX9-12" << 2019 << "XK13" << 110001.0 << false;
     QTest::newRow("VX9 at 110000 lb") << 2050 << "VX9-12" << 2019 << "XK13" << 110000.0 << true;
-    QTest::newRow("VX9 DA behind a 2013 VK14 at 80000 lb") << 2050 << "VX9-DA12" << 2013 << "VK14" << 80000.0 << true;
+    QTest::newRow("VX9 DA behind a 2013 VK14 at 80000 lb")
+        << 2050 << "VX9-DA12" << 2013 << "VK14" << 80000.0 << true;
 }
 
 void TestTransDialog::approval()
@@ -472,8 +477,9 @@ void TestTransDialog::aUserEnteredScheduleGivenUp()
         selectText(ui.gearCounts, "13");
         QCOMPARE(sink.Messages().size(), std::size_t{1});
         QCOMPARE(sink.Messages().front().text,
-                 std::string("The configuration has changed. This will invalidate the user-entered shift schedule. "
-                             "The shift schedule has been set to standard."));
+                 std::string(
+                     "The configuration has changed. This will invalidate the user-entered shift schedule. "
+                     "The shift schedule has been set to standard."));
         QCOMPARE(ui.kinds->currentText(), QString("Standard"));
         QCOMPARE(kindsOf(ui.kinds), (QStringList{"Standard", "Progressive"}));
         QVERIFY(!dialog->IsUserShiftSchedule());
@@ -578,7 +584,8 @@ void TestTransDialog::deletingRows()
         ui.remove->click();
         QCOMPARE(sink.Texts().size(), std::size_t{2});
         QCOMPARE(sink.Texts()[1],
-                 std::string("The transmission could not be deleted.\n\nIt is no longer in the transmission table."));
+                 std::string(
+                     "The transmission could not be deleted.\n\nIt is no longer in the transmission table."));
         QCOMPARE(ui.models->count(), 2);
         QCOMPARE(ui.models->currentRow(), 1);
     }
@@ -643,8 +650,7 @@ void TestTransDialog::makersAndGearCountsAreWholeNames()
     QCOMPARE(ui.models->count(), 1);
     QVERIFY(ui.models->item(0)->text().startsWith(" C10\tABC\t"));
     selectText(ui.makers, "Acme");
-    QCOMPARE(listed(ui.models),
-             (QStringList{" X\tAcme\t10\t2.100", " X\tACME\t13\t1.846"}));
+    QCOMPARE(listed(ui.models), (QStringList{" X\tAcme\t10\t2.100", " X\tACME\t13\t1.846"}));
     for (const int row : {1, 0}) {
         ui.models->setCurrentRow(row);
         ui.buttons->button(QDialogButtonBox::Apply)->click();
@@ -804,7 +810,9 @@ void TestTransDialog::greyRowsAreDrawnInTheDisabledColour()
         return ink;
     };
     const auto near = [](const QColor& a, const QColor& b) {
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 24;
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <=
+               24;
     };
     const QColor grey = ui.models->palette().color(QPalette::Disabled, QPalette::Text);
     const QColor text = ui.models->palette().color(QPalette::Active, QPalette::Text);
@@ -829,8 +837,8 @@ void TestTransDialog::auxiliaryRatiosDialog_data()
     // The fields of unused ratios are greyed out and not checked.
     QTest::newRow("two, unused out of range") << 2 << QStringList{"2", "1", "9", "0"} << "" << 0;
     QTest::newRow("two, unused not a number") << 2 << QStringList{"2", "1", "x", "1"} << "" << 0;
-    QTest::newRow("three, third in range") << 3 << QStringList{"2", "1", "9", "0"}
-                                           << "Ratio 3: Please enter a number between 0.5 and 4." << 3;
+    QTest::newRow("three, third in range")
+        << 3 << QStringList{"2", "1", "9", "0"} << "Ratio 3: Please enter a number between 0.5 and 4." << 3;
 }
 
 void TestTransDialog::auxiliaryRatiosDialog()
@@ -884,11 +892,9 @@ void TestTransDialog::progressiveShiftDialog()
         int focus;
     };
     const std::vector<CASE> cases = {
-        {{"1199", "1500", "1500"}, false, 0},
-        {{"1500", "3001", "1500"}, false, 1},
+        {{"1199", "1500", "1500"}, false, 0}, {{"1500", "3001", "1500"}, false, 1},
         {{"3000", "1200", "2000"}, true, -1}, // no order between the groups
-        {{"1500", "1500", "15x0"}, false, 2},
-        {{"1500", "1500.5", "1500"}, false, 1},
+        {{"1500", "1500", "15x0"}, false, 2}, {{"1500", "1500.5", "1500"}, false, 1},
     };
     for (const CASE& one : cases) {
         CScopedRecordingSink sink;
@@ -945,7 +951,8 @@ void TestTransDialog::converterDialog()
             QCOMPARE(ui.converters->headerItem()->text(2), QString("Stall Torque\nNm"));
         }
         const QList<QTreeWidgetItem*> selected = ui.converters->selectedItems();
-        QCOMPARE(selected.isEmpty() ? -1 : ui.converters->indexOfTopLevelItem(selected.front()), one.selectedRow);
+        QCOMPARE(selected.isEmpty() ? -1 : ui.converters->indexOfTopLevelItem(selected.front()),
+                 one.selectedRow);
         if (one.number == 6 && rows > 0)
             SaveShot(&dialog, "converter_dialog");
         ui.buttons->button(QDialogButtonBox::Ok)->click();

@@ -602,8 +602,8 @@ void TestTransEdDialog::viewMode()
         okOf(editor)->click();
         QCOMPARE(!editor.isVisible(), c.closes);
         if (!c.closes) {
-            QCOMPARE(Prompts(sink),
-                     std::vector<std::string>{"Number of reverse gears: Please enter a number between 1 and 4."});
+            QCOMPARE(Prompts(sink), std::vector<std::string>{
+                                        "Number of reverse gears: Please enter a number between 1 and 4."});
             editor.reject();
         }
         QCOMPARE(FilesUnder(m_Fixture->Root() / "user"), before);

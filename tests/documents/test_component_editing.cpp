@@ -5,17 +5,12 @@
 // data cannot be read, the fuel economy chart of an engine without an
 // advanced map, the last run's results closed, and the regeneration
 // defaults after OK.
-#include "test_classes.h"
-#include "uikit/blank_view.h"
-#include "documents/component_editors.h"
-#include "documents/config_doc.h"
-#include "uikit/view_formats.h"
-#include "uikit/doc_template.h"
-#include "uikit/document_view.h"
 #include "app_test_folders.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/regen_details_data_file.h"
 #include "dataset/data_file_manager.h"
+#include "documents/component_editors.h"
+#include "documents/config_doc.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
 #include "model/config_status_observer.h"
@@ -24,9 +19,14 @@
 #include "model/transmission_tables.h"
 #include "performance/result_tables.h"
 #include "scripted_sink.h"
+#include "test_classes.h"
 #include "test_host.h"
 #include "test_main_window.h"
 #include "test_seams.h"
+#include "uikit/blank_view.h"
+#include "uikit/doc_template.h"
+#include "uikit/document_view.h"
+#include "uikit/view_formats.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -269,8 +269,9 @@ public:
     }
     std::unique_ptr<CEngineEditor> MakeEngineEditor(const CEngine&) override
     {
-        return std::make_unique<CScriptedEngine>(
-            script, [](CConfigDoc& doc, const CEngineEditor& dialog) { doc.GetEditing().ApplyEngine(dialog); });
+        return std::make_unique<CScriptedEngine>(script, [](CConfigDoc& doc, const CEngineEditor& dialog) {
+            doc.GetEditing().ApplyEngine(dialog);
+        });
     }
     std::unique_ptr<CTransmissionEditor> MakeTransmissionEditor() override
     {
@@ -281,18 +282,22 @@ public:
     }
     std::unique_ptr<CDrivelineEditor> MakeDrivelineEditor() override
     {
-        return std::make_unique<CScriptedDriveline>(
-            script, [](CConfigDoc& doc, const CDrivelineEditor& dialog) { doc.GetEditing().ApplyDriveline(&dialog); });
+        return std::make_unique<CScriptedDriveline>(script,
+                                                    [](CConfigDoc& doc, const CDrivelineEditor& dialog) {
+                                                        doc.GetEditing().ApplyDriveline(&dialog);
+                                                    });
     }
     std::unique_ptr<CTiresEditor> MakeTiresEditor() override
     {
-        return std::make_unique<CScriptedTires>(
-            script, [](CConfigDoc& doc, const CTiresEditor& dialog) { doc.GetEditing().ApplyTires(&dialog); });
+        return std::make_unique<CScriptedTires>(script, [](CConfigDoc& doc, const CTiresEditor& dialog) {
+            doc.GetEditing().ApplyTires(&dialog);
+        });
     }
     std::unique_ptr<CAxlesEditor> MakeAxlesEditor() override
     {
-        return std::make_unique<CScriptedAxles>(
-            script, [](CConfigDoc& doc, const CAxlesEditor& dialog) { doc.GetEditing().ApplyAxles(&dialog); });
+        return std::make_unique<CScriptedAxles>(script, [](CConfigDoc& doc, const CAxlesEditor& dialog) {
+            doc.GetEditing().ApplyAxles(&dialog);
+        });
     }
     std::unique_ptr<CAccessoriesEditor> MakeAccessoriesEditor() override
     {
@@ -330,7 +335,10 @@ public:
     using CDocumentView::CDocumentView;
 };
 
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // A complete manual configuration of the shipped data: 10001 (425 hp), a
 // ten-speed Torbek, Meritor 3.42 tandem, 11R22.5, 80000 lb.
@@ -345,9 +353,10 @@ void assemble(CConfig& config, const CDataFileManager& data)
     transmission.SetForwardGearCount(10);
     transmission.SetModel("T10-1650");
     transmission.SetShiftSchedule(SHIFT_PROGRESSIVE);
-    QCOMPARE(transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
-                                             data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
-             0);
+    QCOMPARE(
+        transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
+                                        data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
+        0);
     config.GetAxles().SetManufacturer("Meritor");
     config.GetAxles().SetRatio(0, 3.42);
     config.GetAxles().SetSpeedCount(1);
@@ -397,8 +406,9 @@ struct Editing {
     // All twelve result slots filled, as open windows would have them.
     void fillResults()
     {
-        for (int type : {RESULT_GRADEABILITY, RESULT_STARTABILITY, RESULT_OPERATING_RANGE, RESULT_FUEL_ECONOMY,
-                         RESULT_SHIFT_SCHEDULE, RESULT_ACCELERATION, RESULT_VEHICLE_POWER})
+        for (int type :
+             {RESULT_GRADEABILITY, RESULT_STARTABILITY, RESULT_OPERATING_RANGE, RESULT_FUEL_ECONOMY,
+              RESULT_SHIFT_SCHEDULE, RESULT_ACCELERATION, RESULT_VEHICLE_POWER})
             config->GetResults().GetResultTable(type);
         const auto build = [](const CConfig&) { return std::make_unique<CDataTable>(0, 0); };
         for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced,
@@ -460,10 +470,14 @@ private:
 
 void TestComponentEditing::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-component-editing", CAppTestFolders::Data::Shipped);
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-component-editing", CAppTestFolders::Data::Shipped);
 }
 
-void TestComponentEditing::cleanupTestCase() { m_Folders.reset(); }
+void TestComponentEditing::cleanupTestCase()
+{
+    m_Folders.reset();
+}
 
 void TestComponentEditing::cancelWithoutApplyLeavesEverything()
 {
@@ -532,10 +546,14 @@ void TestComponentEditing::everyApplyDropsEveryResult()
     Editing editing;
     CConfigDoc& doc = *editing.config;
     const std::vector<std::function<void()>> applies = {
-        [&] { doc.GetEditing().ApplyApplication(nullptr); }, [&] { doc.GetEditing().ApplyDriveline(nullptr); },
-        [&] { doc.GetEditing().ApplyTires(nullptr); },       [&] { doc.GetEditing().ApplyAxles(nullptr); },
-        [&] { doc.GetEditing().ApplyAccessories(nullptr); }, [&] { doc.GetEditing().ApplyShiftSchedule(nullptr); },
-        [&] { doc.GetEditing().OnEditEngine(); },            [&] { doc.GetEditing().OnEditTransmission(); },
+        [&] { doc.GetEditing().ApplyApplication(nullptr); },
+        [&] { doc.GetEditing().ApplyDriveline(nullptr); },
+        [&] { doc.GetEditing().ApplyTires(nullptr); },
+        [&] { doc.GetEditing().ApplyAxles(nullptr); },
+        [&] { doc.GetEditing().ApplyAccessories(nullptr); },
+        [&] { doc.GetEditing().ApplyShiftSchedule(nullptr); },
+        [&] { doc.GetEditing().OnEditEngine(); },
+        [&] { doc.GetEditing().OnEditTransmission(); },
     };
     for (const auto& apply : applies) {
         editing.fillResults();
@@ -607,9 +625,10 @@ void TestComponentEditing::engineDataErrorIsReportedAndFlagged()
     } catch (const std::runtime_error& raised) {
         error = QString::fromUtf8(raised.what());
     }
-    QVERIFY2(error.startsWith("The following error was encountered while retrieving the engine data for 'VK11' "
-                              "id = 1025 : "),
-             qPrintable(error));
+    QVERIFY2(
+        error.startsWith("The following error was encountered while retrieving the engine data for 'VK11' "
+                         "id = 1025 : "),
+        qPrintable(error));
     QVERIFY(error.size() > 90);
     QCOMPARE(editing.config->GetComponentStatus(COMPONENT_ENGINE), 2);
     QCOMPARE(editing.marks.Of(COMPONENT_ENGINE), 2);
@@ -779,7 +798,8 @@ void TestComponentEditing::drivelineErrorIsToldByTheCommand()
     CScopedRecordingSink sink;
     editing.config->GetEditing().OnEditDriveline();
     QCOMPARE(sink.Messages().size(), std::size_t{1});
-    QCOMPARE(sink.Messages()[0].text, std::string("Setting the driveline caused an exception : no such driveline"));
+    QCOMPARE(sink.Messages()[0].text,
+             std::string("Setting the driveline caused an exception : no such driveline"));
     QCOMPARE(sink.Messages()[0].caption, std::string("Error"));
     QCOMPARE(sink.Messages()[0].flags & MB_ICONMASK, unsigned(MB_ICONERROR));
     QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -798,8 +818,8 @@ void TestComponentEditing::regenerationByModelYear()
     QCOMPARE(doc.GetConfig().GetRegenSettings().m_HwyRatio[0], 0.0);
 
     // 2007 VK11 355 hp on line haul: a details row whose dosage is missing.
-    CRegenDetailsData* details =
-        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+    CRegenDetailsData* details = editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails(
+        "LINE_HAUL_APP", 2007, "VK11", 355);
     QVERIFY(details);
     const int dosage = details->m_DosageID;
     details->m_DosageID = 9999;
@@ -846,7 +866,8 @@ void TestComponentEditing::editedRegenerationSurvivesTiresNotAnotherEngine()
     editing.editors.script.ratingId = 1050;
     doc.GetEditing().OnEditEngine();
     QCOMPARE(doc.GetEditing().GetRegenerationEdited(), std::uint8_t{0});
-    QCOMPARE(doc.GetConfig().GetRegenSettings().m_EditTriggerHours, doc.GetConfig().GetRegenSettings().m_TriggerHours);
+    QCOMPARE(doc.GetConfig().GetRegenSettings().m_EditTriggerHours,
+             doc.GetConfig().GetRegenSettings().m_TriggerHours);
     QVERIFY(doc.GetConfig().GetRegenSettings().m_EditTriggerHours != 30.0);
     QCOMPARE(doc.GetEditing().GetRegenerationKey().modelYear, std::uint16_t{2010});
 }
@@ -855,10 +876,13 @@ void TestComponentEditing::regenerationEditorRefuses_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("message");
-    QTest::newRow("incomplete") << "incomplete" << "You must complete the configuration before selecting this option.";
-    QTest::newRow("model year 2004") << "2004"
-                                     << "This feature is only supported for Engines with Model Year 2007 and above.";
-    QTest::newRow("no dosage row") << "no dosage" << "No ATD support for the selected engine";
+    QTest::newRow("incomplete") << "incomplete"
+                                << "You must complete the configuration before selecting this option.";
+    QTest::newRow("model year 2004")
+        << "2004"
+        << "This feature is only supported for Engines with Model Year 2007 and above.";
+    QTest::newRow("no dosage row") << "no dosage"
+                                   << "No ATD support for the selected engine";
 }
 
 void TestComponentEditing::regenerationEditorRefuses()
@@ -874,8 +898,8 @@ void TestComponentEditing::regenerationEditorRefuses()
              static_cast<std::uint8_t>(situation == "2004" ? 0 : 1));
     if (situation == "incomplete")
         doc.SetComponentStatus(COMPONENT_TIRES, 0);
-    CRegenDetailsData* details =
-        editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", 2007, "VK11", 355);
+    CRegenDetailsData* details = editing.app.DataFiles().GetRegenDetailsDataFile().FindRegenDetails(
+        "LINE_HAUL_APP", 2007, "VK11", 355);
     QVERIFY(details);
     const int dosage = details->m_DosageID;
     if (situation == "no dosage")
@@ -950,8 +974,10 @@ void TestComponentEditing::userShiftScheduleRefuses_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("message");
-    QTest::newRow("incomplete") << "incomplete" << "You must complete the configuration before selecting this option.";
-    QTest::newRow("automatic") << "automatic" << "This option is not available for automatic transmissions.";
+    QTest::newRow("incomplete") << "incomplete"
+                                << "You must complete the configuration before selecting this option.";
+    QTest::newRow("automatic") << "automatic"
+                               << "This option is not available for automatic transmissions.";
 }
 
 void TestComponentEditing::userShiftScheduleRefuses()

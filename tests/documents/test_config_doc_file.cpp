@@ -46,10 +46,11 @@ const std::string kOutOfDate = "The file version is out of date.";
 struct ScriptedSaveDialog {
     ScriptedSaveDialog()
     {
-        SetSeam(&CAppSeams::configSaveDialog, [this](const std::string& proposed) -> std::optional<std::string> {
-            offered.push_back(proposed);
-            return answer;
-        });
+        SetSeam(&CAppSeams::configSaveDialog,
+                [this](const std::string& proposed) -> std::optional<std::string> {
+                    offered.push_back(proposed);
+                    return answer;
+                });
     }
     ~ScriptedSaveDialog() { SetSeam(&CAppSeams::configSaveDialog, {}); }
     std::vector<std::string> offered;
@@ -78,8 +79,14 @@ struct Program {
                       fs::copy_options::overwrite_existing);
         return path;
     }
-    CConfigDoc* open(const fs::path& path) { return qobject_cast<CConfigDoc*>(app.OpenDocumentFile(path.string())); }
-    int configCount() { return static_cast<int>(app.GetTemplate(DocTemplateId::Config).GetDocuments().size()); }
+    CConfigDoc* open(const fs::path& path)
+    {
+        return qobject_cast<CConfigDoc*>(app.OpenDocumentFile(path.string()));
+    }
+    int configCount()
+    {
+        return static_cast<int>(app.GetTemplate(DocTemplateId::Config).GetDocuments().size());
+    }
 
     CAppTestFolders folders;
     QMdiArea area;
@@ -97,8 +104,8 @@ void writeVariant(const fs::path& source, const fs::path& target, const std::opt
     QCOMPARE(from.OpenDocument(source), S_OK);
     CStorageHelper root;
     QCOMPARE(root.CreateDocument(target), S_OK);
-    for (const char* name : {"\005SummaryInformation", "Status", "Application", "Axles", "Accessories", "Engine",
-                             "Tires", "Transmission", "Driveline"}) {
+    for (const char* name : {"\005SummaryInformation", "Status", "Application", "Axles", "Accessories",
+                             "Engine", "Tires", "Transmission", "Driveline"}) {
         auto in = from.OpenStream(name);
         QVERIFY(in);
         std::uint64_t size = 0;
@@ -144,7 +151,8 @@ private slots:
 void TestConfigDocFile::initTestCase()
 {
     // The settings (save folder, recent files) of this program alone.
-    const fs::path config = fs::temp_directory_path() / ("torvane-cfgdoc-config-" + std::to_string(::getpid()));
+    const fs::path config =
+        fs::temp_directory_path() / ("torvane-cfgdoc-config-" + std::to_string(::getpid()));
     fs::create_directories(config);
     qputenv("TORVANE_CONFIG_HOME", QByteArray::fromStdString(config.string()));
 }
@@ -194,7 +202,8 @@ void TestConfigDocFile::anOldFileOpensAsPreDriveline()
 void TestConfigDocFile::refusedFilesLeaveNoTrace_data()
 {
     QTest::addColumn<std::optional<Bytes>>("header");
-    QTest::newRow("performance comparison") << std::optional<Bytes>(Bytes{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x04});
+    QTest::newRow("performance comparison")
+        << std::optional<Bytes>(Bytes{0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x04});
     QTest::newRow("no header") << std::optional<Bytes>();
     QTest::newRow("version word 7") << std::optional<Bytes>(Bytes{0x07, 0x01, 0x00, 0x00, 0x07, 0x00, 0x01});
 }

@@ -69,7 +69,8 @@ public:
         const std::int32_t line = document->GetResults().GetFuelMapChoices()->rpmLine;
         const auto build = [line](const CConfig&) { return std::make_unique<CLineTable>(line); };
         for (ResultSlot slot : {ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced})
-            shown.push_back(static_cast<const CLineTable*>(document->GetResults().GetCachedTable(slot, build)));
+            shown.push_back(
+                static_cast<const CLineTable*>(document->GetResults().GetCachedTable(slot, build)));
         CDocumentView::OnUpdate(sender, hint, hintObject);
     }
     std::vector<const CLineTable*> shown;
@@ -119,17 +120,17 @@ struct CHOICE {
     const char* tireModel;
     double grossWeight;
 };
-constexpr CHOICE MANUAL = {10001, true, "Torbek", 10, "T10-1650", SHIFT_PROGRESSIVE, 0, "Meritor", 3.42, 1,
-                           "11R22.5", 80000};
-constexpr CHOICE AUTOMATIC = {1017, false, "Allison", 6, "AX-6 Vocational", SHIFT_STANDARD, 5, "Halvik", 5.29, 1,
-                              "11R22.5", 50000};
+constexpr CHOICE MANUAL = {10001, true,      "Torbek", 10, "T10-1650", SHIFT_PROGRESSIVE,
+                           0,     "Meritor", 3.42,     1,  "11R22.5",  80000};
+constexpr CHOICE AUTOMATIC = {1017, false,    "Allison", 6, "AX-6 Vocational", SHIFT_STANDARD,
+                              5,    "Halvik", 5.29,      1, "11R22.5",         50000};
 
 void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choice)
 {
     const CEngineTables engineTables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
                                      data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
     QCOMPARE(config.GetEngine().LoadFromDataFiles(static_cast<std::uint16_t>(choice.engineId), choice.cruise,
-                                               engineTables),
+                                                  engineTables),
              0);
     QVERIFY(config.GetEngine().SetupSplines());
     CTransmission& transmission = config.GetTransmission();
@@ -138,9 +139,10 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
     transmission.SetModel(choice.transmissionModel);
     transmission.SetConverterNumber(static_cast<std::uint16_t>(choice.converter));
     transmission.SetShiftSchedule(choice.schedule);
-    QCOMPARE(transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
-                                             data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
-             0);
+    QCOMPARE(
+        transmission.LoadFromDataFiles({data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
+                                        data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
+        0);
 
     CAxleData axle;
     bool axleFound = false;
@@ -174,8 +176,14 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
 // What a bare fixture builds of the result windows, as a program whose views
 // are not all made yet: the chart of every other result, the table of the
 // rest.
-bool bareBuildsChart(const RESULT& result) { return (&result - RESULTS) % 2 == 0; }
-bool bareBuildsTable(const RESULT& result) { return !bareBuildsChart(result); }
+bool bareBuildsChart(const RESULT& result)
+{
+    return (&result - RESULTS) % 2 == 0;
+}
+bool bareBuildsTable(const RESULT& result)
+{
+    return !bareBuildsChart(result);
+}
 
 template <int Type> void registerResult(CTestHost& app, const RESULT& result, bool bare)
 {
@@ -207,7 +215,7 @@ struct AppWithConfig {
         // A configuration window that leaves the result windows open when it
         // closes, as the summary does not.
         app.GetTemplate(DocTemplateId::Config).SetViewClass<CBlankView>();
-    config = app.NewConfiguration();
+        config = app.NewConfiguration();
         if (config)
             assemble(config->GetConfig(), app.DataFiles(), choice);
     }
@@ -235,7 +243,10 @@ std::string displayedText(CResultTable& table, const CConfig& config)
     return clip.GetText();
 }
 
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
@@ -265,7 +276,10 @@ void TestConfigResults::initTestCase()
     m_Folders = std::make_unique<CAppTestFolders>("torvane-config-results", CAppTestFolders::Data::Shipped);
 }
 
-void TestConfigResults::cleanupTestCase() { m_Folders.reset(); }
+void TestConfigResults::cleanupTestCase()
+{
+    m_Folders.reset();
+}
 
 void TestConfigResults::chartAndTableShareOneTable_data()
 {
@@ -352,14 +366,16 @@ void TestConfigResults::releaseDropsEveryTableAndViewsShowTheNewOnes()
     config.GetConfig().GetApplication().SetGrossWeight(40000, 1.0);
     config.GetResults().ReleaseResults();
     for (int slot = 0; slot < static_cast<int>(ResultSlot::Count); ++slot)
-        QVERIFY2(!config.GetResults().PeekResult(static_cast<ResultSlot>(slot)), qPrintable(QString::number(slot)));
+        QVERIFY2(!config.GetResults().PeekResult(static_cast<ResultSlot>(slot)),
+                 qPrintable(QString::number(slot)));
 
     config.RefreshViews();
     const CDataTable* shown = fixture.shownBy(DocTemplateId::Acceleration);
     QVERIFY(shown);
     QCOMPARE(config.GetResults().PeekResult(ResultSlot::Acceleration), shown);
     QVERIFY(!config.GetResults().PeekResult(ResultSlot::Gradeability));
-    QVERIFY(displayedText(*config.GetResults().GetResultTable(RESULT_ACCELERATION), config.GetConfig()) != before);
+    QVERIFY(displayedText(*config.GetResults().GetResultTable(RESULT_ACCELERATION), config.GetConfig()) !=
+            before);
 }
 
 void TestConfigResults::allGraphsOpensOnlyWhatIsMissing_data()
@@ -387,13 +403,15 @@ void TestConfigResults::allGraphsOpensOnlyWhatIsMissing()
 
     // One window open already: the one of the acceleration, whichever it is.
     config.GetResults().ToggleResultWindow(ResultWindow::Acceleration, formats);
-    CDocumentView* acceleration = fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration);
+    CDocumentView* acceleration =
+        fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration);
     QVERIFY(acceleration);
 
     config.GetResults().OnPerformanceAllGraphs(formats);
     const int expected = 1 + 6 + (automatic ? 0 : 1); // the configuration's own window, the results
     QCOMPARE(config.GetViewCount(), expected);
-    QCOMPARE(fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration), acceleration);
+    QCOMPARE(fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration),
+             acceleration);
     for (const RESULT& result : RESULTS) {
         const bool applies = result.window != ResultWindow::FuelEconomy || !automatic;
         QCOMPARE(fixture.viewOf(tables ? result.table : result.chart) != nullptr, applies);
@@ -428,8 +446,10 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     for (const RESULT& result : RESULTS)
         tables.Set(result.format, CViewFormats::TABLE);
     for (const RESULT& result : RESULTS) {
-        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, charts), bareBuildsChart(result));
-        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, tables), bareBuildsTable(result));
+        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, charts),
+                 bareBuildsChart(result));
+        QCOMPARE(bare.config->GetResults().CanOpenResultWindow(result.window, tables),
+                 bareBuildsTable(result));
         QVERIFY(!bare.config->GetResults().HasResultWindow(result.window));
     }
     // The configuration's own window is the summary's.
@@ -481,7 +501,8 @@ void TestConfigResults::fuelMapPlotShowsTheNewLine()
     QCOMPARE(chart->shown.size(), std::size_t(2));
     QCOMPARE(chart->shown[0]->rpmLine, 1600);
     QCOMPARE(chart->shown[1]->rpmLine, 1600);
-    QCOMPARE(config.GetResults().GetFuelMapChoices(), std::optional<FUEL_MAP_CHOICES>(FUEL_MAP_CHOICES{1, 2, 1600}));
+    QCOMPARE(config.GetResults().GetFuelMapChoices(),
+             std::optional<FUEL_MAP_CHOICES>(FUEL_MAP_CHOICES{1, 2, 1600}));
     QCOMPARE(config.GetViewCount(), 2);
 }
 

@@ -3,19 +3,19 @@
 // configuration once until Delete, the refusals and their messages, "auto"),
 // the widgets bound to it, and Comparison Tables > Edit taking the copy on
 // OK and nothing on Cancel.
+#include "app_test_folders.h"
+#include "comparison_table_checks.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
 #include "documents/config_table_dialog.h"
 #include "documents/config_table_edit.h"
-#include "test_classes.h"
-#include "test_host.h"
-#include "uikit/doc_template.h"
-#include "app_test_folders.h"
-#include "comparison_table_checks.h"
 #include "modal.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "scripted_sink.h"
+#include "test_classes.h"
+#include "test_host.h"
+#include "uikit/doc_template.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -54,8 +54,7 @@ CConfigStore storeOf(std::initializer_list<const char*> names)
 
 struct Program {
     Program()
-        : folders("torvane-configtable", CAppTestFolders::Data::Shipped),
-          app(CTestHost::DataLoad::AtStartUp)
+        : folders("torvane-configtable", CAppTestFolders::Data::Shipped), app(CTestHost::DataLoad::AtStartUp)
     {
         area.resize(900, 700);
         area.show();
@@ -148,11 +147,12 @@ void TestConfigTableDialog::theWidgets()
     parent.resize(900, 700);
     parent.show();
     CConfigTableDialog dialog(storeOf({"Baseline.cfg", "Automated VX9-OA-1450.cfg"}), config.get(), &parent);
-    CheckTheWidgets(dialog, {QStringLiteral("Edit Performance Comparison Table"), QStringLiteral("C&onfigurations:"),
-                             QStringLiteral("&Description:"), QStringLiteral("&Add Current Configuration"),
-                             QStringLiteral("De&lete Configuration"), kNoDescription, "Proposed",
-                             QStringLiteral("Three candidates\nfor the regional fleet"),
-                             QStringLiteral("config_table_dialog")});
+    CheckTheWidgets(dialog,
+                    {QStringLiteral("Edit Performance Comparison Table"), QStringLiteral("C&onfigurations:"),
+                     QStringLiteral("&Description:"), QStringLiteral("&Add Current Configuration"),
+                     QStringLiteral("De&lete Configuration"), kNoDescription, "Proposed",
+                     QStringLiteral("Three candidates\nfor the regional fleet"),
+                     QStringLiteral("config_table_dialog")});
 }
 
 void TestConfigTableDialog::withoutACompleteConfigurationAddIsOff()

@@ -123,11 +123,12 @@ void TestPerfCompDoc::aFileOfThreeRowsHoldsItsLayoutAndReopens()
     }
 
     // The same seen by another reader of compound files.
-    const OLEFILE_VIEW other =
-        ReadWithOlefile(QString::fromStdString(path.string()), {QStringLiteral("Header"), QStringLiteral("count")});
+    const OLEFILE_VIEW other = ReadWithOlefile(QString::fromStdString(path.string()),
+                                               {QStringLiteral("Header"), QStringLiteral("count")});
     QVERIFY2(other.read, "python3-olefile could not read the file");
     QCOMPARE(other.bytes[QStringLiteral("Header")], QByteArray::fromHex("07010001060004"));
-    QCOMPARE(other.bytes[QStringLiteral("count")], QByteArray::fromHex("030000000d00") + "Three trucks" + '\0');
+    QCOMPARE(other.bytes[QStringLiteral("count")],
+             QByteArray::fromHex("030000000d00") + "Three trucks" + '\0');
     for (const char* name : {"\005SummaryInformation", "Config_0", "Config_1", "Config_2"})
         QVERIFY2(other.elements.contains(QString::fromLatin1(name)), name);
     QVERIFY(!other.elements.contains(QStringLiteral("Config_3")));
@@ -193,9 +194,9 @@ void TestPerfCompDoc::damagedFilesFailCleanly()
     const fs::path good = program.work() / "good.pct";
     QVERIFY(threeRows(program, good));
     program.comparison()->OnCloseDocument();
-    CheckDamagedComparisonFiles<CConfigCompDoc>(program, good, 7115, [](const CConfigCompDoc& doc) -> const auto& {
-        return doc.m_ConfigStore->m_Rows;
-    });
+    CheckDamagedComparisonFiles<CConfigCompDoc>(
+        program, good, 7115,
+        [](const CConfigCompDoc& doc) -> const auto& { return doc.m_ConfigStore->m_Rows; });
 }
 
 // A save that fails part-way (a comment too long to be counted) and, for a

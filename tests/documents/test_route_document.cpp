@@ -189,7 +189,8 @@ void TestRouteDocument::withoutAUsableRouteTheDocumentCloses()
     CScopedRecordingSink sink;
     if (loadFirst)
         m_Chooser.answers.push_back(ROUTE_CHOICE{CROSSTOWN_LINE, false});
-    m_Chooser.answers.push_back(cancelled ? std::nullopt : std::optional<ROUTE_CHOICE>(ROUTE_CHOICE{routeId, false}));
+    m_Chooser.answers.push_back(cancelled ? std::nullopt
+                                          : std::optional<ROUTE_CHOICE>(ROUTE_CHOICE{routeId, false}));
     if (routeId != -2)
         m_Chooser.Install();
     CJourneyDoc* document = newRouteDocument();

@@ -7,10 +7,10 @@
 // the window is tested with the views.
 #include "comparison_file_checks.h"
 #include "document_file_damage.h"
-#include "full_disk.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
+#include "full_disk.h"
 #include "olefile_reader.h"
 #include "sim_comp_program.h"
 #include "simulation/config_store.h"
@@ -46,7 +46,8 @@ const std::string kOtherTrip = "The current simulation was run on the route of t
 const std::string kMixed = "It is not possible to mix Manual and Automatic Configurations";
 const std::string kAlready = "These results are already in the comparison table!";
 const std::string kFull = "Please delete previous result(s) before adding another";
-const std::string kNoName = "Please type in a brief description for the current\nresults before adding it into the table";
+const std::string kNoName =
+    "Please type in a brief description for the current\nresults before adding it into the table";
 
 } // namespace
 
@@ -167,9 +168,8 @@ void TestSimCompDoc::damagedFilesFailCleanly()
     const fs::path good = program.work() / "good.sct";
     QVERIFY(twoRows(program, good));
     program.comparison()->OnCloseDocument();
-    CheckDamagedComparisonFiles<CSimCompDoc>(program, good, 7117, [](const CSimCompDoc& doc) -> const auto& {
-        return doc.m_SimStore->m_Rows;
-    });
+    CheckDamagedComparisonFiles<CSimCompDoc>(
+        program, good, 7117, [](const CSimCompDoc& doc) -> const auto& { return doc.m_SimStore->m_Rows; });
 }
 
 // A save that fails part-way (a comment too long to be counted) and, for a

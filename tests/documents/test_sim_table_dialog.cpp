@@ -4,21 +4,21 @@
 // there already), the widgets bound to it, and Comparison Tables > Edit:
 // the route check before the dialog, the copy taken on OK and nothing on
 // Cancel.
-#include "simulation/sim_run_driver.h"
-#include "test_classes.h"
-#include "test_host.h"
-#include "uikit/doc_template.h"
+#include "app_test_folders.h"
+#include "comparison_table_checks.h"
 #include "documents/results_doc.h"
 #include "documents/sim_comp_doc.h"
 #include "documents/sim_table_dialog.h"
 #include "documents/sim_table_edit.h"
-#include "app_test_folders.h"
-#include "comparison_table_checks.h"
 #include "modal.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
 #include "scripted_sink.h"
 #include "simulation/sim_data.h"
+#include "simulation/sim_run_driver.h"
+#include "test_classes.h"
+#include "test_host.h"
+#include "uikit/doc_template.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -77,7 +77,8 @@ CSimStore storeOf(std::initializer_list<const char*> names, std::int32_t automat
 }
 
 struct Program {
-    Program() : folders("torvane-simtable", CAppTestFolders::Data::Shipped), app(CTestHost::DataLoad::AtStartUp)
+    Program()
+        : folders("torvane-simtable", CAppTestFolders::Data::Shipped), app(CTestHost::DataLoad::AtStartUp)
     {
         area.resize(1000, 700);
         area.show();
@@ -194,11 +195,12 @@ void TestSimTableDialog::theWidgets()
     parent.resize(900, 700);
     parent.show();
     CSimTableDialog dialog(storeOf({"Manual T10-1650.cfg", "Automated VX9-OA-1450.cfg"}), run.get(), &parent);
-    CheckTheWidgets(dialog, {QStringLiteral("Edit Simulation Comparison Table"), QStringLiteral("&Simulations:"),
-                             QStringLiteral("Desc&ription:"), QStringLiteral("&Add Current Simulation"),
-                             QStringLiteral("&Delete Simulation"), kNoDescription, "Lighter axle",
-                             QStringLiteral("Port arterial, loaded\nthree candidates"),
-                             QStringLiteral("sim_table_dialog")});
+    CheckTheWidgets(dialog,
+                    {QStringLiteral("Edit Simulation Comparison Table"), QStringLiteral("&Simulations:"),
+                     QStringLiteral("Desc&ription:"), QStringLiteral("&Add Current Simulation"),
+                     QStringLiteral("&Delete Simulation"), kNoDescription, "Lighter axle",
+                     QStringLiteral("Port arterial, loaded\nthree candidates"),
+                     QStringLiteral("sim_table_dialog")});
     // The added line shows the run's subject.
     QCOMPARE(dialog.List()->topLevelItem(2)->text(1).toStdString(), run->m_Subject);
 }
@@ -211,8 +213,8 @@ void TestSimTableDialog::withoutARunAddIsOff()
 void TestSimTableDialog::editChecksTheRouteThenTakesTheCopyOnOkOnly()
 {
     Program program;
-    auto* doc =
-        qobject_cast<CSimCompDoc*>(program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true));
+    auto* doc = qobject_cast<CSimCompDoc*>(
+        program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::SimComp), true));
     QVERIFY(doc);
     for (const char* name : {"A", "B"})
         doc->m_SimStore->AddRow().m_Description = name;

@@ -32,7 +32,7 @@ private:
 
 // Who owns an entry a test gives away.
 enum class Owner {
-    Me,       // the user the program runs as (and, in most cases, its owner)
+    Me, // the user the program runs as (and, in most cases, its owner)
     Root,
     Stranger, // neither root nor the program's owner
     Program,  // the program's owner where that is another user than the one running the test
@@ -48,7 +48,8 @@ struct ENTRY_STATE {
 
 // Gives path the state, Owner::Me being me and Owner::Program programOwner;
 // false when this user cannot (only root gives files away).
-inline bool GiveEntry(const std::filesystem::path& path, const ENTRY_STATE& state, uid_t me, uid_t programOwner)
+inline bool GiveEntry(const std::filesystem::path& path, const ENTRY_STATE& state, uid_t me,
+                      uid_t programOwner)
 {
     uid_t owner = me;
     if (state.owner == Owner::Root)

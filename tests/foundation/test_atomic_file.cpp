@@ -3,8 +3,8 @@
 // replaces, and the temporary files of killed saves do not stay for ever.
 #include "foundation/atomic_file.h"
 
-#include "foundation/storage/storage_test_util.h"
 #include "foundation/file_modes.h"
+#include "foundation/storage/storage_test_util.h"
 
 #include <gtest/gtest.h>
 

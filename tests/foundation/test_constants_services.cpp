@@ -23,8 +23,8 @@ TEST(Constants, HouseAxleTest)
         bool house;
     };
     const Case cases[] = {
-        {"Vnt_New", true},        {"Vnt_New2", false},     {"vnt_new", false},  {"NewVarnholt", true},
-        {"NewVarnholt 40k", true}, {"newvarnholt", false}, {"Meritor", false},  {"", false},
+        {"Vnt_New", true},         {"Vnt_New2", false},    {"vnt_new", false}, {"NewVarnholt", true},
+        {"NewVarnholt 40k", true}, {"newvarnholt", false}, {"Meritor", false}, {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsHouseAxleManufacturer(c.name), c.house) << c.name;

@@ -86,9 +86,11 @@ TEST(StringTable, TranslatedFormatsKeepTheirConversions)
          true},
     };
     for (const Case& c : cases) {
-        const std::unordered_map<unsigned, std::string> translation{{c.id, c.translated}, {61300, "Sin memoria."}};
+        const std::unordered_map<unsigned, std::string> translation{{c.id, c.translated},
+                                                                    {61300, "Sin memoria."}};
         const std::vector<unsigned> refused = SetStringTranslation(&translation);
-        EXPECT_EQ(refused, c.accepted ? std::vector<unsigned>{} : std::vector<unsigned>{c.id}) << c.translated;
+        EXPECT_EQ(refused, c.accepted ? std::vector<unsigned>{} : std::vector<unsigned>{c.id})
+            << c.translated;
         SetStringTranslation(nullptr);
         const std::string builtIn = LoadStringOrEmpty(c.id);
         SetStringTranslation(&translation);
@@ -241,7 +243,8 @@ TEST(Messages, ShowMessageBoxUsesIdAsHelpContext)
 TEST(Messages, CaptionReachesTheSinkOrFallsBackToShow)
 {
     CScopedRecordingSink sink;
-    EXPECT_EQ(ShowCaptionedMessage("Fiailed to bring up index", "HTML Help Error", MB_OK | MB_ICONERROR), IDOK);
+    EXPECT_EQ(ShowCaptionedMessage("Fiailed to bring up index", "HTML Help Error", MB_OK | MB_ICONERROR),
+              IDOK);
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(sink.Messages()[0].caption, "HTML Help Error");
     EXPECT_EQ(sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONERROR));
@@ -269,9 +272,10 @@ TEST(Messages, FileErrorTable)
     };
     const Case cases[] = {
         {0x80030002, "The specified file does not exist"},
-        {0x80030005, "Insufficient access privileges to open the specified file.  This may be because an attempt "
-                     "has been made to open an already open file which does not allow sharing or a file which does "
-                     "not have read/write permission.  "},
+        {0x80030005,
+         "Insufficient access privileges to open the specified file.  This may be because an attempt "
+         "has been made to open an already open file which does not allow sharing or a file which does "
+         "not have read/write permission.  "},
         {0x80030050, "The file exists but is of an incorrect format."},
         {0x80030004, "Too many files are already opened.  A new file cannot, therefore, be opened."},
         {0x80030008, "Out of memory."},
@@ -279,8 +283,9 @@ TEST(Messages, FileErrorTable)
         {0x80030009, "A pointer error has occurred."},
         {0x800300FF, "An invalid access mode has been specified."},
         {0x80030001, "An inappropriate access mode has been specified."},
-        {0x80030105, "The DLL being used to open the file is a version prior to that of the DLL used to create the "
-                     "file."},
+        {0x80030105,
+         "The DLL being used to open the file is a version prior to that of the DLL used to create the "
+         "file."},
         {0x80030104, "The storage format of the file is no longer supported."},
         {0x80050001, "The file version is out of date."},
         {0x80050002, "The file was saved by a newer version of the program and cannot be opened by this "
@@ -370,11 +375,11 @@ TEST(MessageSink, OneIconRule)
         unsigned icon;
     };
     const Case cases[] = {
-        {MB_OK, MB_ICONWARNING},                                   // "Please enter a company name."
+        {MB_OK, MB_ICONWARNING}, // "Please enter a company name."
         {MB_OKCANCEL, MB_ICONWARNING},
         {MB_YESNO, MB_ICONQUESTION},
         {MB_YESNOCANCEL | MB_DEFBUTTON3, MB_ICONQUESTION},
-        {MB_OK | MB_ICONINFORMATION, MB_ICONINFORMATION},          // the caller's own wins
+        {MB_OK | MB_ICONINFORMATION, MB_ICONINFORMATION}, // the caller's own wins
         {MB_YESNO | MB_ICONERROR, MB_ICONERROR},
         {MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, MB_ICONQUESTION},
     };
@@ -403,11 +408,11 @@ TEST(Format, ValuesThatRoundToZeroHaveNoSign)
         const char* text;
     };
     const Case cases[] = {
-        {-0.04, "%.1f", "0.0"},          {-0.0, "%.1f", "0.0"},         {-0.04, "% 6.1f", "   0.0"},
-        {-0.04, "%6.1f", "   0.0"},      {-0.04, "%-6.1f|", "0.0   |"},  {-0.4, "%.0f%%", "0%"},
-        {-0.004, "%+.2f", "+0.00"},      {-0.0, "%e", "0.000000e+00"}, {-0.05, "%.1f", "-0.1"},
-        {-0.06, "%.1f", "-0.1"},         {-2.5, "%.1f", "-2.5"},        {0.04, "%.1f", "0.0"},
-        {-1e-300, "%g", "-1e-300"},      {-1e-9, "%e", "-1.000000e-09"},
+        {-0.04, "%.1f", "0.0"},     {-0.0, "%.1f", "0.0"},          {-0.04, "% 6.1f", "   0.0"},
+        {-0.04, "%6.1f", "   0.0"}, {-0.04, "%-6.1f|", "0.0   |"},  {-0.4, "%.0f%%", "0%"},
+        {-0.004, "%+.2f", "+0.00"}, {-0.0, "%e", "0.000000e+00"},   {-0.05, "%.1f", "-0.1"},
+        {-0.06, "%.1f", "-0.1"},    {-2.5, "%.1f", "-2.5"},         {0.04, "%.1f", "0.0"},
+        {-1e-300, "%g", "-1e-300"}, {-1e-9, "%e", "-1.000000e-09"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDouble(c.value, c.format), c.text) << c.format << " of " << c.value;
@@ -428,7 +433,8 @@ bool useDecimalCommaLocale()
 {
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         return true;
-    const auto dir = std::filesystem::temp_directory_path() / ("torvane-test-locales-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("torvane-test-locales-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
@@ -457,9 +463,8 @@ TEST(Format, ElapsedTime)
         const char* text;
     };
     const Case cases[] = {
-        {0, "0:00:00"},        {59.4, "0:00:59"},      {59.5, "0:01:00"},   {60, "0:01:00"},
-        {3599.4, "0:59:59"},   {3599.6, "1:00:00"},    {3725, "1:02:05"},   {90061, "25:01:01"},
-        {-65, "-0:01:05"},     {-0.4, "0:00:00"},
+        {0, "0:00:00"},      {59.4, "0:00:59"}, {59.5, "0:01:00"},   {60, "0:01:00"},   {3599.4, "0:59:59"},
+        {3599.6, "1:00:00"}, {3725, "1:02:05"}, {90061, "25:01:01"}, {-65, "-0:01:05"}, {-0.4, "0:00:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatElapsedTime(c.seconds), c.text) << c.seconds;

@@ -103,13 +103,13 @@ constexpr uid_t kOtherProgramOwner = 64124;
 
 struct TRUST_CASE {
     const char* name;
-    const char* file;         // the shipped file's name, below the installation's data folder
+    const char* file; // the shipped file's name, below the installation's data folder
     bool fileThere;
-    ENTRY_STATE folder;       // share/torvane
-    ENTRY_STATE below;        // the file, or the subfolder when the name has one
+    ENTRY_STATE folder;        // share/torvane
+    ENTRY_STATE below;         // the file, or the subfolder when the name has one
     bool programOfAnotherUser; // the program belongs to kOtherProgramOwner, not to the runner
-    const char* refused;      // what the refusal names after the folder; null: the folder is taken
-    const char* mend;         // the command the refusal ends with, before the entry's path
+    const char* refused;       // what the refusal names after the folder; null: the folder is taken
+    const char* mend;          // the command the refusal ends with, before the entry's path
 };
 
 // A scratch installation whose entries a case gives away.
@@ -165,7 +165,8 @@ TEST_P(InstallationTrust, TakesOnlyAFolderNobodyElseCanHaveFilled)
     EXPECT_EQ(found.path, fs::path());
     // The message names the folder, then what in it is wrong, and ends with
     // what mends it.
-    const std::string named = "Torvane does not take " + Installed().string() + " for its installation's folder: ";
+    const std::string named =
+        "Torvane does not take " + Installed().string() + " for its installation's folder: ";
     EXPECT_EQ(found.refusal.rfind(named, 0), 0u) << found.refusal;
     EXPECT_NE(found.refusal.find(c.refused, named.size()), std::string::npos) << found.refusal;
     EXPECT_NE(
@@ -180,37 +181,110 @@ TEST_P(InstallationTrust, TakesOnlyAFolderNobodyElseCanHaveFilled)
 const ENTRY_STATE kOwnFolder{Owner::Me, 0755};
 const ENTRY_STATE kOwnFile{Owner::Me, 0644};
 
-INSTANTIATE_TEST_SUITE_P(
-    Owners, InstallationTrust,
-    ::testing::Values(
-        TRUST_CASE{"TheOwnersFolder", "access-codes.ini", true, kOwnFolder, kOwnFile, false, nullptr, nullptr},
-        TRUST_CASE{"ReadOnlyForEveryone", "access-codes.ini", true, {Owner::Me, 0555}, {Owner::Me, 0444}, false,
-                   nullptr, nullptr},
-        TRUST_CASE{"RootsFolderForAnotherOwner", "access-codes.ini", true, {Owner::Root, 0755},
-                   {Owner::Root, 0644}, true, nullptr, nullptr},
-        TRUST_CASE{"TheOtherProgramOwnersFolder", "access-codes.ini", true, {Owner::Program, 0755},
-                   {Owner::Program, 0644}, true, nullptr, nullptr},
-        TRUST_CASE{"AFolderTheGroupMayWrite", "access-codes.ini", true, {Owner::Me, 0775}, kOwnFile, false,
-                   "it may be written by users other than its owner", "chmod g-w"},
-        TRUST_CASE{"AFolderAnyoneMayWrite", "access-codes.ini", true, {Owner::Me, 0777}, kOwnFile, false,
-                   "it may be written", "chmod go-w"},
-        TRUST_CASE{"AFolderLikeTmp", "access-codes.ini", true, {Owner::Me, 01777}, kOwnFile, false,
-                   "it may be written", "chmod go-w"},
-        // The attack: another user made the folder first, and a new key
-        // file would have gone into it.
-        TRUST_CASE{"AStrangersEmptyFolder", "access-codes.ini", false, {Owner::Stranger, 0755}, kOwnFile, false,
-                   "it belongs to the user ", "chown"},
-        TRUST_CASE{"AStrangersFolder", "access-codes.ini", true, {Owner::Stranger, 0755}, kOwnFile, false,
-                   "it belongs to the user ", "chown"},
-        TRUST_CASE{"AStrangersFile", "access-codes.ini", true, kOwnFolder, {Owner::Stranger, 0644}, false,
-                   "access-codes.ini in it belongs to the user ", "chown"},
-        TRUST_CASE{"AFileAnyoneMayWrite", "access-codes.ini", true, kOwnFolder, {Owner::Me, 0666}, false,
-                   "access-codes.ini in it may be written", "chmod go-w"},
-        TRUST_CASE{"AStrangersSubfolder", "help/index.html", true, kOwnFolder, {Owner::Stranger, 0755}, false,
-                   "help in it belongs to the user ", "chown"},
-        TRUST_CASE{"ASubfolderAnyoneMayWrite", "help/index.html", true, kOwnFolder, {Owner::Me, 0777}, false,
-                   "help in it may be written", "chmod go-w"}),
-    [](const ::testing::TestParamInfo<TRUST_CASE>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Owners, InstallationTrust,
+                         ::testing::Values(TRUST_CASE{"TheOwnersFolder", "access-codes.ini", true, kOwnFolder,
+                                                      kOwnFile, false, nullptr, nullptr},
+                                           TRUST_CASE{"ReadOnlyForEveryone",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      {Owner::Me, 0555},
+                                                      {Owner::Me, 0444},
+                                                      false,
+                                                      nullptr,
+                                                      nullptr},
+                                           TRUST_CASE{"RootsFolderForAnotherOwner",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      {Owner::Root, 0755},
+                                                      {Owner::Root, 0644},
+                                                      true,
+                                                      nullptr,
+                                                      nullptr},
+                                           TRUST_CASE{"TheOtherProgramOwnersFolder",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      {Owner::Program, 0755},
+                                                      {Owner::Program, 0644},
+                                                      true,
+                                                      nullptr,
+                                                      nullptr},
+                                           TRUST_CASE{"AFolderTheGroupMayWrite",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      {Owner::Me, 0775},
+                                                      kOwnFile,
+                                                      false,
+                                                      "it may be written by users other than its owner",
+                                                      "chmod g-w"},
+                                           TRUST_CASE{"AFolderAnyoneMayWrite",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      {Owner::Me, 0777},
+                                                      kOwnFile,
+                                                      false,
+                                                      "it may be written",
+                                                      "chmod go-w"},
+                                           TRUST_CASE{"AFolderLikeTmp",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      {Owner::Me, 01777},
+                                                      kOwnFile,
+                                                      false,
+                                                      "it may be written",
+                                                      "chmod go-w"},
+                                           // The attack: another user made the folder first, and a new key
+                                           // file would have gone into it.
+                                           TRUST_CASE{"AStrangersEmptyFolder",
+                                                      "access-codes.ini",
+                                                      false,
+                                                      {Owner::Stranger, 0755},
+                                                      kOwnFile,
+                                                      false,
+                                                      "it belongs to the user ",
+                                                      "chown"},
+                                           TRUST_CASE{"AStrangersFolder",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      {Owner::Stranger, 0755},
+                                                      kOwnFile,
+                                                      false,
+                                                      "it belongs to the user ",
+                                                      "chown"},
+                                           TRUST_CASE{"AStrangersFile",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      kOwnFolder,
+                                                      {Owner::Stranger, 0644},
+                                                      false,
+                                                      "access-codes.ini in it belongs to the user ",
+                                                      "chown"},
+                                           TRUST_CASE{"AFileAnyoneMayWrite",
+                                                      "access-codes.ini",
+                                                      true,
+                                                      kOwnFolder,
+                                                      {Owner::Me, 0666},
+                                                      false,
+                                                      "access-codes.ini in it may be written",
+                                                      "chmod go-w"},
+                                           TRUST_CASE{"AStrangersSubfolder",
+                                                      "help/index.html",
+                                                      true,
+                                                      kOwnFolder,
+                                                      {Owner::Stranger, 0755},
+                                                      false,
+                                                      "help in it belongs to the user ",
+                                                      "chown"},
+                                           TRUST_CASE{"ASubfolderAnyoneMayWrite",
+                                                      "help/index.html",
+                                                      true,
+                                                      kOwnFolder,
+                                                      {Owner::Me, 0777},
+                                                      false,
+                                                      "help in it may be written",
+                                                      "chmod go-w"}),
+                         [](const ::testing::TestParamInfo<TRUST_CASE>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Which entry of an installation a case gives its mode.
 enum class Entry {
@@ -366,8 +440,8 @@ enum class Leads {
 
 struct WAY_CASE {
     const char* name;
-    mode_t prefixMode;   // the scratch prefix, which holds bin and share
-    ENTRY_STATE share;   // the folder that holds share/torvane
+    mode_t prefixMode; // the scratch prefix, which holds bin and share
+    ENTRY_STATE share; // the folder that holds share/torvane
     Leads torvane;
     const char* atFault; // the entry the refusal names, below the prefix ("" the prefix itself, "it" the
                          // installation's folder); null: the folder is taken
@@ -436,7 +510,8 @@ TEST_P(InstallationWayCases, EveryFolderOnTheWayCountsAndLinksAreFollowedWhereTh
         return;
     }
     EXPECT_EQ(found.path, fs::path());
-    const std::string named = "Torvane does not take " + Installed().string() + " for its installation's folder: ";
+    const std::string named =
+        "Torvane does not take " + Installed().string() + " for its installation's folder: ";
     std::string entry = std::string(c.atFault) == "it" ? "it" : (m_Root / c.atFault).string();
     if (!*c.atFault)
         entry = m_Root.string();
@@ -455,19 +530,30 @@ INSTANTIATE_TEST_SUITE_P(
         // point it at any installation, one with codes they know among them.
         WAY_CASE{"ALinkInAFolderAnyoneMayWrite", 0755, kOpenFolder, Leads::ToOther, "share",
                  "may be written by users other than its owner"},
-        WAY_CASE{"ALinkInAStrangersFolder", 0755, {Owner::Stranger, 0755}, Leads::ToOther, "share",
+        WAY_CASE{"ALinkInAStrangersFolder",
+                 0755,
+                 {Owner::Stranger, 0755},
+                 Leads::ToOther,
+                 "share",
                  "belongs to the user "},
-        WAY_CASE{"ALinkToAStrangersFolder", 0755, kOwnFolder, Leads::ToStrangers, "it", "belongs to the user "},
+        WAY_CASE{"ALinkToAStrangersFolder", 0755, kOwnFolder, Leads::ToStrangers, "it",
+                 "belongs to the user "},
         WAY_CASE{"ALinkThroughAFolderAnyoneMayWrite", 0755, kOwnFolder, Leads::ThroughOpenFolder, "open",
                  "may be written by users other than its owner"},
         // Above the installation's folder: anyone could rename share away
         // and put their own in its place.
-        WAY_CASE{"APrefixAnyoneMayWrite", 0777, kOwnFolder, Leads::Here, "", "may be written by users other than its owner"},
+        WAY_CASE{"APrefixAnyoneMayWrite", 0777, kOwnFolder, Leads::Here, "",
+                 "may be written by users other than its owner"},
         // Sticky, as /tmp: nobody else can rename or remove the owner's share.
         WAY_CASE{"APrefixLikeTmp", 01777, kOwnFolder, Leads::Here, nullptr, nullptr},
-        WAY_CASE{"AStrangersFolderInAPrefixLikeTmp", 01777, {Owner::Stranger, 0755}, Leads::Here, "share",
+        WAY_CASE{"AStrangersFolderInAPrefixLikeTmp",
+                 01777,
+                 {Owner::Stranger, 0755},
+                 Leads::Here,
+                 "share",
                  "belongs to the user "},
-        WAY_CASE{"TheOwnersLinkInAFolderLikeTmp", 0755, {Owner::Me, 01777}, Leads::ToOther, nullptr, nullptr}),
+        WAY_CASE{
+            "TheOwnersLinkInAFolderLikeTmp", 0755, {Owner::Me, 01777}, Leads::ToOther, nullptr, nullptr}),
     [](const ::testing::TestParamInfo<WAY_CASE>& info) { return std::string(info.param.name); });
 
 // What was checked is what is read: a link pointed elsewhere after the check
@@ -497,7 +583,8 @@ TEST_F(ScratchInstallation, AFileIsReadWholeUpToItsLimitAndRefusedPastIt)
         std::size_t limit;
         bool taken;
     };
-    const SIZE_CASE cases[] = {{0, 4, true}, {4, 4, true}, {5, 4, false}, {70000, 70000, true}, {70001, 70000, false}};
+    const SIZE_CASE cases[] = {
+        {0, 4, true}, {4, 4, true}, {5, 4, false}, {70000, 70000, true}, {70001, 70000, false}};
     const fs::path file = Program() / "module";
     for (const SIZE_CASE& c : cases) {
         const std::string bytes(c.bytes, 'q');
@@ -509,8 +596,8 @@ TEST_F(ScratchInstallation, AFileIsReadWholeUpToItsLimitAndRefusedPastIt)
             EXPECT_EQ(read.bytes, c.taken ? bytes : "") << what;
             EXPECT_EQ(read.refusal, c.taken ? ""
                                             : "Torvane does not take " + file.string() +
-                                                  " for its module: it is larger than " + std::to_string(c.limit) +
-                                                  " bytes.")
+                                                  " for its module: it is larger than " +
+                                                  std::to_string(c.limit) + " bytes.")
                 << what;
         }
     }

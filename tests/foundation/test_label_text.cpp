@@ -25,7 +25,7 @@ TEST_P(LabelTexts, MnemonicAndShownText)
 
 const LABEL_CASE LABEL_CASES[] = {
     {"&Ratio:", 'r', "Ratio:"},
-    {"T&ridem", 'r', "Tridem"},             // letter case does not count
+    {"T&ridem", 'r', "Tridem"}, // letter case does not count
     {"Max. Engine &RPMs...", 'r', "Max. Engine RPMs..."},
     {"Manufacturer:", 0, "Manufacturer:"},
     {"Roberts && Son", 0, "Roberts & Son"}, // a shown ampersand is no mnemonic

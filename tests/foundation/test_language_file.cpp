@@ -32,7 +32,10 @@ std::string word32(std::uint32_t value)
 }
 
 // A field of a message record: its tag, then the length and the bytes.
-std::string field(char tag, const std::string& bytes) { return tag + word32(static_cast<std::uint32_t>(bytes.size())) + bytes; }
+std::string field(char tag, const std::string& bytes)
+{
+    return tag + word32(static_cast<std::uint32_t>(bytes.size())) + bytes;
+}
 
 std::string utf16(const std::string& ascii)
 {
@@ -74,16 +77,19 @@ constexpr char LANGUAGE = static_cast<char>(0xa7);
 // Two messages, with every kind of block the program's modules may hold.
 QM_FILE GoodModule()
 {
-    const std::string first = field(3, utf16("Archivo")) + field(8, "") + field(6, "&File") + field(7, "CMainFrame") + "\x01";
-    const std::string second = field(3, utf16("Hoja")) + field(6, "Worksheet") + field(7, "StringTable") + "\x01";
+    const std::string first =
+        field(3, utf16("Archivo")) + field(8, "") + field(6, "&File") + field(7, "CMainFrame") + "\x01";
+    const std::string second =
+        field(3, utf16("Hoja")) + field(6, "Worksheet") + field(7, "StringTable") + "\x01";
     QM_FILE qm;
     qm.blocks = {
         {LANGUAGE, "es"},
-        {HASHES, word32(0x100) + word32(0) + word32(0x200) + word32(static_cast<std::uint32_t>(first.size()))},
+        {HASHES,
+         word32(0x100) + word32(0) + word32(0x200) + word32(static_cast<std::uint32_t>(first.size()))},
         {MESSAGES, first + second},
         // One bucket, its chain of two names from offset 1 (two bytes in).
-        {CONTEXTS, std::string("\x00\x01\x00\x01\x00\x00", 6) + "\x0a" + "CMainFrame" + "\x0b" + "StringTable" +
-                       std::string(1, '\0')},
+        {CONTEXTS, std::string("\x00\x01\x00\x01\x00\x00", 6) + "\x0a" + "CMainFrame" + "\x0b" +
+                       "StringTable" + std::string(1, '\0')},
         {RULES, "\x01\x01"},
     };
     return qm;
@@ -190,7 +196,8 @@ std::string withBlock(char kind, std::string (*change)(std::string))
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedModule,
     ::testing::Values(
-        DAMAGE_CASE{"Empty", [] { return std::string(); }, "it does not begin as a compiled translation does"},
+        DAMAGE_CASE{"Empty", [] { return std::string(); },
+                    "it does not begin as a compiled translation does"},
         DAMAGE_CASE{"CutInsideTheSignature", [] { return GoodModule().Bytes().substr(0, 10); },
                     "it does not begin as a compiled translation does"},
         DAMAGE_CASE{"AnotherSignature",
@@ -200,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return bytes;
                     },
                     "it does not begin as a compiled translation does"},
-        DAMAGE_CASE{"CutInsideABlockHeading", [] { return GoodModule().Bytes() + std::string("\x69\x00\x00", 3); },
+        DAMAGE_CASE{"CutInsideABlockHeading",
+                    [] { return GoodModule().Bytes() + std::string("\x69\x00\x00", 3); },
                     "it ends inside the heading of a block at byte "},
         DAMAGE_CASE{"CutInsideTheLastBlock",
                     [] {
@@ -215,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return bytes;
                     },
                     "its messages block at byte 16 runs past the end of the file"},
-        DAMAGE_CASE{"ABlockOfUnknownKind",
-                    [] { return GoodModule().Bytes() + '\x11' + word32(1) + "x"; }, "it holds a block of unknown kind 0x11"},
+        DAMAGE_CASE{"ABlockOfUnknownKind", [] { return GoodModule().Bytes() + '\x11' + word32(1) + "x"; },
+                    "it holds a block of unknown kind 0x11"},
         DAMAGE_CASE{"DependenciesOnOtherFiles",
                     [] { return GoodModule().Bytes() + '\x96' + word32(4) + word32(0); },
                     "it names other translation files to load with it"},
@@ -227,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return qm.Bytes();
                     },
                     "it holds two messages blocks"},
-        DAMAGE_CASE{"AnEmptyBlock", [] { return withBlock(LANGUAGE, [](std::string) { return std::string(); }); },
+        DAMAGE_CASE{"AnEmptyBlock",
+                    [] { return withBlock(LANGUAGE, [](std::string) { return std::string(); }); },
                     "its language block at byte 16 is empty"},
         DAMAGE_CASE{"HashesWithoutMessages",
                     [] {
@@ -240,25 +249,40 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return withBlock(HASHES, [](std::string hashes) { return hashes + word32(7); }); },
                     "its hashes block is not a whole number of entries"},
         DAMAGE_CASE{"AHashOffsetPastTheMessages",
-                    [] { return withBlock(HASHES, [](std::string hashes) { return hashes.replace(12, 4, word32(5000)); }); },
+                    [] {
+                        return withBlock(
+                            HASHES, [](std::string hashes) { return hashes.replace(12, 4, word32(5000)); });
+                    },
                     "its hash entry 1 points to no message"},
         DAMAGE_CASE{"AHashOffsetNearFourGigabytes",
                     [] {
-                        return withBlock(HASHES, [](std::string hashes) { return hashes.replace(4, 4, word32(0xfffffffc)); });
+                        return withBlock(HASHES, [](std::string hashes) {
+                            return hashes.replace(4, 4, word32(0xfffffffc));
+                        });
                     },
                     "its hash entry 0 points to no message"},
         DAMAGE_CASE{"AHashOffsetIntoAMessage",
-                    [] { return withBlock(HASHES, [](std::string hashes) { return hashes.replace(12, 4, word32(3)); }); },
+                    [] {
+                        return withBlock(HASHES,
+                                         [](std::string hashes) { return hashes.replace(12, 4, word32(3)); });
+                    },
                     "its hash entry 1 points to no message"},
         DAMAGE_CASE{"HashesOutOfOrder",
-                    [] { return withBlock(HASHES, [](std::string hashes) { return hashes.replace(8, 4, word32(0x10)); }); },
+                    [] {
+                        return withBlock(
+                            HASHES, [](std::string hashes) { return hashes.replace(8, 4, word32(0x10)); });
+                    },
                     "its hashes are out of order at entry 1"},
         DAMAGE_CASE{"ATranslationLongerThanItsBlock",
-                    [] { return withBlock(MESSAGES, [](std::string m) { return m.replace(1, 4, word32(0x7ffffffe)); }); },
+                    [] {
+                        return withBlock(MESSAGES,
+                                         [](std::string m) { return m.replace(1, 4, word32(0x7ffffffe)); });
+                    },
                     "its message at byte 49 runs past the end of its block"},
-        DAMAGE_CASE{"ATranslationOfOddLength",
-                    [] { return withBlock(MESSAGES, [](std::string m) { return m.replace(1, 4, word32(13)); }); },
-                    "its message at byte 49 holds a translation of an odd number of bytes"},
+        DAMAGE_CASE{
+            "ATranslationOfOddLength",
+            [] { return withBlock(MESSAGES, [](std::string m) { return m.replace(1, 4, word32(13)); }); },
+            "its message at byte 49 holds a translation of an odd number of bytes"},
         DAMAGE_CASE{"AContextLongerThanItsBlock",
                     [] {
                         return withBlock(MESSAGES, [](std::string m) {
@@ -266,21 +290,30 @@ INSTANTIATE_TEST_SUITE_P(
                         });
                     },
                     "its message at byte 99 runs past the end of its block"},
-        DAMAGE_CASE{"AMessageWithoutItsEnd",
-                    [] { return withBlock(MESSAGES, [](std::string m) { return m.substr(0, m.size() - 1); }); },
-                    "its message at byte 99 runs past the end of its block"},
+        DAMAGE_CASE{
+            "AMessageWithoutItsEnd",
+            [] { return withBlock(MESSAGES, [](std::string m) { return m.substr(0, m.size() - 1); }); },
+            "its message at byte 99 runs past the end of its block"},
         DAMAGE_CASE{"AFieldOfUnknownKind",
                     [] { return withBlock(MESSAGES, [](std::string m) { return m.replace(0, 1, "\x02"); }); },
                     "its message at byte 49 holds a field of unknown kind 0x02"},
         DAMAGE_CASE{"AContextTableOfNoBuckets",
-                    [] { return withBlock(CONTEXTS, [](std::string t) { return t.replace(0, 2, std::string(2, '\0')); }); },
+                    [] {
+                        return withBlock(CONTEXTS,
+                                         [](std::string t) { return t.replace(0, 2, std::string(2, '\0')); });
+                    },
                     "its contexts block is too short for its table"},
         DAMAGE_CASE{"AContextBucketOutsideItsBlock",
-                    [] { return withBlock(CONTEXTS, [](std::string t) { return t.replace(2, 2, std::string("\x00\x40", 2)); }); },
+                    [] {
+                        return withBlock(CONTEXTS, [](std::string t) {
+                            return t.replace(2, 2, std::string("\x00\x40", 2));
+                        });
+                    },
                     "its context table's bucket 0 points outside its block"},
-        DAMAGE_CASE{"AContextNameLongerThanItsBlock",
-                    [] { return withBlock(CONTEXTS, [](std::string t) { return t.replace(17, 1, "\x30"); }); },
-                    "a name in its context table runs past the end of its block"},
+        DAMAGE_CASE{
+            "AContextNameLongerThanItsBlock",
+            [] { return withBlock(CONTEXTS, [](std::string t) { return t.replace(17, 1, "\x30"); }); },
+            "a name in its context table runs past the end of its block"},
         DAMAGE_CASE{"APluralRuleWithoutItsOperand",
                     [] { return withBlock(RULES, [](std::string) { return std::string("\x01"); }); },
                     "its plural rules are malformed"},
@@ -296,9 +329,9 @@ constexpr uid_t kModuleUser = 64126; // the user running the program, as root si
 
 struct HOSTILE_CASE {
     const char* name;
-    ENTRY_STATE folder;  // the current folder
-    ENTRY_STATE file;    // the module in it
-    mode_t rootMode;     // the folder that holds the current folder
+    ENTRY_STATE folder;         // the current folder
+    ENTRY_STATE file;           // the module in it
+    mode_t rootMode;            // the folder that holds the current folder
     bool linkThroughOpenFolder; // the module a link to one in a folder anyone may write
     Members members;            // who is in the group of the folder and the module
     const char* refused; // what the refusal says after the file's name, "@" for the scratch root; null: taken
@@ -310,7 +343,10 @@ protected:
     // The user the program runs as: as root, one the test makes up.
     static uid_t User() { return ::getuid() == 0 ? kModuleUser : ::getuid(); }
 
-    static bool Apply(const fs::path& path, const ENTRY_STATE& state) { return GiveEntry(path, state, User(), User()); }
+    static bool Apply(const fs::path& path, const ENTRY_STATE& state)
+    {
+        return GiveEntry(path, state, User(), User());
+    }
 
     // The databases in which the group of the current folder has the case's
     // members.
@@ -365,36 +401,99 @@ INSTANTIATE_TEST_SUITE_P(
     Owners, HostileModule,
     ::testing::Values(
         HOSTILE_CASE{"TheUsersOwn", kUsersFolder, kUsersFile, 0755, false, Members::AnotherListed, nullptr},
-        HOSTILE_CASE{"RootsOwn", {Owner::Root, 0755}, {Owner::Root, 0644}, 0755, false, Members::AnotherListed,
+        HOSTILE_CASE{"RootsOwn",
+                     {Owner::Root, 0755},
+                     {Owner::Root, 0644},
+                     0755,
+                     false,
+                     Members::AnotherListed,
                      nullptr},
-        HOSTILE_CASE{"AStrangersFile", kUsersFolder, {Owner::Stranger, 0644}, 0755, false, Members::AnotherListed,
+        HOSTILE_CASE{"AStrangersFile",
+                     kUsersFolder,
+                     {Owner::Stranger, 0644},
+                     0755,
+                     false,
+                     Members::AnotherListed,
                      "it belongs to the user "},
-        HOSTILE_CASE{"AFileTheGroupMayWrite", kUsersFolder, {Owner::Me, 0664}, 0755, false, Members::AnotherListed,
-                     "it may be written by users other than its owner (its group team may write it, and bob "},
-        HOSTILE_CASE{"AFileOfTheUsersOwnGroup", kUsersFolder, {Owner::Me, 0664}, 0755, false, Members::OwnersOwn,
+        HOSTILE_CASE{
+            "AFileTheGroupMayWrite",
+            kUsersFolder,
+            {Owner::Me, 0664},
+            0755,
+            false,
+            Members::AnotherListed,
+            "it may be written by users other than its owner (its group team may write it, and bob "},
+        HOSTILE_CASE{"AFileOfTheUsersOwnGroup",
+                     kUsersFolder,
+                     {Owner::Me, 0664},
+                     0755,
+                     false,
+                     Members::OwnersOwn,
                      nullptr},
-        HOSTILE_CASE{"AStrangersFolder", {Owner::Stranger, 0755}, kUsersFile, 0755, false, Members::AnotherListed,
+        HOSTILE_CASE{"AStrangersFolder",
+                     {Owner::Stranger, 0755},
+                     kUsersFile,
+                     0755,
+                     false,
+                     Members::AnotherListed,
                      "its folder belongs to the user "},
-        HOSTILE_CASE{"AFolderTheGroupMayWrite", {Owner::Me, 0775}, kUsersFile, 0755, false, Members::AnotherListed,
+        HOSTILE_CASE{"AFolderTheGroupMayWrite",
+                     {Owner::Me, 0775},
+                     kUsersFile,
+                     0755,
+                     false,
+                     Members::AnotherListed,
                      "its folder may be written by users other than its owner (its group team may write it"},
         // A checkout made, or a home folder, under a umask of 002.
-        HOSTILE_CASE{"AFolderOfTheUsersOwnGroup", {Owner::Me, 0775}, kUsersFile, 0755, false, Members::OwnersOwn,
+        HOSTILE_CASE{"AFolderOfTheUsersOwnGroup",
+                     {Owner::Me, 0775},
+                     kUsersFile,
+                     0755,
+                     false,
+                     Members::OwnersOwn,
                      nullptr},
-        HOSTILE_CASE{"AFolderAnyoneMayWrite", {Owner::Me, 0777}, kUsersFile, 0755, false, Members::OwnersOwn,
+        HOSTILE_CASE{"AFolderAnyoneMayWrite",
+                     {Owner::Me, 0777},
+                     kUsersFile,
+                     0755,
+                     false,
+                     Members::OwnersOwn,
                      "its folder may be written by users other than its owner (everyone may write it)"},
         // Nobody else can replace or rename the user's own file there, and
         // one they put there is theirs.
-        HOSTILE_CASE{"TheUsersFileInAFolderLikeTmp", {Owner::Root, 01777}, kUsersFile, 0755, false,
-                     Members::AnotherListed, nullptr},
-        HOSTILE_CASE{"AStrangersFileInAFolderLikeTmp", {Owner::Root, 01777}, {Owner::Stranger, 0644}, 0755, false,
-                     Members::AnotherListed, "it belongs to the user "},
-        HOSTILE_CASE{"AFileAnyoneMayWriteInAFolderLikeTmp", {Owner::Root, 01777}, {Owner::Me, 0666}, 0755, false,
-                     Members::AnotherListed, "it may be written by users other than its owner (everyone"},
-        HOSTILE_CASE{"AStrangersFolderLikeTmp", {Owner::Stranger, 01777}, kUsersFile, 0755, false,
-                     Members::AnotherListed, "its folder belongs to the user "},
-        HOSTILE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, kUsersFile, 0777, false, Members::AnotherListed,
+        HOSTILE_CASE{"TheUsersFileInAFolderLikeTmp",
+                     {Owner::Root, 01777},
+                     kUsersFile,
+                     0755,
+                     false,
+                     Members::AnotherListed,
+                     nullptr},
+        HOSTILE_CASE{"AStrangersFileInAFolderLikeTmp",
+                     {Owner::Root, 01777},
+                     {Owner::Stranger, 0644},
+                     0755,
+                     false,
+                     Members::AnotherListed,
+                     "it belongs to the user "},
+        HOSTILE_CASE{"AFileAnyoneMayWriteInAFolderLikeTmp",
+                     {Owner::Root, 01777},
+                     {Owner::Me, 0666},
+                     0755,
+                     false,
+                     Members::AnotherListed,
+                     "it may be written by users other than its owner (everyone"},
+        HOSTILE_CASE{"AStrangersFolderLikeTmp",
+                     {Owner::Stranger, 01777},
+                     kUsersFile,
+                     0755,
+                     false,
+                     Members::AnotherListed,
+                     "its folder belongs to the user "},
+        HOSTILE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, kUsersFile, 0777, false,
+                     Members::AnotherListed,
                      "@ may be written by users other than its owner (everyone may write it)"},
-        HOSTILE_CASE{"ALinkToAFolderAnyoneMayWrite", kUsersFolder, kUsersFile, 0755, true, Members::AnotherListed,
+        HOSTILE_CASE{"ALinkToAFolderAnyoneMayWrite", kUsersFolder, kUsersFile, 0755, true,
+                     Members::AnotherListed,
                      "@/open may be written by users other than its owner (everyone may write it)"}),
     [](const ::testing::TestParamInfo<HOSTILE_CASE>& info) { return std::string(info.param.name); });
 
@@ -444,15 +543,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NO_MODULE_CASE{"AFolderLikeTmp", {Owner::Root, 01777}, 0755, Members::AnotherListed, Holds::Nothing},
         NO_MODULE_CASE{"AFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::OwnersOwn, Holds::Nothing},
-        NO_MODULE_CASE{"AFolderASharedGroupMayWrite", {Owner::Me, 0775}, 0755, Members::AnotherListed,
-                       Holds::Nothing},
-        NO_MODULE_CASE{"AFolderOfTheUsersOwnGroup", {Owner::Me, 0775}, 0755, Members::OwnersOwn, Holds::Nothing},
-        NO_MODULE_CASE{"AStrangersFolder", {Owner::Stranger, 0755}, 0755, Members::AnotherListed, Holds::Nothing},
+        NO_MODULE_CASE{
+            "AFolderASharedGroupMayWrite", {Owner::Me, 0775}, 0755, Members::AnotherListed, Holds::Nothing},
+        NO_MODULE_CASE{
+            "AFolderOfTheUsersOwnGroup", {Owner::Me, 0775}, 0755, Members::OwnersOwn, Holds::Nothing},
+        NO_MODULE_CASE{
+            "AStrangersFolder", {Owner::Stranger, 0755}, 0755, Members::AnotherListed, Holds::Nothing},
         NO_MODULE_CASE{"AFolderOnTheWayAnyoneMayWrite", kUsersFolder, 0777, Members::AnotherListed,
                        Holds::Nothing},
-        NO_MODULE_CASE{"ALinkToNothingInAFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::AnotherListed,
+        NO_MODULE_CASE{"ALinkToNothingInAFolderAnyoneMayWrite",
+                       {Owner::Me, 0777},
+                       0755,
+                       Members::AnotherListed,
                        Holds::LinkToNothing},
-        NO_MODULE_CASE{"AFolderOfTheNameInAFolderAnyoneMayWrite", {Owner::Me, 0777}, 0755, Members::AnotherListed,
+        NO_MODULE_CASE{"AFolderOfTheNameInAFolderAnyoneMayWrite",
+                       {Owner::Me, 0777},
+                       0755,
+                       Members::AnotherListed,
                        Holds::Folder}),
     [](const ::testing::TestParamInfo<NO_MODULE_CASE>& info) { return std::string(info.param.name); });
 

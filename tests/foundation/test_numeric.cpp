@@ -28,8 +28,8 @@ TEST(RoundTo, HalvesAwayFromZeroAndNegativeDigits)
         double expected;
     };
     const Case cases[] = {
-        {2.5, 0, 3.0},      {-2.5, 0, -3.0},        {1.005, 2, 1.0},    {1234.5678, -2, 1200.0},
-        {0.125, 2, 0.13},   {-1250.0, -2, -1300.0}, {2.4999, 0, 2.0},   {0.0, 3, 0.0},
+        {2.5, 0, 3.0},    {-2.5, 0, -3.0},        {1.005, 2, 1.0},  {1234.5678, -2, 1200.0},
+        {0.125, 2, 0.13}, {-1250.0, -2, -1300.0}, {2.4999, 0, 2.0}, {0.0, 3, 0.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(RoundTo(c.x, c.digits), c.expected) << c.x << " to " << c.digits;
@@ -129,7 +129,10 @@ TEST(InterpolateQuadratic, RepeatedXValues)
 TEST(CheckAscending, MessagesAndStopAtZero)
 {
     EXPECT_EQ(thrownMessage([] { CheckAscending({1, 2, 2}); }), "The values of 2 is not greater than 2");
-    EXPECT_EQ(thrownMessage([] { CheckAscending({1, 3.25, 2.5}); }), "The values of 2.5 is not greater than 3.25");
+    EXPECT_EQ(thrownMessage([] {
+                  CheckAscending({1, 3.25, 2.5});
+              }),
+              "The values of 2.5 is not greater than 3.25");
     EXPECT_NO_THROW(CheckAscending({1, 3, 0, -5}));
     EXPECT_NO_THROW(CheckAscending({}));
     EXPECT_NO_THROW(CheckAscending({7}));

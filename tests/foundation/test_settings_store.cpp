@@ -5,9 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
 #include <sstream>
 #include <string>
 
@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         m_Dir = std::filesystem::temp_directory_path() /
-                ("torvane-settings-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("torvane-settings-" + std::to_string(::getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_Dir);
         m_File = m_Dir / "nested" / "settings.ini";
     }
@@ -142,29 +143,33 @@ TEST_P(SettingsFileText, AFileThatDoesNotParseIsKeptAside)
     EXPECT_EQ(readAll(bad), c.text + "again");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, SettingsFileText,
-    ::testing::Values(ParseCase{"written by the store", "; comment\n[k]\nx=1\n", true},
-                      ParseCase{"hand-edited", "; mine\n\n  \t\n[k]\r\nx=1\r\n", true},
-                      ParseCase{"a value before any key", "x=1\n[k]\nx=1\n", false},
-                      ParseCase{"a line that is no value", "[k]\nx=1\ngarbage\n", false},
-                      // A key line joined to its first value: read as a value
-                      // of the key above, it moved that key's values there.
-                      ParseCase{"a key line with more after it", "[k]\nx=1\n[j]y=2\nx=3\n", false},
-                      ParseCase{"a key line cut short", "[k]\nx=1\n[j\nx=3\n", false},
-                      // A value joined to the key line below it: the values
-                      // that follow land in the key above, twice.
-                      ParseCase{"a value met twice", "[k]\nx=1y[j]\nx=1\n", false},
-                      ParseCase{"a key met twice", "[k]\nx=1\n[j]\n[k]\ny=2\n", false},
-                      ParseCase{"a NUL", std::string("[k]\nx=1\0\n", 9), false},
-                      ParseCase{"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\n\x03\0>\0", 15), false}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsFileText,
+                         ::testing::Values(ParseCase{"written by the store", "; comment\n[k]\nx=1\n", true},
+                                           ParseCase{"hand-edited", "; mine\n\n  \t\n[k]\r\nx=1\r\n", true},
+                                           ParseCase{"a value before any key", "x=1\n[k]\nx=1\n", false},
+                                           ParseCase{"a line that is no value", "[k]\nx=1\ngarbage\n", false},
+                                           // A key line joined to its first value: read as a value
+                                           // of the key above, it moved that key's values there.
+                                           ParseCase{"a key line with more after it",
+                                                     "[k]\nx=1\n[j]y=2\nx=3\n", false},
+                                           ParseCase{"a key line cut short", "[k]\nx=1\n[j\nx=3\n", false},
+                                           // A value joined to the key line below it: the values
+                                           // that follow land in the key above, twice.
+                                           ParseCase{"a value met twice", "[k]\nx=1y[j]\nx=1\n", false},
+                                           ParseCase{"a key met twice", "[k]\nx=1\n[j]\n[k]\ny=2\n", false},
+                                           ParseCase{"a NUL", std::string("[k]\nx=1\0\n", 9), false},
+                                           ParseCase{"binary",
+                                                     std::string("\x7f"
+                                                                 "ELF\x02\x01\x01\0\0\n\x03\0>\0",
+                                                                 15),
+                                                     false}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 TEST_F(SettingsStoreTest, AFileThatCannotBeKeptAsideIsNeverWritten)
 {

@@ -11,13 +11,13 @@ TEST(Utf8, DecodesWellFormedAndRejectsTheRest)
     };
     const Case cases[] = {
         {"A", true, 0x41},
-        {"\xC2\xB0", true, 0xB0},             // degree sign
-        {"\xE2\x82\xAC", true, 0x20AC},       // euro sign
-        {"\xF0\x9F\x9A\x9B", true, 0x1F69B},  // lorry
-        {"\xC0\xAF", false, 0},               // overlong '/'
-        {"\xED\xA0\x80", false, 0},           // surrogate
-        {"\xE2\x82", false, 0},               // cut short
-        {"\x80", false, 0},                   // continuation byte first
+        {"\xC2\xB0", true, 0xB0},            // degree sign
+        {"\xE2\x82\xAC", true, 0x20AC},      // euro sign
+        {"\xF0\x9F\x9A\x9B", true, 0x1F69B}, // lorry
+        {"\xC0\xAF", false, 0},              // overlong '/'
+        {"\xED\xA0\x80", false, 0},          // surrogate
+        {"\xE2\x82", false, 0},              // cut short
+        {"\x80", false, 0},                  // continuation byte first
     };
     for (const auto& c : cases) {
         const std::string_view text(c.bytes);
@@ -36,7 +36,8 @@ TEST(Utf8, DecodesWellFormedAndRejectsTheRest)
 
 TEST(Utf8, PrefixNeverSplitsACharacter)
 {
-    const std::string text = "ab\xC2\xB0" "c"; // a, b, degree sign, c
+    const std::string text = "ab\xC2\xB0"
+                             "c"; // a, b, degree sign, c
     EXPECT_EQ(Utf8PrefixLength(text, 10), 5u);
     EXPECT_EQ(Utf8PrefixLength(text, 4), 4u);
     EXPECT_EQ(Utf8PrefixLength(text, 3), 2u);
@@ -53,11 +54,28 @@ TEST(Utf8, ValidAndCleanTexts)
     };
     const Case cases[] = {
         {"plain", "Axle 3.42", "Axle 3.42", "Axle 3.42"},
-        {"a stray byte", "A\xFF" "B", "A\xEF\xBF\xBD" "B", "A\xEF\xBF\xBD" "B"},
+        {"a stray byte",
+         "A\xFF"
+         "B",
+         "A\xEF\xBF\xBD"
+         "B",
+         "A\xEF\xBF\xBD"
+         "B"},
         {"cut short", "A\xE2\x82", "A\xEF\xBF\xBD\xEF\xBF\xBD", "A\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"controls", std::string("A\tB\r\n\x1b\x7f\0C", 10), std::string("A\tB\r\n\x1b\x7f\0C", 10), "A\tBC"},
-        {"C1 control", "A\xC2\x9F" "B", "A\xC2\x9F" "B", "AB"},
-        {"no-break space stays", "A\xC2\xA0" "B", "A\xC2\xA0" "B", "A\xC2\xA0" "B"},
+        {"C1 control",
+         "A\xC2\x9F"
+         "B",
+         "A\xC2\x9F"
+         "B",
+         "AB"},
+        {"no-break space stays",
+         "A\xC2\xA0"
+         "B",
+         "A\xC2\xA0"
+         "B",
+         "A\xC2\xA0"
+         "B"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ValidUtf8(c.text), c.valid) << c.what;

@@ -31,9 +31,11 @@ TEST_F(BuiltInSource, IsTheWritersFormOfTheBuiltInLines)
 
 TEST_F(BuiltInSource, HoldsTheLinesTheGeneratorWrites)
 {
-    ASSERT_EQ(std::system("python3 --version > /dev/null 2>&1"), 0) << "python3 is needed: run tools/install-deps.sh";
-    const std::string command = "python3 '" + std::string(TORVANE_SOURCE_DIR) + "/tools/generate_fuel_data.py' '" +
-                                (DataDir() / "FuelData.csv").string() + "'";
+    ASSERT_EQ(std::system("python3 --version > /dev/null 2>&1"), 0)
+        << "python3 is needed: run tools/install-deps.sh";
+    const std::string command = "python3 '" + std::string(TORVANE_SOURCE_DIR) +
+                                "/tools/generate_fuel_data.py' '" + (DataDir() / "FuelData.csv").string() +
+                                "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     CFuelDataDataFile fromCsv;

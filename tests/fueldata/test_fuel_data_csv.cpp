@@ -50,8 +50,9 @@ protected:
 
 TEST_F(FuelDataCsv, ReplacesTheBuiltInLinesAndOffersTheSource)
 {
-    WriteData("FuelData.csv", HEADER + "5,900,-20,0,50,100,0,0,0,0,0,0,0,6,20,36,0,0,0,0,0,0\r\n"
-                                       "5,1100,-26.5,0,60.25,120.5,0,0,0,0,0,0,0,8.5,24,41.75,0,0,0,0,0,0\r\n");
+    WriteData("FuelData.csv", HEADER +
+                                  "5,900,-20,0,50,100,0,0,0,0,0,0,0,6,20,36,0,0,0,0,0,0\r\n"
+                                  "5,1100,-26.5,0,60.25,120.5,0,0,0,0,0,0,0,8.5,24,41.75,0,0,0,0,0,0\r\n");
     CScopedRecordingSink sink;
     CFuelDataDataFile table;
 
@@ -59,8 +60,8 @@ TEST_F(FuelDataCsv, ReplacesTheBuiltInLinesAndOffersTheSource)
 
     const auto lines = Lines(table);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[1] == CFuelDataData(5, 1100, -26.5, 0, 60.25, 120.5, 0, 0, 0, 0, 0, 0, 0, 8.5, 24, 41.75, 0, 0,
-                                          0, 0, 0, 0));
+    EXPECT_TRUE(lines[1] == CFuelDataData(5, 1100, -26.5, 0, 60.25, 120.5, 0, 0, 0, 0, 0, 0, 0, 8.5, 24,
+                                          41.75, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(table.GetRecordCount(), 2);
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_EQ(sink.Messages()[0].text, QUESTION);
@@ -108,7 +109,8 @@ TEST_F(FuelDataCsv, FieldsReadAsTheCsvReaderReadsThem)
         WriteData("FuelData.csv", std::string(HEADER) + "7,1500,1\n" + line + "\n");
         CFuelDataDataFile damaged;
         EXPECT_NE(damaged.LoadTextFile(), 0) << line;
-        EXPECT_TRUE(HasProblem(damaged, {"FuelData.csv line 3", "expected a whole number"})) << Problems(damaged);
+        EXPECT_TRUE(HasProblem(damaged, {"FuelData.csv line 3", "expected a whole number"}))
+            << Problems(damaged);
     }
 }
 
@@ -134,7 +136,8 @@ TEST_F(FuelDataCsv, UnreadableCsvFallsBackToTheBuiltInLinesSilently)
     const Case cases[] = {
         {"a line too long for the read buffer",
          [](const std::filesystem::path& dataDir) {
-             WriteFileBytes(dataDir / "FuelData.csv", HEADER + "5,900,1,2,3\n5,1000," + std::string(3000, '1') + "\n");
+             WriteFileBytes(dataDir / "FuelData.csv",
+                            HEADER + "5,900,1,2,3\n5,1000," + std::string(3000, '1') + "\n");
          }},
         {"a line longer than the read buffer, its own fields complete in the first 2047 characters",
          [](const std::filesystem::path& dataDir) {
@@ -144,7 +147,9 @@ TEST_F(FuelDataCsv, UnreadableCsvFallsBackToTheBuiltInLinesSilently)
              WriteFileBytes(dataDir / "FuelData.csv", HEADER + line + "\n6,1000,1,2\n");
          }},
         {"a folder in the CSV's place",
-         [](const std::filesystem::path& dataDir) { std::filesystem::create_directory(dataDir / "FuelData.csv"); }},
+         [](const std::filesystem::path& dataDir) {
+             std::filesystem::create_directory(dataDir / "FuelData.csv");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,9 +246,11 @@ TEST_F(FuelDataCsv, FailedSourceWriteIsShownAndTheCsvLinesStay)
 TEST_F(FuelDataCsv, EmptyEntriesAreReportedAndNotWritten)
 {
     CFuelDataDataFile table;
-    table.m_MasterList.AddTail(new CFuelDataData(1, 800, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0));
+    table.m_MasterList.AddTail(
+        new CFuelDataData(1, 800, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0));
     table.m_MasterList.AddTail(static_cast<CFuelDataData*>(nullptr));
-    table.m_MasterList.AddTail(new CFuelDataData(1, 900, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0));
+    table.m_MasterList.AddTail(
+        new CFuelDataData(1, 900, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0));
 
     CFuelDataData line;
     EXPECT_EQ(table.GetRecord(line, 1), -2);

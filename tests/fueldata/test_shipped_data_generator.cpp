@@ -73,7 +73,8 @@ protected:
     static std::filesystem::path FirstRun()
     {
         if (s_Folder.empty()) {
-            s_Folder = std::filesystem::temp_directory_path() / ("torvane-generated-" + std::to_string(::getpid()));
+            s_Folder =
+                std::filesystem::temp_directory_path() / ("torvane-generated-" + std::to_string(::getpid()));
             std::filesystem::remove_all(s_Folder);
             Generate(s_Folder);
             s_Generated = !::testing::Test::HasFatalFailure();

@@ -75,8 +75,11 @@ inline Bytes DamagedStream(const Bytes& valid, std::mt19937& random)
 
 // The elements of a configuration document, in the order a save writes them.
 inline constexpr std::initializer_list<const char*> kDocumentElements = {
-    "Header", "\005SummaryInformation", "Status", "Application", "Engine",
-    "Transmission", "Axles", "Tires", "Accessories", "Driveline"};
+    "Header",      "\005SummaryInformation",
+    "Status",      "Application",
+    "Engine",      "Transmission",
+    "Axles",       "Tires",
+    "Accessories", "Driveline"};
 
 // Writes a configuration document at path from source's elements, the one
 // named replaced by bytes, with an empty customer; the first failure, or S_OK.

@@ -127,10 +127,8 @@ TEST(EngineRating, CurveEndsInFrontOfTheFirstZeroPower)
         int points;
     };
     const Case cases[] = {
-        {"HP11 is 0", 11, 10},
-        {"no zero among HP2..HP16", 0, 16},
-        {"HP2 is 0", 2, 1},
-        {"HP1 is not tested", 1, 16},
+        {"HP11 is 0", 11, 10}, {"no zero among HP2..HP16", 0, 16},
+        {"HP2 is 0", 2, 1},    {"HP1 is not tested", 1, 16},
         {"HP16 is 0", 16, 15},
     };
     for (const Case& c : cases) {
@@ -159,12 +157,13 @@ TEST(EngineRating, RatingTypeFromCertThenRating)
         int rating;
         int type;
     };
-    const Case cases[] = {
-        {3, 1, 1}, {4, 1, 5}, {5, 1, 2}, {6, 1, 3}, {7, 1, 4},
-        {8, 1, 8}, {8, 2, 8}, {8, 4, 8}, // the certification wins over the rating
-        {1, 2, 6}, {2, 2, 6}, {1, 4, 7}, {2, 3, 0}, {1, 1, 0}, {1, 3, 0},
-        {-1, -1, 0}, {0, 4, 7}, {9, 2, 6},
-    };
+    const Case cases[] =
+        {
+            {3, 1, 1}, {4, 1, 5},   {5, 1, 2}, {6, 1, 3}, {7, 1, 4},
+            {8, 1, 8}, {8, 2, 8},   {8, 4, 8}, // the certification wins over the rating
+            {1, 2, 6}, {2, 2, 6},   {1, 4, 7}, {2, 3, 0}, {1, 1, 0},
+            {1, 3, 0}, {-1, -1, 0}, {0, 4, 7}, {9, 2, 6},
+        };
     for (const Case& c : cases) {
         CEngineData record = MakeEngine();
         record.m_Cert = c.cert;
@@ -184,9 +183,15 @@ TEST(EngineRating, RatingTypeFromCertThenRating)
 
 TEST(EngineRating, RatingTypeTexts)
 {
-    const char* texts[] = {"North America",      "Australia ADR30", "Australia ADR70",
-                           "Australia ADR80.02", "Australia ADR80.03", "Euro II",
-                           "Unique",             "KORA II-III Upgrade", "Euro V"};
+    const char* texts[] = {"North America",
+                           "Australia ADR30",
+                           "Australia ADR70",
+                           "Australia ADR80.02",
+                           "Australia ADR80.03",
+                           "Euro II",
+                           "Unique",
+                           "KORA II-III Upgrade",
+                           "Euro V"};
     for (unsigned type = 0; type < std::size(texts); ++type)
         EXPECT_EQ(GetRatingTypeText(type), texts[type]) << type;
     EXPECT_EQ(GetRatingTypeText(9), "");
@@ -266,7 +271,8 @@ using ShippedEngines = DataFolderTest;
 
 TEST_F(ShippedEngines, GiveRatingsThatWriteBackUnchanged)
 {
-    std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data/Engine.csv", DataDir() / "Engine.csv");
+    std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data/Engine.csv",
+                               DataDir() / "Engine.csv");
     CEngineDataFile table;
     ASSERT_EQ(table.Load(), 0) << Problems(table);
     ASSERT_GT(table.GetCount(), 0);

@@ -106,7 +106,8 @@ TEST(PowerCurve, CopyTakesEverySlotAndTracesEach)
     EXPECT_EQ(copy.m_SplineCoeffs1, source.m_SplineCoeffs1);
     EXPECT_EQ(copy.m_SplineCoeffs2, source.m_SplineCoeffs2);
     ASSERT_EQ(debug.Texts().size(), 5u);
-    EXPECT_EQ(debug.Texts()[2], "CPowerCurve::Copy  m_SplineCoeffs1[2] : 1.5, m_SplineCoeffs2[2] : 0.333333\n");
+    EXPECT_EQ(debug.Texts()[2],
+              "CPowerCurve::Copy  m_SplineCoeffs1[2] : 1.5, m_SplineCoeffs2[2] : 0.333333\n");
     EXPECT_EQ(debug.Texts()[0], "CPowerCurve::Copy  m_SplineCoeffs1[0] : 0, m_SplineCoeffs2[0] : 0\n");
 
     // Deep: the copy has arrays of its own.

@@ -3,10 +3,10 @@
 // stored work factors count, and the set-up dialogue on the terminal, fed
 // here by string streams; then the command line itself, run on a scratch
 // installation by its owner and by a user who cannot write its key file.
+#include "foundation/settings_store.h"
 #include "people/accounts/access_code_setup.h"
 #include "people/accounts/access_codes.h"
 #include "people/qt_key_derivation.h"
-#include "foundation/settings_store.h"
 #include "test_classes.h"
 
 #include <QProcess>
@@ -186,8 +186,9 @@ void TestAccessCodes::setStandardCodes()
 {
     // Codes that are set are replaced only with the administrator code.
     const bool set = CAccessCodes(*m_Settings, m_Derivation, kWork).HasAdministratorCode();
-    const SetupRun run = runSetup(AccessCodeSetupMode::Always, (set ? kAdministrator + "\n" : std::string()) +
-                                                                  typedTwice(kSales, kEngineering, kAdministrator));
+    const SetupRun run =
+        runSetup(AccessCodeSetupMode::Always, (set ? kAdministrator + "\n" : std::string()) +
+                                                  typedTwice(kSales, kEngineering, kAdministrator));
     QVERIFY2(run.result == 0, run.output.c_str());
 }
 
@@ -346,7 +347,8 @@ void TestAccessCodes::refusedSetupStoresNothing_data()
     QTest::newRow("no input at all") << QByteArray() << QByteArray()
                                      << QByteArray("The input ended before the administrator code.");
     QTest::newRow("wrong current code")
-        << QByteArray("oldcode2") << QByteArray::fromStdString(typedTwice(kSales, kEngineering, kAdministrator))
+        << QByteArray("oldcode2")
+        << QByteArray::fromStdString(typedTwice(kSales, kEngineering, kAdministrator))
         << QByteArray("That is not the current administrator code.");
     row("no input", "", "The input ended before the sales code.");
     row("empty code", "\n\n" + engineering, "The sales code must have 8 to 10 characters.");
@@ -360,18 +362,22 @@ void TestAccessCodes::refusedSetupStoresNothing_data()
     std::string eightEmoji;
     for (int i = 0; i < 8; ++i)
         eightEmoji += emoji;
-    const char* const countedTwice = "The sales code must have 8 to 10 characters, as the login box counts them: an "
-                                     "emoji, or another character beyond the Basic Multilingual Plane, counts as two.";
+    const char* const countedTwice =
+        "The sales code must have 8 to 10 characters, as the login box counts them: an "
+        "emoji, or another character beyond the Basic Multilingual Plane, counts as two.";
     row("eight emoji", eightEmoji + "\n" + eightEmoji + "\n" + engineering, countedTwice);
-    row("nine letters and an emoji", "RatChetUp" + emoji + "\nRatChetUp" + emoji + "\n" + engineering, countedTwice);
+    row("nine letters and an emoji", "RatChetUp" + emoji + "\nRatChetUp" + emoji + "\n" + engineering,
+        countedTwice);
     // Nothing the login box can hold: TAB moves on, ESC cancels, and broken
     // bytes come back as other characters.
-    const char* const notTaken = "The sales code has a character the login box does not take: a control character "
-                                 "such as TAB or ESC, a line separator, or bytes that are not UTF-8.";
+    const char* const notTaken =
+        "The sales code has a character the login box does not take: a control character "
+        "such as TAB or ESC, a line separator, or bytes that are not UTF-8.";
     row("a tab", "Marlin\tRope\nMarlin\tRope\n" + engineering, notTaken);
     row("an escape", "Marlin\x1BRope\nMarlin\x1BRope\n" + engineering, notTaken);
     row("not UTF-8", "Marlin\xFFRope\nMarlin\xFFRope\n" + engineering, notTaken);
-    row("entries differ", sales + kEngineering + "\nRatChatUp\n", "The two entries of the engineering code differ.");
+    row("entries differ", sales + kEngineering + "\nRatChatUp\n",
+        "The two entries of the engineering code differ.");
     row("ends before confirming", sales + engineering + kAdministrator + "\n",
         "The input ended before the administrator code was confirmed.");
     row("ends after two levels", sales + engineering, "The input ended before the administrator code.");
@@ -388,8 +394,9 @@ void TestAccessCodes::refusedSetupStoresNothing()
     QVERIFY(CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes("oldcode1", "oldcode2", "oldcode3"));
     const std::string before = fileText(m_Settings->File());
 
-    const SetupRun run = runSetup(AccessCodeSetupMode::Always,
-                                  current.isNull() ? std::string() : current.toStdString() + "\n" + input.toStdString());
+    const SetupRun run =
+        runSetup(AccessCodeSetupMode::Always,
+                 current.isNull() ? std::string() : current.toStdString() + "\n" + input.toStdString());
     QVERIFY(run.result != 0);
     QVERIFY2(run.output.find(why.toStdString() + " Nothing was stored.\n") != std::string::npos,
              run.output.c_str());
@@ -409,7 +416,8 @@ void TestAccessCodes::setupIfMissingLeavesSetCodesAlone()
 {
     setStandardCodes();
     const std::string before = fileText(m_Settings->File());
-    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice("newcode1", "newcode2", "newcode3"));
+    const SetupRun run =
+        runSetup(AccessCodeSetupMode::IfMissing, typedTwice("newcode1", "newcode2", "newcode3"));
     QCOMPARE(run.result, 0);
     QCOMPARE(run.output, std::string());
     QCOMPARE(fileText(m_Settings->File()), before);
@@ -480,14 +488,15 @@ void TestAccessCodes::codesThatCannotBeUsedAreNotReplaced()
     QVERIFY(breakLevelKey("Administrator", value, stored));
     const std::string before = fileText(keyFile());
 
-    const SetupRun run = runSetup(AccessCodeSetupMode(mode), kAdministrator + "\n" +
-                                                                 typedTwice("newcode1", "newcode2", "newcode3"));
+    const SetupRun run = runSetup(AccessCodeSetupMode(mode),
+                                  kAdministrator + "\n" + typedTwice("newcode1", "newcode2", "newcode3"));
     QCOMPARE(run.result, 1);
     const std::string file = keyFile().string();
-    const std::string told = "The access codes cannot be used: in the key file " + file + ", " + why.toStdString() +
-                             ". The current administrator code cannot be checked, so they are not replaced: remove " +
-                             file + ", or restore it from a copy, by hand; then set the codes again. Nothing was "
-                             "stored.\n";
+    const std::string told =
+        "The access codes cannot be used: in the key file " + file + ", " + why.toStdString() +
+        ". The current administrator code cannot be checked, so they are not replaced: remove " + file +
+        ", or restore it from a copy, by hand; then set the codes again. Nothing was "
+        "stored.\n";
     QCOMPARE(run.output, told);
     QCOMPARE(fileText(keyFile()), before);
     const CAccessCodes codes(*m_Settings, m_Derivation, kWork);
@@ -500,7 +509,7 @@ void TestAccessCodes::codesAreMeasuredAsTheLoginBoxCounts_data()
     // The login box counts UTF-16 units and takes no control character nor
     // line separator as a key.
     QTest::addColumn<QByteArray>("code");
-    QTest::addColumn<int>("length"); // -1: the box cannot give it back
+    QTest::addColumn<int>("length");             // -1: the box cannot give it back
     const QByteArray truck = "\xF0\x9F\x9A\x9A"; // U+1F69A
     QTest::newRow("letters") << QByteArray("WardenShip") << 10;
     QTest::newRow("two bytes each") << QByteArray("\xC3\xA9\xC3\xA9\xC3\xA9") << 3;
@@ -514,7 +523,9 @@ void TestAccessCodes::codesAreMeasuredAsTheLoginBoxCounts_data()
     QTest::newRow("a C1 control") << QByteArray("ab\xC2\x85") << -1;
     QTest::newRow("a NUL") << QByteArray("ab\0cd", 5) << -1;
     QTest::newRow("a line separator") << QByteArray("ab\xE2\x80\xA8") << -1;
-    QTest::newRow("a stray byte") << QByteArray("ab\xFF" "cd") << -1;
+    QTest::newRow("a stray byte") << QByteArray("ab\xFF"
+                                                "cd")
+                                  << -1;
     QTest::newRow("a lone continuation") << QByteArray("ab\x80") << -1;
     QTest::newRow("cut short") << truck.left(3) << -1;
     QTest::newRow("overlong") << QByteArray("\xC0\xAF") << -1;
@@ -566,13 +577,15 @@ void TestAccessCodes::qtDerivationIsArgon2id()
     const KEY_WORK_FACTOR work{KeyAlgorithm::Argon2id, 2, 64 * 1024, 1};
     QCOMPARE(QByteArray::fromStdString(m_Derivation.DeriveKey("password", "somesalt", work)).toHex(),
              QByteArray("09316115d5cf24ed5a15a31a3ba326e5cf32edc24702987c02b6566f61913cf7"));
-    QCOMPARE(m_Derivation.DeriveKey("password", "somesalt", {KeyAlgorithm::Argon2id, 0, 64, 1}), std::string());
-    QCOMPARE(m_Derivation.DeriveKey("password", "somesalt", {KeyAlgorithm::Argon2id, 1, 4, 1}), std::string());
+    QCOMPARE(m_Derivation.DeriveKey("password", "somesalt", {KeyAlgorithm::Argon2id, 0, 64, 1}),
+             std::string());
+    QCOMPARE(m_Derivation.DeriveKey("password", "somesalt", {KeyAlgorithm::Argon2id, 1, 4, 1}),
+             std::string());
 }
 
 void TestAccessCodes::keysOutsideTheProgramsRangeAreRefused_data()
 {
-    QTest::addColumn<bool>("argon2");     // else PBKDF2: no algorithm, memory or lanes
+    QTest::addColumn<bool>("argon2");      // else PBKDF2: no algorithm, memory or lanes
     QTest::addColumn<qlonglong>("passes"); // Argon2 passes, or PBKDF2 rounds
     QTest::addColumn<qlonglong>("memoryKiB");
     QTest::addColumn<int>("lanes");
@@ -694,7 +707,8 @@ void TestAccessCodes::shortCodesSetEarlierStillLogIn()
     QCOMPARE(levelOf(codes, kEngineering), 1);
 
     // The one-character administrator code still replaces the codes.
-    const SetupRun run = runSetup(AccessCodeSetupMode::Always, "w\n" + typedTwice("newcode1", "newcode2", "newcode3"));
+    const SetupRun run =
+        runSetup(AccessCodeSetupMode::Always, "w\n" + typedTwice("newcode1", "newcode2", "newcode3"));
     QVERIFY2(run.result == 0, run.output.c_str());
     QCOMPARE(levelOf(codes, "newcode3"), 3);
     QCOMPARE(levelOf(codes, "w"), -1);
@@ -739,7 +753,8 @@ void TestAccessCodes::aDamagedKeyFileMovesNoKeyBetweenLevels()
     QCOMPARE(fileText(m_Settings->BadFile()), text);
 
     // Its owner is told when setting the codes again.
-    const SetupRun run = runSetup(AccessCodeSetupMode::IfMissing, typedTwice(kSales, kEngineering, kAdministrator));
+    const SetupRun run =
+        runSetup(AccessCodeSetupMode::IfMissing, typedTwice(kSales, kEngineering, kAdministrator));
     QVERIFY2(run.result == 0, run.output.c_str());
     const std::string told = "The key file " + keyFile().string() + " was damaged; it is kept as " +
                              m_Settings->BadFile().string() + ", and the codes must be set again.\n";
@@ -750,7 +765,8 @@ void TestAccessCodes::aDamagedKeyFileMovesNoKeyBetweenLevels()
 void TestAccessCodes::theKeyFileIsReadableByEveryUserWhateverTheUmask()
 {
     const mode_t before = ::umask(077);
-    const bool set = CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes(kSales, kEngineering, kAdministrator);
+    const bool set =
+        CAccessCodes(*m_Settings, m_Derivation, kWork).SetCodes(kSales, kEngineering, kAdministrator);
     ::umask(before);
     QVERIFY(set);
     struct stat info {};
@@ -763,11 +779,12 @@ void TestAccessCodes::theKeyFileIsTheInstallationsWhateverTheEnvironment()
     const std::filesystem::path file = CAccessCodes::InstallationFile().path;
     QCOMPARE(file.filename().string(), std::string("access-codes.ini"));
     const QByteArray elsewhere = QFile::encodeName(m_Dir->path());
-    const char* const variables[] = {"TORVANE_CONFIG_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "TORVANE_USER_DIR",
-                                     "HOME"};
+    const char* const variables[] = {"TORVANE_CONFIG_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                     "TORVANE_USER_DIR", "HOME"};
     std::vector<std::optional<QByteArray>> before;
     for (const char* variable : variables) {
-        before.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+        before.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable))
+                                                             : std::nullopt);
         qputenv(variable, elsewhere);
     }
     const std::filesystem::path moved = CAccessCodes::InstallationFile().path;
@@ -779,8 +796,10 @@ void TestAccessCodes::theKeyFileIsTheInstallationsWhateverTheEnvironment()
     }
     QCOMPARE(moved, file);
     // Beside the program (a build tree) or in the installed data folder.
-    const std::filesystem::path program = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    QVERIFY2(file.parent_path() == program || file.parent_path() == program.parent_path() / "share" / "torvane",
+    const std::filesystem::path program =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    QVERIFY2(file.parent_path() == program ||
+                 file.parent_path() == program.parent_path() / "share" / "torvane",
              file.c_str());
 }
 
@@ -812,7 +831,8 @@ public:
     bool IsValid() const { return !m_Program.isEmpty(); }
     std::filesystem::path KeyFile() const
     {
-        return QFile::encodeName(m_Root.path() + QStringLiteral("/share/torvane/access-codes.ini")).toStdString();
+        return QFile::encodeName(m_Root.path() + QStringLiteral("/share/torvane/access-codes.ini"))
+            .toStdString();
     }
 
     struct RUN {
@@ -971,7 +991,8 @@ void TestAccessCodes::anInstallationFolderOthersMayFillIsRefused()
 
     const auto run = installation.SetCodes(typedTwice(kSales, kEngineering, kAdministrator));
     QCOMPARE(run.status, 1);
-    const std::string refused = "Torvane does not take " + folder.string() + " for its installation's folder: it ";
+    const std::string refused =
+        "Torvane does not take " + folder.string() + " for its installation's folder: it ";
     QVERIFY2(run.output.rfind(refused, 0) == 0, run.output.c_str());
     // It says how to mend it, before the set-up says that it stored nothing.
     QVERIFY2(run.output.find(mend.toStdString()) != std::string::npos, run.output.c_str());

@@ -2,10 +2,10 @@
 // is there; choosing, adding, changing and removing find a row by the name
 // kept with it, so "Ann" is never taken for "Anna" nor "Bob" for "Bob (Jr)";
 // the current customer follows what the user did.
+#include "foundation/current_customer.h"
 #include "people/accounts/customers.h"
 #include "people/customers_dialog.h"
 #include "people/user_details_dialog.h"
-#include "foundation/current_customer.h"
 #include "test_classes.h"
 
 #include "people_test_support.h"
@@ -48,8 +48,8 @@ QStringList RowTexts(const QListWidget& list)
 int RowOf(const CCustomers& customers, const QString& name)
 {
     const auto& rows = customers.Rows();
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [&](const CCustomers::Row& row) { return row.name == name.toStdString(); });
+    const auto found = std::find_if(
+        rows.begin(), rows.end(), [&](const CCustomers::Row& row) { return row.name == name.toStdString(); });
     return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
@@ -117,7 +117,10 @@ void TestCustomers::init()
     m_Current = customerOf("Anna");
 }
 
-void TestCustomers::cleanup() { m_Folder.reset(); }
+void TestCustomers::cleanup()
+{
+    m_Folder.reset();
+}
 
 // The customer of that name as choosing it makes it current.
 CCurrentCustomer TestCustomers::customerOf(const std::string& name)
@@ -146,10 +149,18 @@ void TestCustomers::currentCustomerLine_data()
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("name and company") << "Bob (Jr)" << "Roberts & Son" << "Bob (Jr) (Roberts & Son)";
-    QTest::newRow("no company") << "Walk-in" << "" << "Walk-in ()";
-    QTest::newRow("a company only") << "" << "Acme" << " (Acme)";
-    QTest::newRow("none") << "" << "" << "";
+    QTest::newRow("name and company") << "Bob (Jr)"
+                                      << "Roberts & Son"
+                                      << "Bob (Jr) (Roberts & Son)";
+    QTest::newRow("no company") << "Walk-in"
+                                << ""
+                                << "Walk-in ()";
+    QTest::newRow("a company only") << ""
+                                    << "Acme"
+                                    << " (Acme)";
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
 }
 
 void TestCustomers::currentCustomerLine()
@@ -170,12 +181,18 @@ void TestCustomers::opensOnTheCurrentCustomer_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("Bob, not Bob (Jr) listed before him") << "Bob" << "Bob";
-    QTest::newRow("Bob (Jr)") << "Bob (Jr)" << "Bob (Jr)";
-    QTest::newRow("Ann, not Anna") << "ann" << "Ann";
-    QTest::newRow("Anna, not Ann") << "ANNA" << "Anna";
-    QTest::newRow("no current customer") << "" << "";
-    QTest::newRow("one that is not listed") << "Ghost" << "";
+    QTest::newRow("Bob, not Bob (Jr) listed before him") << "Bob"
+                                                         << "Bob";
+    QTest::newRow("Bob (Jr)") << "Bob (Jr)"
+                              << "Bob (Jr)";
+    QTest::newRow("Ann, not Anna") << "ann"
+                                   << "Ann";
+    QTest::newRow("Anna, not Ann") << "ANNA"
+                                   << "Anna";
+    QTest::newRow("no current customer") << ""
+                                         << "";
+    QTest::newRow("one that is not listed") << "Ghost"
+                                            << "";
 }
 
 void TestCustomers::opensOnTheCurrentCustomer()
@@ -195,11 +212,21 @@ void TestCustomers::selectingMakesTheCustomerCurrent_data()
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("Bob (Jr)") << "Bob (Jr)" << "Roberts & Son" << "Bob (Jr) (Roberts & Son)";
-    QTest::newRow("Bob") << "Bob" << "Zed Depot" << "Bob (Zed Depot)";
-    QTest::newRow("Ann") << "Ann" << "Ann's Trucks" << "Ann (Ann's Trucks)";
-    QTest::newRow("an empty company") << "Walk-in" << "" << "Walk-in ()";
-    QTest::newRow("none selected clears it") << "" << "" << "";
+    QTest::newRow("Bob (Jr)") << "Bob (Jr)"
+                              << "Roberts & Son"
+                              << "Bob (Jr) (Roberts & Son)";
+    QTest::newRow("Bob") << "Bob"
+                         << "Zed Depot"
+                         << "Bob (Zed Depot)";
+    QTest::newRow("Ann") << "Ann"
+                         << "Ann's Trucks"
+                         << "Ann (Ann's Trucks)";
+    QTest::newRow("an empty company") << "Walk-in"
+                                      << ""
+                                      << "Walk-in ()";
+    QTest::newRow("none selected clears it") << ""
+                                             << ""
+                                             << "";
 }
 
 void TestCustomers::selectingMakesTheCustomerCurrent()
@@ -233,13 +260,21 @@ void TestCustomers::removingACustomer_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("currentAfter");
 
-    QTest::newRow("Bob (Jr), not Bob") << "Bob" << "Bob (Jr)" << int(IDYES) << "Anna" << "Bob";
-    QTest::newRow("Ann, not Anna") << "Anna" << "Ann" << int(IDYES) << "Anna" << "Anna";
-    QTest::newRow("the current one: the one before becomes current")
-        << "Anna" << "Anna" << int(IDYES) << "Ann" << "Ann";
-    QTest::newRow("the current first one: the new first becomes current")
-        << "Ann" << "Ann" << int(IDYES) << "Anna" << "Anna";
-    QTest::newRow("answered No") << "Bob" << "Bob (Jr)" << int(IDNO) << "Bob (Jr)" << "Bob";
+    QTest::newRow("Bob (Jr), not Bob") << "Bob"
+                                       << "Bob (Jr)" << int(IDYES) << "Anna"
+                                       << "Bob";
+    QTest::newRow("Ann, not Anna") << "Anna"
+                                   << "Ann" << int(IDYES) << "Anna"
+                                   << "Anna";
+    QTest::newRow("the current one: the one before becomes current") << "Anna"
+                                                                     << "Anna" << int(IDYES) << "Ann"
+                                                                     << "Ann";
+    QTest::newRow("the current first one: the new first becomes current") << "Ann"
+                                                                          << "Ann" << int(IDYES) << "Anna"
+                                                                          << "Anna";
+    QTest::newRow("answered No") << "Bob"
+                                 << "Bob (Jr)" << int(IDNO) << "Bob (Jr)"
+                                 << "Bob";
 }
 
 void TestCustomers::removingACustomer()
@@ -259,7 +294,8 @@ void TestCustomers::removingACustomer()
     customers.Select(RowOf(customers, removed));
 
     QCOMPARE(customers.RemoveCustomer(), answer == IDYES);
-    QCOMPARE(sink.Texts(), std::vector<std::string>{"Do you really want to delete " + removed.toStdString() + "?"});
+    QCOMPARE(sink.Texts(),
+             std::vector<std::string>{"Do you really want to delete " + removed.toStdString() + "?"});
     QCOMPARE(sink.Messages()[0].flags & MB_BUTTONMASK, unsigned(MB_YESNO));
     QCOMPARE(SelectedName(customers), selected);
     QVERIFY(m_Current == customerOf(currentAfter.toStdString()));
@@ -306,10 +342,16 @@ void TestCustomers::addingACustomer_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a new customer, commas stored as blanks") << "Dee, Ltd" << "Dee  Ltd" << "";
+    QTest::newRow("a new customer, commas stored as blanks") << "Dee, Ltd"
+                                                             << "Dee  Ltd"
+                                                             << "";
     QTest::newRow("an existing customer's name in another case")
-        << "ANNA" << "" << "A customer named \"ANNA\" already exists.";
-    QTest::newRow("cancelled") << "" << "" << "";
+        << "ANNA"
+        << ""
+        << "A customer named \"ANNA\" already exists.";
+    QTest::newRow("cancelled") << ""
+                               << ""
+                               << "";
 }
 
 void TestCustomers::addingACustomer()
@@ -337,7 +379,8 @@ void TestCustomers::addingACustomer()
         QCOMPARE(RowTexts(customers), LISTED);
         QCOMPARE(SelectedName(customers), QStringLiteral("Anna"));
         QVERIFY(m_Current == current);
-        QCOMPARE(QString::fromStdString(customers.GetCurrentCustomerLine()), QStringLiteral("Anna (Anna Freight)"));
+        QCOMPARE(QString::fromStdString(customers.GetCurrentCustomerLine()),
+                 QStringLiteral("Anna (Anna Freight)"));
         QCOMPARE(m_Folder->State(), before);
         return;
     }
@@ -348,7 +391,8 @@ void TestCustomers::addingACustomer()
     QCOMPARE(QString::fromStdString(customers.GetCurrentCustomerLine()), row);
     QVERIFY(m_Current == customerOf(stored.toStdString()));
     QCOMPARE(m_Current.m_Address.m_Lines[3], std::string("Ames"));
-    QCOMPARE(m_Folder->Customers().FindCustomer(stored.toStdString())->m_AddressId, 108); // the largest address's + 1
+    QCOMPARE(m_Folder->Customers().FindCustomer(stored.toStdString())->m_AddressId,
+             108); // the largest address's + 1
 }
 
 void TestCustomers::changingACustomer_data()
@@ -359,14 +403,25 @@ void TestCustomers::changingACustomer_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("the current customer renamed") << "Bob" << "Bob" << "Rob" << ""
-        << QStringList{LISTED[0], LISTED[1], LISTED[2], "Rob (New Co)", LISTED[4]};
-    QTest::newRow("another customer renamed") << "Anna" << "Bob (Jr)" << "Bob Jr" << ""
-        << QStringList{LISTED[0], LISTED[1], "Bob (Zed Depot)", "Bob Jr (New Co)", LISTED[4]};
-    QTest::newRow("kept in another case") << "Ann" << "Ann" << "ANN" << ""
-        << QStringList{"ANN (New Co)", LISTED[1], LISTED[2], LISTED[3], LISTED[4]};
-    QTest::newRow("another customer's name") << "Anna" << "Anna" << "ann" << "This name has already been used."
-        << LISTED;
+    QTest::newRow("the current customer renamed")
+        << "Bob"
+        << "Bob"
+        << "Rob"
+        << "" << QStringList{LISTED[0], LISTED[1], LISTED[2], "Rob (New Co)", LISTED[4]};
+    QTest::newRow("another customer renamed")
+        << "Anna"
+        << "Bob (Jr)"
+        << "Bob Jr"
+        << "" << QStringList{LISTED[0], LISTED[1], "Bob (Zed Depot)", "Bob Jr (New Co)", LISTED[4]};
+    QTest::newRow("kept in another case")
+        << "Ann"
+        << "Ann"
+        << "ANN"
+        << "" << QStringList{"ANN (New Co)", LISTED[1], LISTED[2], LISTED[3], LISTED[4]};
+    QTest::newRow("another customer's name") << "Anna"
+                                             << "Anna"
+                                             << "ann"
+                                             << "This name has already been used." << LISTED;
 }
 
 void TestCustomers::changingACustomer()
@@ -420,7 +475,8 @@ void TestCustomers::changingACustomer()
         QCOMPARE(QString::fromStdString(customers.GetCurrentCustomerLine()), typed + " (New Co)");
     } else {
         QVERIFY(m_Current == currentBefore);
-        QCOMPARE(customers.GetCurrentCustomerLine(), CustomerLine(currentBefore.m_Name, currentBefore.Company()));
+        QCOMPARE(customers.GetCurrentCustomerLine(),
+                 CustomerLine(currentBefore.m_Name, currentBefore.Company()));
     }
 }
 

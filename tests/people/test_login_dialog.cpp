@@ -2,10 +2,10 @@
 // characters, an emoji counting two) with every code a login takes held
 // whole, the unseen code, the name's focus, OK and Cancel, and the Qt login
 // prompts that show it again with the attempt before.
-#include "people/login_dialog.h"
-#include "people/accounts/access_codes.h"
-#include "people/qt_login_prompts.h"
 #include "foundation/address.h"
+#include "people/accounts/access_codes.h"
+#include "people/login_dialog.h"
+#include "people/qt_login_prompts.h"
 #include "test_classes.h"
 
 #include "dialog_checks.h"

@@ -2,10 +2,10 @@
 // the person's address together: when either file cannot be written, both
 // tables are as they were, in memory and on disk, the list and the logged-in
 // user or current customer too, and the user is told which record and why.
-#include "people/accounts/customers.h"
-#include "people/accounts/user_admin.h"
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
+#include "people/accounts/customers.h"
+#include "people/accounts/user_admin.h"
 #include "test_classes.h"
 
 #include "people_test_support.h"
@@ -66,7 +66,10 @@ void TestPeopleFailedSaves::init()
     QVERIFY(m_Folder->Loaded());
 }
 
-void TestPeopleFailedSaves::cleanup() { m_Folder.reset(); }
+void TestPeopleFailedSaves::cleanup()
+{
+    m_Folder.reset();
+}
 
 Outcome TestPeopleFailedSaves::run(const QString& operation, const std::string& failing,
                                    std::vector<std::string>& seenBefore)

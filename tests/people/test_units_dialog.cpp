@@ -1,10 +1,10 @@
 // The "Units" dialog and the choices behind it: the nine lists with their
 // items, the English and metric sets, choices by hand, and OK and Cancel
 // through the Qt login prompts.
-#include "people/qt_login_prompts.h"
-#include "people/accounts/units_choice.h"
-#include "people/units_dialog.h"
 #include "foundation/address.h"
+#include "people/accounts/units_choice.h"
+#include "people/qt_login_prompts.h"
+#include "people/units_dialog.h"
 #include "test_classes.h"
 
 #include "dialog_checks.h"

@@ -3,10 +3,10 @@
 // removal takes the user's address along and selects the row before;
 // renaming oneself renames the logged-in user too, so that the next logout
 // writes under the new name.
+#include "foundation/current_user.h"
 #include "people/accounts/user_admin.h"
 #include "people/user_admin_dialog.h"
 #include "people/user_details_dialog.h"
-#include "foundation/current_user.h"
 #include "test_classes.h"
 
 #include "people_test_support.h"
@@ -102,7 +102,10 @@ void TestUserAdmin::init()
     m_Current.SetAccessLevel(AccessLevel::Administrator);
 }
 
-void TestUserAdmin::cleanup() { m_Folder.reset(); }
+void TestUserAdmin::cleanup()
+{
+    m_Folder.reset();
+}
 
 void TestUserAdmin::opensOnTheLoggedInUser_data()
 {
@@ -110,9 +113,12 @@ void TestUserAdmin::opensOnTheLoggedInUser_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("canChange");
 
-    QTest::newRow("as the record spells it") << "Metric" << "Metric" << true;
-    QTest::newRow("in another case") << "PLAIN" << "plain" << true;
-    QTest::newRow("not listed: the first row") << "nobody" << "guest" << false;
+    QTest::newRow("as the record spells it") << "Metric"
+                                             << "Metric" << true;
+    QTest::newRow("in another case") << "PLAIN"
+                                     << "plain" << true;
+    QTest::newRow("not listed: the first row") << "nobody"
+                                               << "guest" << false;
 }
 
 void TestUserAdmin::opensOnTheLoggedInUser()
@@ -140,7 +146,8 @@ void TestUserAdmin::removingAUserTakesItsAddressAlong_data()
         << "guest" << int(IDYES) << QStringList{"Metric", "plain"} << "Metric";
     QTest::newRow("another: the one before is selected")
         << "plain" << int(IDYES) << QStringList{"guest", "Metric"} << "Metric";
-    QTest::newRow("answered No") << "plain" << int(IDNO) << QStringList{"guest", "Metric", "plain"} << "plain";
+    QTest::newRow("answered No") << "plain" << int(IDNO) << QStringList{"guest", "Metric", "plain"}
+                                 << "plain";
 }
 
 void TestUserAdmin::removingAUserTakesItsAddressAlong()
@@ -158,7 +165,8 @@ void TestUserAdmin::removingAUserTakesItsAddressAlong()
     admin.Select(RowOf(admin, removed.toStdString()));
 
     QCOMPARE(admin.RemoveUser(), answer == IDYES);
-    QCOMPARE(sink.Texts(), std::vector<std::string>{"Do you really want to delete " + removed.toStdString() + "?"});
+    QCOMPARE(sink.Texts(),
+             std::vector<std::string>{"Do you really want to delete " + removed.toStdString() + "?"});
     QCOMPARE(sink.Messages()[0].flags & MB_BUTTONMASK, unsigned(MB_YESNO));
     QCOMPARE(admin.Names(), Strings(rows));
     QCOMPARE(QString::fromStdString(admin.GetSelectedName()), selected);
@@ -186,8 +194,10 @@ void TestUserAdmin::theLoggedInUserRenamesThemselves_data()
     QTest::addColumn<QStringList>("rows");
 
     QTest::newRow("a new name, commas stored as blanks")
-        << "Vik, Ruiz" << "Vik  Ruiz" << QStringList{"guest", "plain", "Vik  Ruiz"};
-    QTest::newRow("the own name in another case") << "METRIC" << "METRIC" << QStringList{"guest", "METRIC", "plain"};
+        << "Vik, Ruiz"
+        << "Vik  Ruiz" << QStringList{"guest", "plain", "Vik  Ruiz"};
+    QTest::newRow("the own name in another case") << "METRIC"
+                                                  << "METRIC" << QStringList{"guest", "METRIC", "plain"};
 }
 
 void TestUserAdmin::theLoggedInUserRenamesThemselves()
@@ -311,7 +321,8 @@ void TestUserAdmin::removingAnotherUserNeedsFullAccess()
     QSignalSpy pressed(dialog.GetRemoveButton(), &QAbstractButton::pressed);
     QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
     QCOMPARE(pressed.count(), mayRemove ? 1 : 0);
-    const QStringList rows = mayRemove ? QStringList{"Metric", "plain"} : QStringList{"guest", "Metric", "plain"};
+    const QStringList rows =
+        mayRemove ? QStringList{"Metric", "plain"} : QStringList{"guest", "Metric", "plain"};
     QTRY_COMPARE(Rows(*dialog.GetList()), rows);
 
     CUserAdmin admin(m_Folder->Users(), m_Folder->Addresses(), m_Current);

@@ -69,7 +69,10 @@ void TestUserDetailsDialog::init()
     QVERIFY(m_Folder->Loaded());
 }
 
-void TestUserDetailsDialog::cleanup() { m_Folder.reset(); }
+void TestUserDetailsDialog::cleanup()
+{
+    m_Folder.reset();
+}
 
 void TestUserDetailsDialog::okChecksInOrder_data()
 {
@@ -79,14 +82,34 @@ void TestUserDetailsDialog::okChecksInOrder_data()
     QTest::addColumn<QString>("message"); // empty: the dialog closes with OK
     QTest::addColumn<Field>("focus");
 
-    QTest::newRow("empty name before empty company") << "" << "" << "" << "Please enter a name." << Field::Name;
-    QTest::newRow("empty company") << "" << "Zoe" << "" << "Please enter a company name." << Field::Company;
-    QTest::newRow("a user's name") << "" << "plain" << "Z Co" << "This name has already been used." << Field::Name;
-    QTest::newRow("a user's name in another case")
-        << "guest" << "METRIC" << "Z Co" << "This name has already been used." << Field::Name;
-    QTest::newRow("the preset name in another case") << "Metric" << "METRIC" << "Z Co" << "" << Field::None;
-    QTest::newRow("a new name") << "" << "Zoe" << "Z Co" << "" << Field::None;
-    QTest::newRow("a customer's name is no user's") << "" << "Anna" << "Z Co" << "" << Field::None;
+    QTest::newRow("empty name before empty company") << ""
+                                                     << ""
+                                                     << ""
+                                                     << "Please enter a name." << Field::Name;
+    QTest::newRow("empty company") << ""
+                                   << "Zoe"
+                                   << ""
+                                   << "Please enter a company name." << Field::Company;
+    QTest::newRow("a user's name") << ""
+                                   << "plain"
+                                   << "Z Co"
+                                   << "This name has already been used." << Field::Name;
+    QTest::newRow("a user's name in another case") << "guest"
+                                                   << "METRIC"
+                                                   << "Z Co"
+                                                   << "This name has already been used." << Field::Name;
+    QTest::newRow("the preset name in another case") << "Metric"
+                                                     << "METRIC"
+                                                     << "Z Co"
+                                                     << "" << Field::None;
+    QTest::newRow("a new name") << ""
+                                << "Zoe"
+                                << "Z Co"
+                                << "" << Field::None;
+    QTest::newRow("a customer's name is no user's") << ""
+                                                    << "Anna"
+                                                    << "Z Co"
+                                                    << "" << Field::None;
 }
 
 void TestUserDetailsDialog::okChecksInOrder()
@@ -128,7 +151,8 @@ void TestUserDetailsDialog::okGivesTheEnteredValues()
     CAddress preset;
     preset.m_Lines[4] = "kept";
     dialog.SetDetails("", "", preset);
-    const char* typed[] = {"Zoe", "Buyer", "Zed Co", "1 Elm", "Suite 2", "Ames", "IA", "50010-1234", "(515) 555-0100"};
+    const char* typed[] = {"Zoe",  "Buyer", "Zed Co",     "1 Elm",         "Suite 2",
+                           "Ames", "IA",    "50010-1234", "(515) 555-0100"};
     for (std::size_t i = 0; i < std::size(CUserDetails::FIELDS); ++i)
         dialog.GetEdit(CUserDetails::FIELDS[i])->setText(QString::fromUtf8(typed[i]));
     dialog.show();
@@ -138,7 +162,8 @@ void TestUserDetailsDialog::okGivesTheEnteredValues()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.m_Name, std::string("Zoe"));
     QCOMPARE(dialog.m_Title, std::string("Buyer"));
-    const CAddress expected{{"Zed Co", "1 Elm", "Suite 2", "Ames", "kept", "IA", "50010-1234", "(515) 555-0100"}};
+    const CAddress expected{
+        {"Zed Co", "1 Elm", "Suite 2", "Ames", "kept", "IA", "50010-1234", "(515) 555-0100"}};
     QCOMPARE(dialog.GetAddress().GetLines(), expected.GetLines());
 }
 
@@ -166,15 +191,29 @@ void TestUserDetailsDialog::zipCodeBoxTakesAZipPlusFour_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("five digits, a dash, four digits") << "" << "12345-6789" << "12345-6789";
-    QTest::newRow("a dash after four") << "" << "1234-" << "1234";
-    QTest::newRow("a dash first") << "" << "-1" << "1";
-    QTest::newRow("a dash after six") << "" << "123456-" << "123456";
-    QTest::newRow("a second dash") << "" << "12345--" << "12345-";
-    QTest::newRow("letters and signs") << "" << "a1b+2 3." << "12 3";
-    QTest::newRow("back to five") << "123456" << "\b-" << "12345-";
-    QTest::newRow("five characters, six bytes") << QString::fromUtf8("1234\u00e9") << "-"
-                                                << QString::fromUtf8("1234\u00e9-");
+    QTest::newRow("five digits, a dash, four digits") << ""
+                                                      << "12345-6789"
+                                                      << "12345-6789";
+    QTest::newRow("a dash after four") << ""
+                                       << "1234-"
+                                       << "1234";
+    QTest::newRow("a dash first") << ""
+                                  << "-1"
+                                  << "1";
+    QTest::newRow("a dash after six") << ""
+                                      << "123456-"
+                                      << "123456";
+    QTest::newRow("a second dash") << ""
+                                   << "12345--"
+                                   << "12345-";
+    QTest::newRow("letters and signs") << ""
+                                       << "a1b+2 3."
+                                       << "12 3";
+    QTest::newRow("back to five") << "123456"
+                                  << "\b-"
+                                  << "12345-";
+    QTest::newRow("five characters, six bytes")
+        << QString::fromUtf8("1234\u00e9") << "-" << QString::fromUtf8("1234\u00e9-");
 }
 
 void TestUserDetailsDialog::zipCodeBoxTakesAZipPlusFour()
@@ -194,10 +233,14 @@ void TestUserDetailsDialog::phoneNumberBoxTakesItsCharacters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("international") << "+1 (515) 555-0100" << "+1 (515) 555-0100";
-    QTest::newRow("letters") << "555-CALL-NOW" << "555--";
-    QTest::newRow("other signs") << "1.2/3#4*" << "1234";
-    QTest::newRow("backspace") << "5556\b7" << "5557";
+    QTest::newRow("international") << "+1 (515) 555-0100"
+                                   << "+1 (515) 555-0100";
+    QTest::newRow("letters") << "555-CALL-NOW"
+                             << "555--";
+    QTest::newRow("other signs") << "1.2/3#4*"
+                                 << "1234";
+    QTest::newRow("backspace") << "5556\b7"
+                               << "5557";
 }
 
 void TestUserDetailsDialog::phoneNumberBoxTakesItsCharacters()
@@ -247,8 +290,8 @@ void TestUserDetailsDialog::everyBoxIsReachedByKeyboardInOrder()
 {
     CUserDetailsDialog dialog(m_Folder->Users());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Details"));
-    const char* labels[] = {"&Name:",    "&Title:", "&Company Name:", "Address &1:",    "Address &2:",
-                            "C&ity:",    "&State:", "&Zip Code:",     "&Phone Number:"};
+    const char* labels[] = {"&Name:", "&Title:", "&Company Name:", "Address &1:",   "Address &2:",
+                            "C&ity:", "&State:", "&Zip Code:",     "&Phone Number:"};
     auto* form = dialog.findChild<QFormLayout*>();
     for (std::size_t i = 0; i < std::size(CUserDetails::FIELDS); ++i) {
         auto* label = qobject_cast<QLabel*>(form->labelForField(dialog.GetEdit(CUserDetails::FIELDS[i])));

@@ -3,8 +3,8 @@
 // would (IReportSource, by overriding), draws on its own line drawer (it is
 // one, so that checks read the page's layout straight from it) and hands a
 // print job to the page drawer as the printer would.
-#include "reports/pages/page_drawer.h"
 #include "reports/pages/line_drawer.h"
+#include "reports/pages/page_drawer.h"
 #include "reports/pages/report_source.h"
 
 class CDrawingFixture : public IReportSource, public ILineDrawerHost, public CLineDrawer {

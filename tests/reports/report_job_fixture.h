@@ -88,7 +88,7 @@ inline std::unique_ptr<CRecordingCanvas> newPageCanvas()
 
 // Runs a whole job and keeps every page's drawing.
 inline std::vector<std::unique_ptr<CRecordingCanvas>> printJob(CJobDrawing& drawing, CReportJob& job,
-                                                              int pageWidth = PAGE_WIDTH)
+                                                               int pageWidth = PAGE_WIDTH)
 {
     drawing.Pages().PreparePrinting(job);
     drawing.Pages().BeginPrinting(job);
@@ -109,7 +109,10 @@ inline CPageSelection selectionOf(const std::vector<int>& types)
     return selection;
 }
 
-inline bool hasText(const CRecordingCanvas& canvas, const std::string& text) { return canvas.FindText(text) != nullptr; }
+inline bool hasText(const CRecordingCanvas& canvas, const std::string& text)
+{
+    return canvas.FindText(text) != nullptr;
+}
 
 inline bool hasImage(const CRecordingCanvas& canvas, const std::string& image)
 {
@@ -129,4 +132,3 @@ inline void makeLineHaul(CConfig& config)
     application.m_TrailerCount = 2;
     application.m_Load = 1;
 }
-

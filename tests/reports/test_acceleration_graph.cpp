@@ -108,8 +108,14 @@ public:
     {
         boxes.push_back({x, y, width, height, style, colour});
     }
-    void DrawLine(int x1, int y1, int x2, int, int, int colour) override { lines.push_back({x1, y1, x2, colour}); }
-    void DrawText(int x, int y, const std::string& text, unsigned, int) override { texts.push_back({x, y, text}); }
+    void DrawLine(int x1, int y1, int x2, int, int, int colour) override
+    {
+        lines.push_back({x1, y1, x2, colour});
+    }
+    void DrawText(int x, int y, const std::string& text, unsigned, int) override
+    {
+        texts.push_back({x, y, text});
+    }
 
     struct Box {
         int x, y, width, height, style, colour;
@@ -158,7 +164,8 @@ private:
 
 void TestAccelerationGraph::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-acceleration-graph", CAppTestFolders::Data::Shipped);
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-acceleration-graph", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CReportsTestHost>();
     QCOMPARE(m_App->DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CTestMainWindow>();
@@ -177,7 +184,10 @@ void TestAccelerationGraph::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestAccelerationGraph::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestAccelerationGraph::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 void TestAccelerationGraph::fixedProperties()
 {
@@ -206,7 +216,8 @@ void TestAccelerationGraph::speedAndDistanceFromTheOrigin()
     CAccelerationGraph chart;
     chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
     chart.FillData(m_Config);
-    auto* table = dynamic_cast<CAccelerationTable*>(m_Config->GetResults().GetResultTable(RESULT_ACCELERATION));
+    auto* table =
+        dynamic_cast<CAccelerationTable*>(m_Config->GetResults().GetResultTable(RESULT_ACCELERATION));
     QVERIFY(table);
     int breaks = 0;
     for (int row = 0; row < table->GetRowCount(); ++row)
@@ -428,7 +439,8 @@ void TestAccelerationGraph::printedToPdf()
     const QString text = pdfText(pdf);
     QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     for (const char* title : {"Vehicle Speed, mile/h", "Distance, mile", "Time, seconds"})
-        QVERIFY2(text.contains(QString::fromLatin1(title)), qPrintable(QString::fromLatin1(title) + " in: " + text));
+        QVERIFY2(text.contains(QString::fromLatin1(title)),
+                 qPrintable(QString::fromLatin1(title) + " in: " + text));
 
     const QImage page = pdfPage(pdf, folder.filePath(QStringLiteral("page")));
     QVERIFY(!page.isNull());

@@ -116,7 +116,10 @@ QImage pdfPage(const QString& path, const QString& stem)
     return QImage(stem + QStringLiteral(".ppm"));
 }
 
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
@@ -152,7 +155,7 @@ private:
     std::unique_ptr<CReportsTestHost> m_App;
     std::unique_ptr<CTestMainWindow> m_Frame;
     QPointer<CConfigDoc> m_Config;
-    QPointer<CResultsDoc> m_Results;      // banded in mile/h
+    QPointer<CResultsDoc> m_Results;       // banded in mile/h
     QPointer<CResultsDoc> m_MetricResults; // banded in km/h
 };
 
@@ -188,7 +191,10 @@ void TestBandHistograms::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestBandHistograms::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestBandHistograms::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 CResultsDoc* TestBandHistograms::newResults()
 {
@@ -318,11 +324,15 @@ void TestBandHistograms::titles_data()
     QTest::addColumn<bool>("metricRun");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("band");
-    QTest::newRow("time") << int(ChartKind::Time) << false << "Time Used, %" << "Load, %";
-    QTest::newRow("fuel") << int(ChartKind::Fuel) << false << "Fuel Used, %" << "Load, %";
-    QTest::newRow("speed") << int(ChartKind::Speed) << false << "Time, %" << "Vehicle Speed, mile/h";
+    QTest::newRow("time") << int(ChartKind::Time) << false << "Time Used, %"
+                          << "Load, %";
+    QTest::newRow("fuel") << int(ChartKind::Fuel) << false << "Fuel Used, %"
+                          << "Load, %";
+    QTest::newRow("speed") << int(ChartKind::Speed) << false << "Time, %"
+                           << "Vehicle Speed, mile/h";
     // The user switched back to mile/h after the run.
-    QTest::newRow("speed, run in km/h") << int(ChartKind::Speed) << true << "Time, %" << "Vehicle Speed, km/h";
+    QTest::newRow("speed, run in km/h") << int(ChartKind::Speed) << true << "Time, %"
+                                        << "Vehicle Speed, km/h";
 }
 
 void TestBandHistograms::titles()
@@ -351,13 +361,14 @@ void TestBandHistograms::tipsOfBars_data()
     QTest::addColumn<int>("point");
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QString>("band");
-    QTest::newRow("time") << int(ChartKind::Time) << false << 0 << 3 << "Time:\t\t" << "Load:\t\t30.0%\tto\t40.0%\n";
+    QTest::newRow("time") << int(ChartKind::Time) << false << 0 << 3 << "Time:\t\t"
+                          << "Load:\t\t30.0%\tto\t40.0%\n";
     QTest::newRow("fuel") << int(ChartKind::Fuel) << false << 4 << 9 << "Fuel Used:\t"
                           << "Load:\t\t90.0%\tto\t100.0%\n";
     QTest::newRow("speed") << int(ChartKind::Speed) << false << 5 << 4 << "Time:\t\t"
                            << "Speed:\t\t40.0\tto\t50.0 mile/h\n";
-    QTest::newRow("speed, open top band in km/h")
-        << int(ChartKind::Speed) << true << 8 << 9 << "Time:\t\t" << "Speed:\t\t90.0 km/h and above\n";
+    QTest::newRow("speed, open top band in km/h") << int(ChartKind::Speed) << true << 8 << 9 << "Time:\t\t"
+                                                  << "Speed:\t\t90.0 km/h and above\n";
     QTest::newRow("speed in km/h") << int(ChartKind::Speed) << true << 8 << 8 << "Time:\t\t"
                                    << "Speed:\t\t80.0\tto\t90.0 km/h\n";
 }
@@ -484,7 +495,8 @@ void TestBandHistograms::theBarSeenAnswersWhereBarsOverlap()
     // face of the third one.
     const QPointF onFront(front.front.left() + 0.8 * front.front.width(), front.front.center().y());
     QVERIFY(middle.front.contains(onFront));
-    const QPointF onTop = middle.front.topLeft() + QPointF(middle.front.width() / 2.0, 0.0) + layout.barDepth / 2.0;
+    const QPointF onTop =
+        middle.front.topLeft() + QPointF(middle.front.width() / 2.0, 0.0) + layout.barDepth / 2.0;
     QVERIFY(barOf(2, 4).front.contains(onTop));
     QTest::mouseClick(chart.GetWindow(), Qt::LeftButton, {}, onFront.toPoint());
     QTest::mouseClick(chart.GetWindow(), Qt::LeftButton, {}, onTop.toPoint());
@@ -497,12 +509,15 @@ void TestBandHistograms::commandsOpenChartOrTable_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("chartTitle");
     QTest::addColumn<QString>("tableTitle");
-    QTest::newRow("time in load bands") << int(SimResultWindow::TimeLoadRpm) << int(ViewFormat::TimeLoadRpm)
-                                        << "Time Used in Load/RPM Bands" << "Time In Load Table";
-    QTest::newRow("time in speed bands") << int(SimResultWindow::TimeSpeedRpm) << int(ViewFormat::TimeSpeedRpm)
-                                         << "Time In Speed/RPM Bands" << "Time In Speed/RPM Bands Table";
-    QTest::newRow("fuel in load bands") << int(SimResultWindow::FuelLoadRpm) << int(ViewFormat::FuelLoadRpm)
-                                        << "Fuel Used in Load/RPM Bands" << "Fuel In Load Table";
+    QTest::newRow("time in load bands")
+        << int(SimResultWindow::TimeLoadRpm) << int(ViewFormat::TimeLoadRpm) << "Time Used in Load/RPM Bands"
+        << "Time In Load Table";
+    QTest::newRow("time in speed bands")
+        << int(SimResultWindow::TimeSpeedRpm) << int(ViewFormat::TimeSpeedRpm) << "Time In Speed/RPM Bands"
+        << "Time In Speed/RPM Bands Table";
+    QTest::newRow("fuel in load bands")
+        << int(SimResultWindow::FuelLoadRpm) << int(ViewFormat::FuelLoadRpm) << "Fuel Used in Load/RPM Bands"
+        << "Fuel In Load Table";
 }
 
 void TestBandHistograms::commandsOpenChartOrTable()
@@ -512,7 +527,8 @@ void TestBandHistograms::commandsOpenChartOrTable()
     QFETCH(QString, chartTitle);
     QFETCH(QString, tableTitle);
     const auto result = static_cast<SimResultWindow>(window);
-    const QString shotName = QStringLiteral("bands-") + QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-');
+    const QString shotName =
+        QStringLiteral("bands-") + QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-');
     for (const bool table : {false, true}) {
         CViewFormats formats;
         if (table)
@@ -628,10 +644,9 @@ void TestBandHistograms::printedPagesToPdf_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("Percent of Time") << int(ChartKind::Time)
-                                     << QStringList{"Time Used, %", "Load, %"};
-    QTest::newRow("Percent of Speed") << int(ChartKind::Speed)
-                                      << QStringList{"Time, %", "Vehicle Speed, mile/h"};
+    QTest::newRow("Percent of Time") << int(ChartKind::Time) << QStringList{"Time Used, %", "Load, %"};
+    QTest::newRow("Percent of Speed")
+        << int(ChartKind::Speed) << QStringList{"Time, %", "Vehicle Speed, mile/h"};
 }
 
 void TestBandHistograms::printedPagesToPdf()
@@ -683,7 +698,9 @@ void TestBandHistograms::printedPagesToPdf()
     QVERIFY(countColour(page, area, 9) > 200);
     QVERIFY(countColour(page, QRect(0, 600, 800, 300), 9) == 0);
     if (const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR"); !shots.isEmpty())
-        page.save(QDir(shots).filePath(QStringLiteral("bands-pdf-%1.png").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'))));
+        page.save(
+            QDir(shots).filePath(QStringLiteral("bands-pdf-%1.png")
+                                     .arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'))));
 }
 
 TORVANE_TEST_CLASS(TestBandHistograms)

@@ -41,7 +41,10 @@ public:
     };
 
     bool SetTextScale(int) override { return true; }
-    double GetTextWidth(const std::string& text, unsigned) override { return 10.0 * static_cast<double>(text.size()); }
+    double GetTextWidth(const std::string& text, unsigned) override
+    {
+        return 10.0 * static_cast<double>(text.size());
+    }
     double GetTextHeight(const std::string&, unsigned) override { return 20.0; }
     void DrawBox(int, int, int, int, int, int) override { ++boxes; }
     void DrawLine(int, int, int, int, int, int) override { ++lines; }
@@ -65,7 +68,10 @@ public:
 };
 
 // x 0..100 over 600 units from 100, y 0..50 over 300 units from 50.
-PLOT_GEOMETRY somePlot() { return {100.0, 0.0, 50.0, 0.0, 600.0, 300.0, 100.0, 50.0}; }
+PLOT_GEOMETRY somePlot()
+{
+    return {100.0, 0.0, 50.0, 0.0, 600.0, 300.0, 100.0, 50.0};
+}
 
 const std::string GRAPH_KEY = std::string(CReportsTestHost::PROFILE_KEY) + "\\Graph";
 
@@ -158,7 +164,8 @@ void TestChartProperties::paletteTellsTheSetsApart()
         for (std::size_t b = a + 1; b < sets.size(); ++b) {
             const QColor first = GraphColour(sets[a]);
             const QColor second = GraphColour(sets[b]);
-            const int distance = std::abs(first.red() - second.red()) + std::abs(first.green() - second.green()) +
+            const int distance = std::abs(first.red() - second.red()) +
+                                 std::abs(first.green() - second.green()) +
                                  std::abs(first.blue() - second.blue());
             QVERIFY2(distance > 200, qPrintable(QString("%1 and %2").arg(sets[a]).arg(sets[b])));
         }
@@ -184,17 +191,19 @@ void TestChartProperties::hatchStyles_data()
     QTest::addColumn<IntList>("overlayPatterns");
 
     // Four points; patterns start as [2, 2, 2].
-    QTest::newRow("two-set bars, no settings") << 3 << 0 << 2 << 1 << -1 << -1 << IntList{4, 7, 2} << IntList{};
+    QTest::newRow("two-set bars, no settings")
+        << 3 << 0 << 2 << 1 << -1 << -1 << IntList{4, 7, 2} << IntList{};
     QTest::newRow("Hatch1 from the settings") << 3 << 0 << 2 << 1 << 3 << -1 << IntList{3, 7, 2} << IntList{};
     QTest::newRow("Hatch2 from the settings") << 3 << 0 << 2 << 1 << -1 << 5 << IntList{4, 5, 2} << IntList{};
     QTest::newRow("bar style 2") << 3 << 2 << 2 << 1 << -1 << -1 << IntList{1, 4, 2} << IntList{};
     QTest::newRow("bar style 2 with Hatch1") << 3 << 2 << 2 << 1 << 6 << -1 << IntList{1, 6, 2} << IntList{};
-    QTest::newRow("one set: Hatch1 on every point") << 3 << 0 << 1 << 1 << -1 << -1 << IntList{4, 4, 4, 4}
-                                                    << IntList{};
+    QTest::newRow("one set: Hatch1 on every point")
+        << 3 << 0 << 1 << 1 << -1 << -1 << IntList{4, 4, 4, 4} << IntList{};
     QTest::newRow("three sets keep theirs") << 3 << 0 << 3 << 1 << 3 << 5 << IntList{2, 2, 2} << IntList{};
     QTest::newRow("lines with an overlay") << 6 << 0 << 2 << 1 << 3 << 5 << IntList{0, 1, 2} << IntList{1};
     QTest::newRow("one line, no overlay") << 6 << 0 << 1 << 0 << -1 << -1 << IntList{0, 2, 2} << IntList{};
-    QTest::newRow("other types: colours only") << 4 << 0 << 2 << 1 << -1 << -1 << IntList{2, 2, 2} << IntList{};
+    QTest::newRow("other types: colours only")
+        << 4 << 0 << 2 << 1 << -1 << -1 << IntList{2, 2, 2} << IntList{};
 }
 
 void TestChartProperties::hatchStyles()
@@ -225,7 +234,8 @@ void TestChartProperties::hatchStyles()
     chart.SetHatchStyles();
 
     QCOMPARE(QList<int>(chart.PatternData.Values().begin(), chart.PatternData.Values().end()), patterns);
-    QCOMPARE(QList<int>(chart.OverlayPattern.Values().begin(), chart.OverlayPattern.Values().end()), overlayPatterns);
+    QCOMPARE(QList<int>(chart.OverlayPattern.Values().begin(), chart.OverlayPattern.Values().end()),
+             overlayPatterns);
     QCOMPARE(chart.ColorData.Values(), (std::vector<int>{0, 0, 0, 0}));
     QCOMPARE(chart.OverlayColor.Values(), (std::vector<int>{0}));
     const bool lines = graphType == GRAPH_LINE;

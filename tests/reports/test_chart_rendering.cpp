@@ -4,13 +4,13 @@
 // rectangle of another size, a click on a bar reaches the chart's target,
 // and the three-dimensional bar chart draws. With TORVANE_SHOTS_DIR set the
 // charts are kept as pictures to look at.
-#include "test_classes.h"
-#include "uikit/painter_canvas.h"
-#include "reports/charts/chart_palette.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/charts/chart_palette.h"
 #include "reports/charts/graph_window.h"
 #include "reports/charts/torvane_graph.h"
 #include "shots.h"
+#include "test_classes.h"
+#include "uikit/painter_canvas.h"
 
 #include <QChart>
 #include <QChartView>
@@ -139,7 +139,10 @@ QRect plotPixels(const CGraph& chart, int height)
     return QRectF(plot.left, height - plot.bottom - plot.height, plot.width, plot.height).toRect();
 }
 
-CGraphWindow& windowOf(const CGraph& chart) { return *static_cast<CGraphWindow*>(chart.GetWindow()); }
+CGraphWindow& windowOf(const CGraph& chart)
+{
+    return *static_cast<CGraphWindow*>(chart.GetWindow());
+}
 
 void keepShot(const QImage& image, const QString& name)
 {
@@ -315,9 +318,11 @@ void TestChartRendering::aLimitBandAcrossThePlot()
     const PLOT_GEOMETRY& plot = chart.GetPlotGeometry();
     // Inside the band a light green, above it white, across the whole width.
     for (double x : {3.0, 35.0, 57.0}) {
-        const QColor band = image.pixelColor(static_cast<int>(plot.MapX(x)), static_cast<int>(400 - plot.MapY(25.0)));
+        const QColor band =
+            image.pixelColor(static_cast<int>(plot.MapX(x)), static_cast<int>(400 - plot.MapY(25.0)));
         QVERIFY2(band.green() > band.red() + 20 && band.green() > band.blue() + 20, qPrintable(band.name()));
-        const QColor above = image.pixelColor(static_cast<int>(plot.MapX(x)), static_cast<int>(400 - plot.MapY(35.0)));
+        const QColor above =
+            image.pixelColor(static_cast<int>(plot.MapX(x)), static_cast<int>(400 - plot.MapY(35.0)));
         QVERIFY(above.green() - above.red() < 10);
     }
     keepShot(image, QStringLiteral("chart-lines-band"));

@@ -167,8 +167,8 @@ struct ComparisonProgram {
     const CConfig& sample(const std::string& name) { return open(name).GetConfig(); }
     // A row of config under a description; edit changes the copy first.
     template <typename Row = CConfigTable>
-    static Row& addRow(std::vector<std::unique_ptr<Row>>& rows, const CConfig& config, const std::string& name,
-                       const std::function<void(CConfig&)>& edit = {})
+    static Row& addRow(std::vector<std::unique_ptr<Row>>& rows, const CConfig& config,
+                       const std::string& name, const std::function<void(CConfig&)>& edit = {})
     {
         CConfig copy(config);
         if (edit)
@@ -323,7 +323,8 @@ void TestComparisonPages::automaticAndAutomatedCells()
     const std::vector<std::string> launch = drawing.Row("1st Fwd Pwr Launch");
     QCOMPARE(launch[1], std::string("N/A"));
     QCOMPARE(launch[2], std::string("N/A"));
-    QVERIFY2(launch[3] != "N/A" && !launch[3].empty() && std::isdigit(static_cast<unsigned char>(launch[3][0])),
+    QVERIFY2(launch[3] != "N/A" && !launch[3].empty() &&
+                 std::isdigit(static_cast<unsigned char>(launch[3][0])),
              launch[3].c_str());
 }
 
@@ -346,7 +347,8 @@ void TestComparisonPages::progressiveRowsInEveryColumn()
     ComparisonProgram::addRow(mixed.m_Rows, manual, "A", schedule(SHIFT_PROGRESSIVE));
     ComparisonProgram::addRow(mixed.m_Rows, manual, "B", schedule(SHIFT_STANDARD));
     drawing.DrawPerf(&mixed);
-    for (const char* label : {"            Low Gears 1-5", "            Mid Gears 6-9", "            High Gears"}) {
+    for (const char* label :
+         {"            Low Gears 1-5", "            Mid Gears 6-9", "            High Gears"}) {
         const std::vector<std::string> row = drawing.Row(label);
         QVERIFY2(row[1].find("r/min") != std::string::npos, row[1].c_str());
         QCOMPARE(row[2], std::string("N/A"));
@@ -531,7 +533,8 @@ void TestComparisonPages::simulationEconomyCells()
     addRun(automatics, automatic, "Base", 7.0);
     addRun(automatics, automatic, "No map", 6.65, noAdvancedMap);
     drawing.DrawSim(&automatics);
-    QCOMPARE(drawing.Row("Fuel Econ %:"), (std::vector<std::string>{"Fuel Econ %:", "Baseline", "-5.00%", "", ""}));
+    QCOMPARE(drawing.Row("Fuel Econ %:"),
+             (std::vector<std::string>{"Fuel Econ %:", "Baseline", "-5.00%", "", ""}));
     QCOMPARE(drawing.Row("DEF Econ %:")[2], std::string("-5.00%"));
 }
 
@@ -545,7 +548,8 @@ void TestComparisonPages::simulationWeightsAndCruise()
            [](CConfig& config) { config.GetEngine().SetCruiseControl(0); });
     CComparisonDrawing drawing;
     drawing.DrawSim(&store);
-    QCOMPARE(drawing.Row("Return Weight, lb"), (std::vector<std::string>{"Return Weight, lb", "N/A", "N/A", "", ""}));
+    QCOMPARE(drawing.Row("Return Weight, lb"),
+             (std::vector<std::string>{"Return Weight, lb", "N/A", "N/A", "", ""}));
     QCOMPARE(drawing.Row("Outbound Weight, lb")[1], std::string("80000"));
     QCOMPARE(drawing.Row("Cruise Spd, mile/h")[2], std::string("None"));
     QVERIFY(drawing.Row("Cruise Spd, mile/h")[1].find("@") != std::string::npos);
@@ -624,8 +628,9 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
     drawing.sim = &sim;
     drawing.engines.emplace();
     CPageSelection selection;
-    selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION,
-                     {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
+    selection.Choose(
+        REPORT_PERFORMANCE | REPORT_SIMULATION,
+        {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
     CReportJob job(selection, AccessLevel::Sales);
     QCOMPARE(drawing.Pages().PreparePrinting(job), 3);
     drawing.Pages().BeginPrinting(job);
@@ -641,10 +646,12 @@ void TestComparisonPages::comparisonPagesPrintOnePage()
             QVERIFY(page.FindText("Baseline"));
             // The note, the table's last line, stays clear of the footer's
             // texts and bar.
-            const auto* note = page.FindText("Note: differences against the first Comparison are highlighted");
+            const auto* note =
+                page.FindText("Note: differences against the first Comparison are highlighted");
             QVERIFY(note);
             const int footerTop = -1050 + drawing.m_nBottomMargin + 3 * drawing.m_nLineStepSmall + 4;
-            QVERIFY2(note->at.y - drawing.m_nLineStep11pt + 2 > footerTop, std::to_string(note->at.y).c_str());
+            QVERIFY2(note->at.y - drawing.m_nLineStep11pt + 2 > footerTop,
+                     std::to_string(note->at.y).c_str());
         }
         if (number == 2)
             QVERIFY(page.FindText("Hill Route"));
@@ -656,8 +663,9 @@ void TestComparisonPages::pagesWithoutAComparison()
 {
     CComparisonDrawing drawing;
     CPageSelection selection;
-    selection.Choose(REPORT_PERFORMANCE | REPORT_SIMULATION,
-                     {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
+    selection.Choose(
+        REPORT_PERFORMANCE | REPORT_SIMULATION,
+        {PAGE_PERFORMANCE_COMPARISON, PAGE_SIMULATION_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON});
     CReportJob job(selection, AccessLevel::Sales);
     QCOMPARE(drawing.Pages().PreparePrinting(job), 3);
     drawing.Pages().BeginPrinting(job);
@@ -702,7 +710,8 @@ void TestComparisonPages::windowsDrawAsExpected()
                  DifferenceFromExpectedFile(RecordedDrawing(perfCanvas), "comparison/perf_comp_view.txt")),
              QString());
     // Every column is within the scroll range.
-    QCOMPARE(perfView->Lines().GetScrollSize().cx, perfView->Lines().m_rcText.right + perfView->Lines().m_nRightMargin);
+    QCOMPARE(perfView->Lines().GetScrollSize().cx,
+             perfView->Lines().m_rcText.right + perfView->Lines().m_nRightMargin);
     if (QMdiSubWindow* frame = perfView->GetParentFrame()) {
         frame->resize(1100, 650);
         program.area.resize(1120, 680);
@@ -826,8 +835,8 @@ void TestComparisonPages::printedToPdf()
     auto* view = manual.FindView<CConfigView>();
     QVERIFY(view);
     const QString perfPdf = folder + QStringLiteral("/comparison_pages_9_25.pdf");
-    const QString perfText = printToPdf(*view, {PAGE_PERFORMANCE_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON},
-                                        perfPdf);
+    const QString perfText =
+        printToPdf(*view, {PAGE_PERFORMANCE_COMPARISON, PAGE_ENGINE_PERFORMANCE_COMPARISON}, perfPdf);
     for (const char* expected : {"OUTPUT DATA", "INPUT DATA", "Baseline",
                                  "Note: differences against the first Comparison are highlighted",
                                  "ENGINE PERFORMANCE COMPARISON", "Page 1 of 1"})

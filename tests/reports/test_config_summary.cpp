@@ -693,8 +693,8 @@ void TestConfigSummary::sampleDrawsAsExpected()
     page.canvas.MoveTo(20, -120);
     CConfigSummaryDrawer(page, page)
         .DrawConfigSummary(page.canvas, true, FontRole::Small, FontRole::Heading, 0);
-    const std::string drawn = "# The summary view\n" + RecordedDrawing(screen) + "# The summary of a graph page\n" +
-                              RecordedDrawing(page.canvas);
+    const std::string drawn = "# The summary view\n" + RecordedDrawing(screen) +
+                              "# The summary of a graph page\n" + RecordedDrawing(page.canvas);
     const std::string difference = DifferenceFromExpectedFile(drawn, "summary/manual_t10_1650.txt");
     QVERIFY2(difference.empty(), difference.c_str());
 

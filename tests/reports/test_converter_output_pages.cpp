@@ -109,7 +109,10 @@ PRINTED printJob(CDrawingFixture& drawing, int type, AccessLevel accessLevel = A
     return printed;
 }
 
-bool drawn(const CRecordingCanvas& canvas, const std::string& text) { return canvas.FindText(text) != nullptr; }
+bool drawn(const CRecordingCanvas& canvas, const std::string& text)
+{
+    return canvas.FindText(text) != nullptr;
+}
 
 // The outline drawn around a table: the widest rectangle of the page.
 CanvasRect tableFrame(const CRecordingCanvas& canvas)
@@ -221,7 +224,10 @@ void TestConverterOutputPages::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestConverterOutputPages::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestConverterOutputPages::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 void TestConverterOutputPages::converterMatchPages()
 {
@@ -419,9 +425,9 @@ void TestConverterOutputPages::advisoryNotesParagraphs_data()
     const std::string none = LoadStringOrThrow(IDS_NO_ADVISORY_NOTES_INTRODUCTION);
     const std::string some = LoadStringOrThrow(IDS_ADVISORY_NOTES_INTRODUCTION);
     QTest::newRow("no notes") << NOTES{} << QStringList{QString::fromStdString(none)};
-    QTest::newRow("note and tip")
-        << NOTES{{"Warning one", "Tip one"}, {"Warning two", "Tip two"}}
-        << QStringList{QString::fromStdString(some), "*Warning one", "Tip one", "*Warning two", "Tip two"};
+    QTest::newRow("note and tip") << NOTES{{"Warning one", "Tip one"}, {"Warning two", "Tip two"}}
+                                  << QStringList{QString::fromStdString(some), "*Warning one", "Tip one",
+                                                 "*Warning two", "Tip two"};
     QTest::newRow("empty warning") << NOTES{{"", "Only the tip"}}
                                    << QStringList{QString::fromStdString(some), "Only the tip"};
     QTest::newRow("empty tip") << NOTES{{"Only the warning", ""}}
@@ -489,7 +495,8 @@ void TestConverterOutputPages::manyNotesRunOntoFurtherPages()
         QVERIFY(drawn(page, "Page " + std::to_string(p + 1) + " of " + std::to_string(pages)));
         // Nothing reaches the footer: its texts start two small lines above
         // the bottom of the text area, its bar a little higher.
-        QVERIFY2(lowestBodyText(page) > PAGE_BOTTOM + 10 + 30, qPrintable(QString::number(lowestBodyText(page))));
+        QVERIFY2(lowestBodyText(page) > PAGE_BOTTOM + 10 + 30,
+                 qPrintable(QString::number(lowestBodyText(page))));
         const auto& boxes = page.WrappedTexts();
         QVERIFY(!boxes.empty());
         // Every page after the first starts with a warning, each warning is
@@ -540,17 +547,20 @@ void TestConverterOutputPages::automaticPagesPrintToPdf()
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QVERIFY(outcome.pages >= 4);
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    for (const char* wanted : {"Engine-Converter Match", "LOCKUP OPERATION", "TRANSMISSION OUTPUT PERFORMANCE",
-                               "Forward 1, Ratio", "BTU/min", "Advisory Notes"})
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    for (const char* wanted :
+         {"Engine-Converter Match", "LOCKUP OPERATION", "TRANSMISSION OUTPUT PERFORMANCE", "Forward 1, Ratio",
+          "BTU/min", "Advisory Notes"})
         QVERIFY2(text.contains(QLatin1String(wanted)), wanted);
     // The first note, whatever line it was wrapped onto: its first words.
     const QString words = QString::fromStdString(firstNote).section(QLatin1Char(' '), 0, 3);
     QVERIFY2(text.simplified().contains(words), qPrintable(words));
 
     // Every page in portrait.
-    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                          QStringLiteral("-l"), QString::number(outcome.pages), path});
+    const QString info =
+        run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                        QString::number(outcome.pages), path});
     QVERIFY(!info.isEmpty());
     for (const QString& line : info.split(QLatin1Char('\n')))
         if (line.contains(QLatin1String("size:")) && line.startsWith(QLatin1String("Page"))) {
@@ -562,8 +572,8 @@ void TestConverterOutputPages::automaticPagesPrintToPdf()
     if (!shots.isEmpty()) {
         QFile::remove(QDir(shots).filePath(stem + ".pdf"));
         QFile::copy(path, QDir(shots).filePath(stem + ".pdf"));
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
-                                         QDir(shots).filePath(stem)});
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"),
+                                         path, QDir(shots).filePath(stem)});
     }
 }
 

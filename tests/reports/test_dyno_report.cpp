@@ -51,7 +51,8 @@ DynoBandTable unevenCells(int seed)
     DynoBandTable cells{};
     for (int s = 0; s < DYNO_BANDS; ++s)
         for (int l = 0; l < DYNO_BANDS; ++l)
-            cells[static_cast<std::size_t>(s)][static_cast<std::size_t>(l)] = 1.0 + ((s * 7 + l * 3 + seed) % 11) * 1.37;
+            cells[static_cast<std::size_t>(s)][static_cast<std::size_t>(l)] =
+                1.0 + ((s * 7 + l * 3 + seed) % 11) * 1.37;
     return cells;
 }
 
@@ -99,7 +100,8 @@ struct Run {
         engine->m_Engine = engineData(model, 475, dualHp);
         engine->m_Results = std::make_unique<CDynoEngineResults>();
         engine->m_Results->m_TotalFuel = fuelLb;
-        const DynoBandShares shares = ShareDynoBands(unevenCells(static_cast<int>(dyno.m_Engines.size()) + 1));
+        const DynoBandShares shares =
+            ShareDynoBands(unevenCells(static_cast<int>(dyno.m_Engines.size()) + 1));
         engine->m_Results->m_RpmLimits = speedEdges();
         engine->m_Results->m_FuelPercent = shares.percent;
         engine->m_Results->m_FuelPercentBySpeed = shares.bySpeed;
@@ -127,7 +129,8 @@ public:
     std::vector<Chart> charts;
 
 protected:
-    std::unique_ptr<CCanvasPicture> MakeBandChart(bool fuel, const DYNO_BAND_GRID& grid, const QRect& rect) override
+    std::unique_ptr<CCanvasPicture> MakeBandChart(bool fuel, const DYNO_BAND_GRID& grid,
+                                                  const QRect& rect) override
     {
         charts.push_back({fuel, rect, grid.cells});
         return std::make_unique<StandInPicture>();
@@ -140,13 +143,17 @@ DYNO_PAGE_DEVICE device(int dpiX = 600, int dpiY = 600)
     return {dpiX, dpiY, 8 * dpiX, 21 * dpiY / 2};
 }
 
-void drawPage(CDynoResultView& report, CRecordingCanvas& canvas, int page, const DYNO_PAGE_DEVICE& on = device())
+void drawPage(CDynoResultView& report, CRecordingCanvas& canvas, int page,
+              const DYNO_PAGE_DEVICE& on = device())
 {
     report.BeginPrinting(canvas, on);
     report.PrintPage(canvas, page);
 }
 
-bool hasText(const CRecordingCanvas& canvas, const std::string& text) { return canvas.FindText(text) != nullptr; }
+bool hasText(const CRecordingCanvas& canvas, const std::string& text)
+{
+    return canvas.FindText(text) != nullptr;
+}
 
 // The texts drawn at x, top to bottom.
 std::vector<std::string> column(const CRecordingCanvas& canvas, int x)
@@ -231,7 +238,8 @@ private Q_SLOTS:
                 shown += text.rfind("Model ", 0) == 0 ? 1 : 0;
             QCOMPARE(shown, 1);
             QVERIFY(report.charts.back().fuel);
-            QCOMPARE(report.charts.back().cells, &run.dyno.m_Engines[static_cast<std::size_t>(i)]->m_Results->m_FuelPercent);
+            QCOMPARE(report.charts.back().cells,
+                     &run.dyno.m_Engines[static_cast<std::size_t>(i)]->m_Results->m_FuelPercent);
             ++page;
         }
         QCOMPARE(page, pages + 1);
@@ -244,9 +252,10 @@ private Q_SLOTS:
         ChartlessReport report(run.dyno);
         CRecordingCanvas canvas;
         drawPage(report, canvas, 1);
-        const std::vector<std::string> cells = column(canvas, report.PageRect().left + (report.PageRect().right - report.PageRect().left) / 5);
-        const std::vector<std::string> expected{"Error", "Error", "Broken B6", "2021", "475@1800 rpm", "505@1700 rpm",
-                                                "N/A", "1650@1000 rpm"};
+        const std::vector<std::string> cells =
+            column(canvas, report.PageRect().left + (report.PageRect().right - report.PageRect().left) / 5);
+        const std::vector<std::string> expected{"Error",        "Error",        "Broken B6", "2021",
+                                                "475@1800 rpm", "505@1700 rpm", "N/A",       "1650@1000 rpm"};
         QCOMPARE(cells.size(), expected.size());
         QVERIFY(cells == expected);
     }
@@ -255,11 +264,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("digits"); // "-" for none
-        QTest::newRow("power") << "475 hp @ 1800 r/min" << "475@1800";
-        QTest::newRow("torque") << "1650 lb-ft @ 1000 r/min" << "1650@1000";
-        QTest::newRow("no blank") << "354kW@1800" << "354@1800";
-        QTest::newRow("no value") << "" << "-";
-        QTest::newRow("no @") << "N/A" << "-";
+        QTest::newRow("power") << "475 hp @ 1800 r/min"
+                               << "475@1800";
+        QTest::newRow("torque") << "1650 lb-ft @ 1000 r/min"
+                                << "1650@1000";
+        QTest::newRow("no blank") << "354kW@1800"
+                                  << "354@1800";
+        QTest::newRow("no value") << ""
+                                  << "-";
+        QTest::newRow("no @") << "N/A"
+                              << "-";
     }
 
     void ratingShortForms()
@@ -300,12 +314,14 @@ private Q_SLOTS:
         QVERIFY(hasText(canvas, "8.55"));
         QVERIFY(hasText(canvas, "N/A"));
         for (const std::string& text : canvas.TextStrings())
-            QVERIFY2(text.find("inf") == std::string::npos && text.find("nan") == std::string::npos, text.c_str());
+            QVERIFY2(text.find("inf") == std::string::npos && text.find("nan") == std::string::npos,
+                     text.c_str());
         QVERIFY(hasText(canvas, "475@1800 rpm"));
 
         // The recorder has no dual power: its piece is empty.
-        QVERIFY(hasText(canvas, "Additional Notes:  This load profile was generated by a 'Recorder X15, 2021, "
-                                "475@1800, 1650@1000, ' engine."));
+        QVERIFY(hasText(canvas,
+                        "Additional Notes:  This load profile was generated by a 'Recorder X15, 2021, "
+                        "475@1800, 1650@1000, ' engine."));
     }
 
     void metricUserReadsMetricLabels()
@@ -321,7 +337,8 @@ private Q_SLOTS:
         ChartlessReport report(run.dyno);
         CRecordingCanvas canvas;
         drawPage(report, canvas, 2);
-        for (const char* label : {"Fuel Econ, km/L:", "Fuel Used, kg:", "Rated Power, kW:", "Rated Torque, Nm:"})
+        for (const char* label :
+             {"Fuel Econ, km/L:", "Fuel Used, kg:", "Rated Power, kW:", "Rated Torque, Nm:"})
             QVERIFY2(hasText(canvas, label), label);
         // The distance stays in miles; the fuel is in kg.
         QVERIFY(hasText(canvas, "Interstate haul  (120.4 miles)"));
@@ -337,7 +354,8 @@ private Q_SLOTS:
         ChartlessReport report(run.dyno);
         CRecordingCanvas canvas;
         drawPage(report, canvas, 1);
-        QVERIFY(hasText(canvas, "Additional Notes:  The engine that recorded this load profile is not known."));
+        QVERIFY(
+            hasText(canvas, "Additional Notes:  The engine that recorded this load profile is not known."));
         // An engine whose data was never made shows no input values.
         run.dyno.m_Engines.front()->m_Engine.reset();
         CRecordingCanvas again;
@@ -373,13 +391,14 @@ private Q_SLOTS:
         CRecordingCanvas canvas;
         drawPage(report, canvas, 1);
         const std::vector<std::string> texts = canvas.TextStrings();
-        const std::vector<std::string> rows{"0 - 800", "800 - 1000", "1000 - 1200", "1200 - 1400", "1400 - 1437",
-                                            "1437 - 1800", "1800 - 2000", "2000 - 2200", "2200 - 2400", "2400 - 2600"};
+        const std::vector<std::string> rows{"0 - 800",     "800 - 1000",  "1000 - 1200", "1200 - 1400",
+                                            "1400 - 1437", "1437 - 1800", "1800 - 2000", "2000 - 2200",
+                                            "2200 - 2400", "2400 - 2600"};
         auto at = std::find(texts.begin(), texts.end(), rows.front());
         for (const std::string& row : rows) {
             QVERIFY2(at != texts.end() && *at == row, row.c_str());
             at = std::find(at, texts.end(), row) + 11; // heading, ten cells
-            at += 1;                                     // the row's total
+            at += 1;                                   // the row's total
         }
         QCOMPARE(QString::fromStdString(*at), QStringLiteral("Total"));
 
@@ -408,7 +427,9 @@ private Q_SLOTS:
         }
         double speedTotals = 0.0;
         double loadTotals = 0.0;
-        const int lowest = std::min_element(body.begin(), body.end(), [](auto a, auto b) { return a->at.y < b->at.y; })[0]->at.y;
+        const int lowest =
+            std::min_element(body.begin(), body.end(), [](auto a, auto b) { return a->at.y < b->at.y; })[0]
+                ->at.y;
         for (const auto* text : body) {
             if (text->at.x == rightmost)
                 speedTotals += std::stod(text->text);
@@ -425,7 +446,8 @@ private Q_SLOTS:
         run.add(false, "Alpha");
         CDynoLoadProfileStats& stats = *run.dyno.m_LoadProfile->m_Stats;
         stats.m_RpmLimits[4] = 1437.6;
-        const DYNO_BAND_GRID grid{&stats.m_RpmLimits, &stats.m_Percent, &stats.m_PercentBySpeed, &stats.m_PercentByLoad};
+        const DYNO_BAND_GRID grid{&stats.m_RpmLimits, &stats.m_Percent, &stats.m_PercentBySpeed,
+                                  &stats.m_PercentByLoad};
         struct Case {
             int dpiY;
             int scale;
@@ -567,7 +589,9 @@ private Q_SLOTS:
         QVERIFY(number && version);
         const CRecordingCanvas::Text* date = nullptr;
         for (const CRecordingCanvas::Text& text : canvas.Texts())
-            if (QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$")).match(QString::fromStdString(text.text)).hasMatch())
+            if (QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"))
+                    .match(QString::fromStdString(text.text))
+                    .hasMatch())
                 date = &text;
         QVERIFY(date);
         QCOMPARE(date->at, (CanvasPoint{page.left, page.bottom}));
@@ -577,7 +601,8 @@ private Q_SLOTS:
         QCOMPARE(version->align, unsigned{TEXT_CENTER | TEXT_TOP});
         QVERIFY(std::abs(version->at.x - (page.left + page.right) / 2) <= 1);
         // The version's line ends on the bottom margin, beside date and number.
-        QVERIFY(version->at.y > page.bottom && version->at.y - FixedLineHeight(FontRole::FinePrint) <= page.bottom + 1);
+        QVERIFY(version->at.y > page.bottom &&
+                version->at.y - FixedLineHeight(FontRole::FinePrint) <= page.bottom + 1);
 
         const CRecordingCanvas::Text* trademark = nullptr;
         for (const CRecordingCanvas::Text& text : canvas.Texts())
@@ -613,9 +638,10 @@ private Q_SLOTS:
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
-        QCOMPARE(static_cast<int>(bytes.count("/Type /Page\n")) + static_cast<int>(bytes.count("/Type /Page\r")) +
-                     static_cast<int>(bytes.count("/Type /Page ")) + static_cast<int>(bytes.count("/Type /Page/")),
-                 3);
+        QCOMPARE(
+            static_cast<int>(bytes.count("/Type /Page\n")) + static_cast<int>(bytes.count("/Type /Page\r")) +
+                static_cast<int>(bytes.count("/Type /Page ")) + static_cast<int>(bytes.count("/Type /Page/")),
+            3);
 
         QCOMPARE(static_cast<int>(bytes.count("/MediaBox [0 0 612.000000 792.000000]")), 3);
         if (const QString keep = qEnvironmentVariable("TORVANE_SHOTS_DIR"); !keep.isEmpty())

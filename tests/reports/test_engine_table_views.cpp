@@ -131,7 +131,8 @@ private:
 
 void TestEngineTableViews::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-engine-table-views", CAppTestFolders::Data::Shipped);
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-engine-table-views", CAppTestFolders::Data::Shipped);
 }
 
 void TestEngineTableViews::cleanupTestCase()

@@ -108,7 +108,10 @@ std::vector<std::string> textsOf(const CRecordingCanvas& canvas)
     return texts;
 }
 
-bool drawn(const CRecordingCanvas& canvas, const std::string& text) { return canvas.FindText(text) != nullptr; }
+bool drawn(const CRecordingCanvas& canvas, const std::string& text)
+{
+    return canvas.FindText(text) != nullptr;
+}
 
 // Lines of the section headed heading: the distinct y of its texts down to
 // the next heading.
@@ -274,7 +277,8 @@ private:
 
 void TestEngineeringSummary::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-engineering-summary", CAppTestFolders::Data::Shipped);
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-engineering-summary", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CReportsTestHost>();
     QCOMPARE(m_App->DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CTestMainWindow>();
@@ -299,7 +303,10 @@ void TestEngineeringSummary::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestEngineeringSummary::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestEngineeringSummary::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 // Each case: a configuration (0 nothing set, 1 the manual sample, 2 the
 // automatic one), a change made to a copy of it, the units, and the values
@@ -319,43 +326,111 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations_data()
 
     const ConfigChange none = [](CConfig&) {};
     QTest::newRow("nothing set") << 0 << none << false
-                                 << QStringList{"Surface Type:", "", "Terrain:", "",
-                                                "Performance vs. Fuel Economy:", "",
-                                                "Application:", "", "            Gap:", "",
-                                                "Total Number of Axles:", "", "Engine Series:", "",
-                                                "Inertia", "", "Demand", "", "Air Conditioning Demand", "",
-                                                "Trans Manufacturer:", "", "Torque Limit:", "",
-                                                "Manufacturer:", "", "First Ratio:", "",
-                                                "Tire Inertia:", "", "Total Number of Tires:", ""}
+                                 << QStringList{"Surface Type:",
+                                                "",
+                                                "Terrain:",
+                                                "",
+                                                "Performance vs. Fuel Economy:",
+                                                "",
+                                                "Application:",
+                                                "",
+                                                "            Gap:",
+                                                "",
+                                                "Total Number of Axles:",
+                                                "",
+                                                "Engine Series:",
+                                                "",
+                                                "Inertia",
+                                                "",
+                                                "Demand",
+                                                "",
+                                                "Air Conditioning Demand",
+                                                "",
+                                                "Trans Manufacturer:",
+                                                "",
+                                                "Torque Limit:",
+                                                "",
+                                                "Manufacturer:",
+                                                "",
+                                                "First Ratio:",
+                                                "",
+                                                "Tire Inertia:",
+                                                "",
+                                                "Total Number of Tires:",
+                                                ""}
                                  << QStringList{"Demand(hp):", "V-Drive Gear Ratio:", "N/A"} << 3;
-    QTest::newRow("manual in hp")
-        << 1 << none << false
-        << QStringList{"Demand(hp):", "^ *\\d+\\.\\d  *\\d+\\.\\d$", "Air Conditioning Demand(hp):",
-                       "^ *\\d+\\.\\d  *\\d+\\.\\d$", "Torque Limit:", "^ *\\d+\\.\\d lb-ft$",
-                       "Inertia", "^ *\\d+\\.\\d lb-ft/sec\u00B2$", "Idle RPM:", "^\\d+ r/min$",
-                       "Height:", "^ *\\d+\\.\\d ft$", "Width:", "^ *\\d+\\.\\d in$",
-                       "Weight (GVW):", "^ *\\d+\\.\\d lb$", "Tire Size:", "^ *\\d+\\.\\d revs/mile$",
-                       "Loaded Tire Radius:", "^ *\\d+\\.\\d in$", "Tire Inertia:", "lb-ft/sec\u00B2$",
-                       "Performance vs. Fuel Economy:", "^N/A$", "Dynamic Coefficient:", "^\\d\\.\\d{4}$",
-                       "First Ratio:", "^ *\\d+\\.\\d\\d$", "First Efficiency:", "^\\d\\.\\d{3}$"}
-        << QStringList{"V-Drive Gear Ratio:", "Transmission Number:", "CONVERTER DATA", "Demand"} << 3;
+    QTest::newRow("manual in hp") << 1 << none << false
+                                  << QStringList{"Demand(hp):",
+                                                 "^ *\\d+\\.\\d  *\\d+\\.\\d$",
+                                                 "Air Conditioning Demand(hp):",
+                                                 "^ *\\d+\\.\\d  *\\d+\\.\\d$",
+                                                 "Torque Limit:",
+                                                 "^ *\\d+\\.\\d lb-ft$",
+                                                 "Inertia",
+                                                 "^ *\\d+\\.\\d lb-ft/sec\u00B2$",
+                                                 "Idle RPM:",
+                                                 "^\\d+ r/min$",
+                                                 "Height:",
+                                                 "^ *\\d+\\.\\d ft$",
+                                                 "Width:",
+                                                 "^ *\\d+\\.\\d in$",
+                                                 "Weight (GVW):",
+                                                 "^ *\\d+\\.\\d lb$",
+                                                 "Tire Size:",
+                                                 "^ *\\d+\\.\\d revs/mile$",
+                                                 "Loaded Tire Radius:",
+                                                 "^ *\\d+\\.\\d in$",
+                                                 "Tire Inertia:",
+                                                 "lb-ft/sec\u00B2$",
+                                                 "Performance vs. Fuel Economy:",
+                                                 "^N/A$",
+                                                 "Dynamic Coefficient:",
+                                                 "^\\d\\.\\d{4}$",
+                                                 "First Ratio:",
+                                                 "^ *\\d+\\.\\d\\d$",
+                                                 "First Efficiency:",
+                                                 "^\\d\\.\\d{3}$"}
+                                  << QStringList{"V-Drive Gear Ratio:", "Transmission Number:",
+                                                 "CONVERTER DATA", "Demand"}
+                                  << 3;
     QTest::newRow("air conditioning off")
         << 1 << ConfigChange([](CConfig& config) { config.GetAccessories().SetAirConditioning(0); }) << false
         << QStringList{"Air Conditioning Demand(hp):", "^   0\\.0    0\\.0$", "Air Conditioning:", "^No$"}
         << QStringList{} << 3;
-    QTest::newRow("automatic")
-        << 2 << none << false
-        << QStringList{"Torque Limit:", "^N/A$", "V-Drive Gear Ratio:", "^\\d+\\.\\d{3}$",
-                       "V-Drive Gear Efficiency:", "^\\d\\.\\d{3}$", "Transmission Number:", "^\\d+$",
-                       "Converter Number:", "^\\d+$", "Manufacturer:", ".+"}
-        << QStringList{} << 5;
-    QTest::newRow("metric")
-        << 1 << none << true
-        << QStringList{"Height:", "^ *\\d+\\.\\d m$", "Width:", "^ *\\d+\\.\\d m$",
-                       "Loaded Tire Radius:", "^ *\\d+\\.\\d m$", "Weight (GVW):", "^ *\\d+\\.\\d kg$",
-                       "Inertia", "Nm/sec\u00B2$", "Tire Inertia:", "Nm/sec\u00B2$",
-                       "Tire Size:", "revs/km$", "Demand(kW):", ".+", "Vehicle Speed Limit:", "km/h$"}
-        << QStringList{} << 3;
+    QTest::newRow("automatic") << 2 << none << false
+                               << QStringList{"Torque Limit:",
+                                              "^N/A$",
+                                              "V-Drive Gear Ratio:",
+                                              "^\\d+\\.\\d{3}$",
+                                              "V-Drive Gear Efficiency:",
+                                              "^\\d\\.\\d{3}$",
+                                              "Transmission Number:",
+                                              "^\\d+$",
+                                              "Converter Number:",
+                                              "^\\d+$",
+                                              "Manufacturer:",
+                                              ".+"}
+                               << QStringList{} << 5;
+    QTest::newRow("metric") << 1 << none << true
+                            << QStringList{"Height:",
+                                           "^ *\\d+\\.\\d m$",
+                                           "Width:",
+                                           "^ *\\d+\\.\\d m$",
+                                           "Loaded Tire Radius:",
+                                           "^ *\\d+\\.\\d m$",
+                                           "Weight (GVW):",
+                                           "^ *\\d+\\.\\d kg$",
+                                           "Inertia",
+                                           "Nm/sec\u00B2$",
+                                           "Tire Inertia:",
+                                           "Nm/sec\u00B2$",
+                                           "Tire Size:",
+                                           "revs/km$",
+                                           "Demand(kW):",
+                                           ".+",
+                                           "Vehicle Speed Limit:",
+                                           "km/h$"}
+                            << QStringList{} << 3;
     // The shipped VK14 2021 450@1800 holds 38.93 lb-in-s²: per foot, as the
     // Engine Rating Editor shows it too (3.244, 4.399).
     const ConfigChange vk14 = [](CConfig& config) {
@@ -368,16 +443,13 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations_data()
     QTest::newRow("metric trailer gap")
         << 1 << ConfigChange([](CConfig& config) { config.GetApplication().m_TrailerCount = 1; }) << true
         << QStringList{"            Gap:", "^ *\\d+\\.\\d cm$"} << QStringList{} << 3;
-    QTest::newRow("no trailers, load applies, no axles")
-        << 1 << ConfigChange([](CConfig& config) {
-               config.GetApplication().m_TrailerCount = 0;
-               config.GetApplication().m_LoadApplies = 1;
-               config.GetAxles().SetAxleCount(0);
-           })
-        << false
-        << QStringList{"            Gap:", "^N/A$", "            Load:", ".*", "First Ratio:", "",
-                       "First Efficiency:", ""}
-        << QStringList{"            Top:"} << 3;
+    QTest::newRow("no trailers, load applies, no axles") << 1 << ConfigChange([](CConfig& config) {
+        config.GetApplication().m_TrailerCount = 0;
+        config.GetApplication().m_LoadApplies = 1;
+        config.GetAxles().SetAxleCount(0);
+    }) << false << QStringList{"            Gap:", "^N/A$", "            Load:", ".*",
+                               "First Ratio:",     "",      "First Efficiency:", ""}
+                                                         << QStringList{"            Top:"} << 3;
 }
 
 void TestEngineeringSummary::sectionsOfSampleConfigurations()
@@ -392,8 +464,9 @@ void TestEngineeringSummary::sectionsOfSampleConfigurations()
         GetCurrentUser()->m_Units = MetricUnitSettings();
 
     CScopedRecordingSink sink;
-    std::unique_ptr<CConfig> config = sample == 0 ? std::make_unique<CConfig>()
-                                                  : std::make_unique<CConfig>(sample == 1 ? manual() : automatic());
+    std::unique_ptr<CConfig> config = sample == 0
+                                          ? std::make_unique<CConfig>()
+                                          : std::make_unique<CConfig>(sample == 1 ? manual() : automatic());
     change(*config);
     CSummaryDrawing drawing(config.get());
     CRecordingCanvas canvas;
@@ -611,7 +684,8 @@ void TestEngineeringSummary::largestSampleStaysAboveTheFooter()
         }
         for (const CanvasRect& rect : canvas.Rectangles())
             lowest = std::min(lowest, rect.bottom);
-        QVERIFY2(lowest > footerTop, qPrintable(QStringLiteral("page %1 reaches %2").arg(page + 1).arg(lowest)));
+        QVERIFY2(lowest > footerTop,
+                 qPrintable(QStringLiteral("page %1 reaches %2").arg(page + 1).arg(lowest)));
     }
     if (const QString shots = qEnvironmentVariable("TORVANE_SHOTS_DIR"); !shots.isEmpty())
         paintPages(drawing, shots, QStringLiteral("engineering-largest-%1").arg(QTest::currentDataTag()));
@@ -704,9 +778,11 @@ void TestEngineeringSummary::samplesPrintToPdf()
     QVERIFY2(outcome.error.empty(), outcome.error.c_str());
     QCOMPARE(outcome.pages, level == AccessLevel::Administrator ? 3 : 2);
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    for (const char* wanted : {"Engineering Vehicle Summary", "ENVIRONMENT", "VEHICLE CONFIGURATION", "ENGINE DATA",
-                               "Rated Engine", "TRANSMISSION DATA", "Forward Gears", "TIRE DATA"})
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    for (const char* wanted :
+         {"Engineering Vehicle Summary", "ENVIRONMENT", "VEHICLE CONFIGURATION", "ENGINE DATA",
+          "Rated Engine", "TRANSMISSION DATA", "Forward Gears", "TIRE DATA"})
         QVERIFY2(text.contains(QLatin1String(wanted)), wanted);
     QCOMPARE(text.contains(QLatin1String("Page 3 of 3")), level == AccessLevel::Administrator);
     QCOMPARE(text.contains(QLatin1String("FUEL DATA")), level == AccessLevel::Administrator);
@@ -717,8 +793,8 @@ void TestEngineeringSummary::samplesPrintToPdf()
     if (!shots.isEmpty()) {
         QFile::remove(QDir(shots).filePath(stem + ".pdf"));
         QFile::copy(path, QDir(shots).filePath(stem + ".pdf"));
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), path,
-                                         QDir(shots).filePath(stem)});
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"),
+                                         path, QDir(shots).filePath(stem)});
     }
 }
 

@@ -510,8 +510,9 @@ void TestFuelEconEngineGraphs::printedReportPages()
         const QString stem = folder.filePath(QStringLiteral("page%1").arg(page));
         // Read back uncompressed: PNG would cost pdftoppm most of its run.
         process.start(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
-                       QString::number(page), QStringLiteral("-l"), QString::number(page), pdf, stem});
+                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-singlefile"),
+                       QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                       QString::number(page), pdf, stem});
         QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
         const QImage image(stem + QStringLiteral(".ppm"));
         QVERIFY(!image.isNull());

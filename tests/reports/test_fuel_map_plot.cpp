@@ -92,8 +92,14 @@ public:
     {
         boxes.push_back({x, y, width, height, colour});
     }
-    void DrawLine(int x1, int y1, int x2, int, int, int colour) override { lines.push_back({x1, y1, x2, colour}); }
-    void DrawText(int x, int y, const std::string& text, unsigned, int) override { texts.push_back({x, y, text}); }
+    void DrawLine(int x1, int y1, int x2, int, int, int colour) override
+    {
+        lines.push_back({x1, y1, x2, colour});
+    }
+    void DrawText(int x, int y, const std::string& text, unsigned, int) override
+    {
+        texts.push_back({x, y, text});
+    }
     double GetChartWidth() override { return 800.0; }
     double GetChartHeight() override { return 400.0; }
     void DrawOutline(double, double, const GRAPH_OUTLINE&, int, int) override {}
@@ -207,13 +213,19 @@ void TestFuelMapPlot::axisChoices_data()
     QTest::newRow("x torque lb.ft") << 2 << 0 << 2 << 4 << "Torque (lb.ft)" << lbHr << none;
     QTest::newRow("x torque Nm") << 3 << 0 << 3 << 4 << "Torque (Nm)" << lbHr << none;
     QTest::newRow("x out of range") << 4 << 0 << 0 << 4 << before << lbHr
-                                    << QStringList{QStringLiteral("Error\nInvalid X Axis. Defaulting to Power(BHP)")};
+                                    << QStringList{
+                                           QStringLiteral("Error\nInvalid X Axis. Defaulting to Power(BHP)")};
     QTest::newRow("y lb/hr") << 0 << 0 << 0 << 4 << "Power (BHP)" << lbHr << none;
-    QTest::newRow("y gal/hr") << 0 << 1 << 0 << 5 << "Power (BHP)" << "Fuel (gal/hr)" << none;
-    QTest::newRow("y kg/hr") << 0 << 2 << 0 << 6 << "Power (BHP)" << "Fuel (kg/hr)" << none;
-    QTest::newRow("y L/hr") << 0 << 3 << 0 << 7 << "Power (BHP)" << "Fuel (L/hr)" << none;
-    QTest::newRow("y lb/bhp.hr") << 0 << 4 << 0 << 8 << "Power (BHP)" << "BSFC (lb/bhp.hr)" << none;
-    QTest::newRow("y kg/kW.hr") << 0 << 5 << 0 << 9 << "Power (BHP)" << "BSFC (kg/kW.hr)" << none;
+    QTest::newRow("y gal/hr") << 0 << 1 << 0 << 5 << "Power (BHP)"
+                              << "Fuel (gal/hr)" << none;
+    QTest::newRow("y kg/hr") << 0 << 2 << 0 << 6 << "Power (BHP)"
+                             << "Fuel (kg/hr)" << none;
+    QTest::newRow("y L/hr") << 0 << 3 << 0 << 7 << "Power (BHP)"
+                            << "Fuel (L/hr)" << none;
+    QTest::newRow("y lb/bhp.hr") << 0 << 4 << 0 << 8 << "Power (BHP)"
+                                 << "BSFC (lb/bhp.hr)" << none;
+    QTest::newRow("y kg/kW.hr") << 0 << 5 << 0 << 9 << "Power (BHP)"
+                                << "BSFC (kg/kW.hr)" << none;
     QTest::newRow("y out of range") << 0 << 6 << 0 << 4 << "Power (BHP)" << lbHr
                                     << QStringList{QStringLiteral("Error\nInvalid Y Axis")};
     QTest::newRow("both out of range")
@@ -267,7 +279,8 @@ void TestFuelMapPlot::originAndPointCounts()
         int basePoints;
         int advancedPoints;
     };
-    for (const CASE& c : {CASE{"equal maps", 5, 5}, CASE{"shorter base map", 6, 8}, CASE{"shorter advanced map", 7, 4}}) {
+    for (const CASE& c :
+         {CASE{"equal maps", 5, 5}, CASE{"shorter base map", 6, 8}, CASE{"shorter advanced map", 7, 4}}) {
         setMaps(c.basePoints, c.advancedPoints);
         CFuelMapGraph chart;
         chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));

@@ -153,7 +153,10 @@ void TestGradeGraph::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestGradeGraph::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestGradeGraph::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 void TestGradeGraph::pointsOfTheSamples_data()
 {
@@ -199,7 +202,7 @@ void TestGradeGraph::pointsOfTheSamples()
         const bool forward = i > r;
         const int step = forward ? i - r - 1 : i;
         QCOMPARE(chart->LabelText[p], config.GetGearLabel(forward ? Direction::Forward : Direction::Reverse,
-                                                           static_cast<std::uint8_t>(step)));
+                                                          static_cast<std::uint8_t>(step)));
         QCOMPARE(chart->GraphData.Get(0, p), std::max(0.0, table->GetDouble(i, 3)));
         QCOMPARE(chart->GraphData.Get(1, p), std::max(0.0, table->GetDouble(i, 7)));
     }
@@ -270,16 +273,19 @@ void TestGradeGraph::bottomTitles()
     const int r = StepCount(config, Direction::Reverse);
     const CTransmission& transmission = config.GetTransmission();
     if (auxiliaryBox) {
-        const int step = findStep(config, Direction::Forward,
-                                  [&](std::uint8_t s) { return transmission.GetAuxIndex(Direction::Forward, s) == 1; });
+        const int step = findStep(config, Direction::Forward, [&](std::uint8_t s) {
+            return transmission.GetAuxIndex(Direction::Forward, s) == 1;
+        });
         QVERIFY(step >= 0);
         QVERIFY(clickText(*chart, document, r + 1 + step, 1).find("\n  (Aux. Ratio Number = 2)\n\n") !=
                 std::string::npos);
     } else if (twoSpeedAxle) {
-        const int step = findStep(config, Direction::Forward,
-                                  [&](std::uint8_t s) { return transmission.GetAxleIndex(Direction::Forward, s) != 0; });
+        const int step = findStep(config, Direction::Forward, [&](std::uint8_t s) {
+            return transmission.GetAxleIndex(Direction::Forward, s) != 0;
+        });
         QVERIFY(step >= 0);
-        QVERIFY(clickText(*chart, document, r + 1 + step, 0).find("\n  (Axle Speed = H)\n\n") != std::string::npos);
+        QVERIFY(clickText(*chart, document, r + 1 + step, 0).find("\n  (Axle Speed = H)\n\n") !=
+                std::string::npos);
     }
     document->OnCloseDocument();
 }
@@ -296,7 +302,8 @@ void TestGradeGraph::cruiseRatingTakesTheTopHighBars()
         const auto p = static_cast<std::size_t>(n - 2 + k);
         const double cruise = std::max(0.0, table->GetDouble(n + 1 + k, 7));
         QCOMPARE(chart->GraphData.Get(1, p), cruise);
-        QCOMPARE(chart->GetCruiseIncrement()[static_cast<std::size_t>(k)], cruise - table->GetDouble(n - 2 + k, 7));
+        QCOMPARE(chart->GetCruiseIncrement()[static_cast<std::size_t>(k)],
+                 cruise - table->GetDouble(n - 2 + k, 7));
         // The low bars stay the rated ones.
         QCOMPARE(chart->GraphData.Get(0, p), std::max(0.0, table->GetDouble(n - 2 + k, 3)));
     }
@@ -323,12 +330,13 @@ void TestGradeGraph::clickTexts()
         QVERIFY(step >= 0);
         const int point = r + 1 + step;
         const double value = chart->GraphData.Get(1, static_cast<std::size_t>(point));
-        const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward,
-                                                   static_cast<std::uint8_t>(step));
+        const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(),
+                                                   Direction::Forward, static_cast<std::uint8_t>(step));
         QCOMPARE(clickText(*chart, m_Manual, point, 1),
-                 FormatC("Forward gear 3:\n\nShift RPM Gradeability:\t%.02f\nTotal Reduction:\t\t%.03f\n", value,
-                         reduction));
-        QVERIFY(clickText(*chart, m_Manual, point, 0).find("\nTop Gear Gradeability:\t") != std::string::npos);
+                 FormatC("Forward gear 3:\n\nShift RPM Gradeability:\t%.02f\nTotal Reduction:\t\t%.03f\n",
+                         value, reduction));
+        QVERIFY(clickText(*chart, m_Manual, point, 0).find("\nTop Gear Gradeability:\t") !=
+                std::string::npos);
         QVERIFY(clickText(*chart, m_Manual, 0, 0).rfind("Reverse gear 1:\n\n", 0) == 0);
         // The gap is no gear.
         QCOMPARE(clickText(*chart, m_Manual, r, 0), std::string());
@@ -365,13 +373,15 @@ void TestGradeGraph::clickTexts()
         const int top = chart->NumPoints - 1;
         const double value = chart->GraphData.Get(1, static_cast<std::size_t>(top));
         const int step = StepCount(config, Direction::Forward) - 1;
-        const unsigned gear = config.GetTransmission().GetTransGearIndex(Direction::Forward, std::uint8_t(step)) + 1u;
-        const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward,
-                                                   static_cast<std::uint8_t>(step));
-        QCOMPARE(clickText(*chart, m_Cruise, top, 1),
-                 FormatC("Forward gear %u:\n\nShift RPM Gradeability:\t%.02f\nCruise Power Gradeability:\t%.02f\n"
-                         "Total Reduction:\t\t%.03f\n",
-                         gear, value - chart->GetCruiseIncrement()[1], value, reduction));
+        const unsigned gear =
+            config.GetTransmission().GetTransGearIndex(Direction::Forward, std::uint8_t(step)) + 1u;
+        const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(),
+                                                   Direction::Forward, static_cast<std::uint8_t>(step));
+        QCOMPARE(
+            clickText(*chart, m_Cruise, top, 1),
+            FormatC("Forward gear %u:\n\nShift RPM Gradeability:\t%.02f\nCruise Power Gradeability:\t%.02f\n"
+                    "Total Reduction:\t\t%.03f\n",
+                    gear, value - chart->GetCruiseIncrement()[1], value, reduction));
         const std::string low = clickText(*chart, m_Cruise, top, 0);
         QVERIFY(low.find("Top Gear Gradeability:\t") != std::string::npos);
         QVERIFY(low.find("Cruise Power") == std::string::npos);
@@ -581,7 +591,8 @@ void TestGradeGraph::whatAUserSees()
 
     const PLOT_GEOMETRY& plot = chart->GetPlotGeometry();
     QVERIFY(plot.HasRanges());
-    const QRect plotArea(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width), int(plot.height));
+    const QRect plotArea(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width),
+                         int(plot.height));
     QVERIFY(CountColour(image, plotArea, GraphColour(9)) > 100);
     QVERIFY(CountColour(image, plotArea, GraphColour(12)) > 100);
     if (which == 2)
@@ -636,7 +647,8 @@ void TestGradeGraph::valueLabelsCoverNoBar()
             continue;
         zero = zero || item.text == QLatin1String("0.0");
         const QRect label = item.textRect.toAlignedRect().adjusted(1, 1, -1, -1);
-        QVERIFY2(CountColour(image, label, GraphColour(9)) == 0 && CountColour(image, label, GraphColour(12)) == 0,
+        QVERIFY2(CountColour(image, label, GraphColour(9)) == 0 &&
+                     CountColour(image, label, GraphColour(12)) == 0,
                  qPrintable(item.text + QStringLiteral(" over a bar")));
     }
     QCOMPARE(zero, zeroShown);
@@ -661,7 +673,8 @@ void TestGradeGraph::printedPage()
     const QString text = PdfText(pdf);
     QVERIFY2(!text.isNull(), "pdftotext could not read the printed PDF");
     for (const char* wanted : {"Grade, %", "Top Gear", "Shift RPM", "Cruise Power", "Gear"})
-        QVERIFY2(text.contains(QString::fromLatin1(wanted)), qPrintable(QString::fromLatin1(wanted) + " in: " + text));
+        QVERIFY2(text.contains(QString::fromLatin1(wanted)),
+                 qPrintable(QString::fromLatin1(wanted) + " in: " + text));
     const QImage page = PdfPage(pdf, folder.filePath(QStringLiteral("page")));
     QVERIFY(!page.isNull());
     KeepShot(page, QStringLiteral("grade-printed"));

@@ -111,7 +111,10 @@ void TestOpRangeGraph::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestOpRangeGraph::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestOpRangeGraph::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 void TestOpRangeGraph::speedAxisSteps_data()
 {
@@ -194,7 +197,8 @@ void TestOpRangeGraph::automaticReadsMinimumRpm()
     QVERIFY(second.find(FormatC("%4.02f mile/h", chart->GraphData.Get(0, 1))) != std::string::npos);
     // Gear 1 tells its true low speed here too.
     const std::string first = clickText(*chart, m_Automatic, 0, 0);
-    QVERIFY(first.find(FormatC("Minimum RPM:\t%4.02f mile/h", chart->GetFirstGearLowSpeed())) != std::string::npos);
+    QVERIFY(first.find(FormatC("Minimum RPM:\t%4.02f mile/h", chart->GetFirstGearLowSpeed())) !=
+            std::string::npos);
 }
 
 void TestOpRangeGraph::metricSpeeds()
@@ -205,7 +209,8 @@ void TestOpRangeGraph::metricSpeeds()
     QCOMPARE(metric->LeftTitle, std::string("Vehicle Speed, km/h"));
     for (std::size_t p = 0; p < static_cast<std::size_t>(metric->NumPoints); ++p) {
         for (std::size_t set = 0; set < 2; ++set)
-            QVERIFY(std::abs(metric->GraphData.Get(set, p) - 1.609344 * english->GraphData.Get(set, p)) < 1e-9);
+            QVERIFY(std::abs(metric->GraphData.Get(set, p) - 1.609344 * english->GraphData.Get(set, p)) <
+                    1e-9);
     }
     const std::string text = clickText(*metric, m_Manual, 2, 1);
     QVERIFY(text.find(" km/h\nVehicle Speed at Peak Torque RPM:\t") != std::string::npos);
@@ -253,7 +258,8 @@ void TestOpRangeGraph::whatAUserSees()
     QVERIFY(plot.HasRanges());
     QCOMPARE(plot.yMax, chart->YAxisMax[0]);
     const auto pixelY = [&](double speed) { return int(400 - plot.MapY(speed)); };
-    const QRect plotArea(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width), int(plot.height));
+    const QRect plotArea(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width),
+                         int(plot.height));
     QVERIFY(CountColour(image, plotArea, GraphColour(9)) > 500);
     for (int gear = 0; gear < chart->NumPoints; ++gear) {
         const auto p = static_cast<std::size_t>(gear);

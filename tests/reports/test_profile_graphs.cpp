@@ -137,7 +137,10 @@ void TestProfileGraphs::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestProfileGraphs::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestProfileGraphs::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 void TestProfileGraphs::cleanup()
 {
@@ -148,10 +151,13 @@ void TestProfileGraphs::cleanup()
 
 CJourneyDoc* TestProfileGraphs::routeDocument(int routeId)
 {
-    SetSeam(&CAppSeams::routeChooser, [routeId](QWidget*, int, bool) { return ROUTE_CHOICE{routeId, false}; });
+    SetSeam(&CAppSeams::routeChooser, [routeId](QWidget*, int, bool) {
+        return ROUTE_CHOICE{routeId, false};
+    });
     auto* document = qobject_cast<CJourneyDoc*>(m_App->Finders().FindRouteDoc());
     if (!document)
-        document = qobject_cast<CJourneyDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Route), true));
+        document =
+            qobject_cast<CJourneyDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::Route), true));
     if (!document)
         return nullptr;
     QPointer<CJourneyDoc> alive(document);
@@ -251,7 +257,8 @@ void TestProfileGraphs::titlesInTheUsersUnits()
         const char* bottom;
     };
     const Expected cases[] = {
-        {EnglishUnitSettings(), "Altitude, ft", "Speed Limit, mile/h", "Vehicle Speed, mile/h", "Distance, mile"},
+        {EnglishUnitSettings(), "Altitude, ft", "Speed Limit, mile/h", "Vehicle Speed, mile/h",
+         "Distance, mile"},
         {MetricUnitSettings(), "Altitude, m", "Speed Limit, km/h", "Vehicle Speed, km/h", "Distance, km"},
     };
     std::vector<double> englishX;
@@ -305,7 +312,8 @@ void TestProfileGraphs::aboutSixHundredPointsWithFirstAndLast()
         CSimGraph chart;
         chart.CreateGraph(nullptr, QRect(0, 0, 800, 400));
         chart.FillData(&run);
-        QVERIFY2(chart.NumPoints >= c.lowest && chart.NumPoints <= c.highest, qPrintable(QString::number(chart.NumPoints)));
+        QVERIFY2(chart.NumPoints >= c.lowest && chart.NumPoints <= c.highest,
+                 qPrintable(QString::number(chart.NumPoints)));
         const std::vector<double> x = row(chart.XPosData, chart.NumPoints);
         QCOMPARE(x.front(), 0.0);
         QCOMPARE(x.back(), static_cast<double>(c.points - 1) / 5280.0);

@@ -162,7 +162,8 @@ int graphWindows(const QWidget& widget)
 
 QString heading(int pageType)
 {
-    return QString::fromStdString(LoadStringOrThrow(g_reportPages.at(static_cast<std::size_t>(pageType)).headingId));
+    return QString::fromStdString(
+        LoadStringOrThrow(g_reportPages.at(static_cast<std::size_t>(pageType)).headingId));
 }
 
 CPageSelection chosen(std::uint8_t kind, const std::vector<int>& types)
@@ -237,7 +238,8 @@ public:
 // The modal dialog open now, once it is; null after the timeout.
 template <class T> T* waitForModal(int timeoutMs = 20000)
 {
-    if (!QTest::qWaitFor([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; }, timeoutMs))
+    if (!QTest::qWaitFor([] { return qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr; },
+                         timeoutMs))
         return nullptr;
     return qobject_cast<T*>(QApplication::activeModalWidget());
 }
@@ -297,8 +299,8 @@ void TestReportPrinter::initTestCase()
     // The performance comparison open beside it, holding the sample and its
     // engine as the program's automatic comparison does: the configuration's
     // report offers its engines.
-    auto* comparison = qobject_cast<CConfigCompDoc*>(
-        m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), true));
+    auto* comparison =
+        qobject_cast<CConfigCompDoc*>(m_App->NewDocument(&m_App->GetTemplate(DocTemplateId::PerfComp), true));
     QVERIFY(comparison);
     const CConfig& config = m_Config->GetConfig();
     QVERIFY(comparison->AddConfig(config, m_Config->GetTitle()));
@@ -343,12 +345,13 @@ void TestReportPrinter::reportSources()
 {
     QFETCH(int, view);
     QFETCH(QList<int>, withTable);
-    CTorvaneView* printing = view == 0 ? static_cast<CTorvaneView*>(m_ConfigView)
+    CTorvaneView* printing = view == 0   ? static_cast<CTorvaneView*>(m_ConfigView)
                              : view == 1 ? static_cast<CTorvaneView*>(m_ResultsView)
                                          : static_cast<CTorvaneView*>(m_NoRunView);
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
         CDataTable* table = printing->GetReportTable(type);
-        QVERIFY2((table != nullptr) == withTable.contains(type), qPrintable(QStringLiteral("type %1").arg(type)));
+        QVERIFY2((table != nullptr) == withTable.contains(type),
+                 qPrintable(QStringLiteral("type %1").arg(type)));
         if (table)
             QVERIFY2(table->GetRowCount() > 0, qPrintable(QStringLiteral("type %1 is empty").arg(type)));
     }
@@ -375,7 +378,8 @@ void TestReportPrinter::chartPicturesLeaveNoWindows()
     const qsizetype topLevels = QApplication::topLevelWidgets().size();
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
         const std::shared_ptr<CCanvasPicture> picture = view->CreatePageGraphPicture(type);
-        QVERIFY2((picture != nullptr) == withPicture.contains(type), qPrintable(QStringLiteral("type %1").arg(type)));
+        QVERIFY2((picture != nullptr) == withPicture.contains(type),
+                 qPrintable(QStringLiteral("type %1").arg(type)));
         if (picture) {
             // Filled from the document and drawn in colour.
             QImage image(800, 400, QImage::Format_RGB32);
@@ -418,8 +422,9 @@ void TestReportPrinter::reportsToPdf_data()
         << false << QList<int>{PAGE_FRONT_COVER, PAGE_SHIFT_SCHEDULE, PAGE_STARTABILITY}
         << QStringList{"Peak", "Torque", "RPM", "VSL", "Application Catagory", "Startability Index"};
     QTest::newRow("simulation") << true
-                                << QList<int>{PAGE_GEAR_SHIFT_SUMMARY, PAGE_PERCENT_OF_TIME, PAGE_PERCENT_OF_FUEL,
-                                              PAGE_PERCENT_OF_SPEED, PAGE_IDLE_FUEL_ANALYSIS}
+                                << QList<int>{PAGE_GEAR_SHIFT_SUMMARY, PAGE_PERCENT_OF_TIME,
+                                              PAGE_PERCENT_OF_FUEL, PAGE_PERCENT_OF_SPEED,
+                                              PAGE_IDLE_FUEL_ANALYSIS}
                                 << QStringList{};
 }
 
@@ -456,7 +461,8 @@ void TestReportPrinter::reportsToPdf()
         QVERIFY2(pdf.text.contains(text), qPrintable(text));
     QVERIFY2(pdf.text.contains(QRegularExpression(QStringLiteral("Page 1 of [1-9]"))), qPrintable(pdf.text));
     QVERIFY(pdf.text.contains(QStringLiteral("Torvane version 7.1")));
-    QVERIFY(pdf.text.contains(QRegularExpression(QStringLiteral("\\b(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/20[0-9]{2}\\b"))));
+    QVERIFY(pdf.text.contains(
+        QRegularExpression(QStringLiteral("\\b(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/20[0-9]{2}\\b"))));
     // Arial is drawn with the metric-compatible face, whose widths the layout
     // was made for.
     QVERIFY2(pdf.fonts.contains(QStringLiteral("LiberationSans")), qPrintable(pdf.fonts));
@@ -471,11 +477,13 @@ void TestReportPrinter::reportsToPdf()
         const PRINT_CHART_RECT chart = ComputePrintChartRect(device, nullptr);
         const QPoint origin = printer->pageLayout().paintRectPixels(resolution).topLeft();
         const double scale = static_cast<double>(RASTER_DPI) / resolution;
-        const QRect inRaster(QPoint(int((origin.x() + chart.left) * scale), int((origin.y() + chart.top) * scale)),
-                             QPoint(int((origin.x() + chart.right) * scale), int((origin.y() + chart.bottom) * scale)));
+        const QRect inRaster(
+            QPoint(int((origin.x() + chart.left) * scale), int((origin.y() + chart.top) * scale)),
+            QPoint(int((origin.x() + chart.right) * scale), int((origin.y() + chart.bottom) * scale)));
         QVERIFY(inRaster.width() > 50);
         // Every chart page after the cover (one page each here).
-        for (std::size_t page = 1; page < std::min<std::size_t>(pdf.rasters.size(), std::size_t(types.size())); ++page)
+        for (std::size_t page = 1;
+             page < std::min<std::size_t>(pdf.rasters.size(), std::size_t(types.size())); ++page)
             QVERIFY2(inkShare(pdf.rasters.at(page), inRaster) > 0.02,
                      qPrintable(QString::number(inkShare(pdf.rasters.at(page), inRaster))));
     }
@@ -485,11 +493,11 @@ void TestReportPrinter::reportsToPdf()
 // manual run's simulation report: the command adds the advisory notes.
 void TestReportPrinter::theWholeSimulationReportAtLevel3()
 {
-    CPageSelection selection = chosen(REPORT_SIMULATION, {PAGE_FRONT_COVER, PAGE_SIMULATION_LETTER,
-                                                          PAGE_GEAR_SHIFT_SUMMARY, PAGE_PERCENT_OF_TIME,
-                                                          PAGE_PERCENT_OF_FUEL, PAGE_PERCENT_OF_SPEED,
-                                                          PAGE_IDLE_FUEL_ANALYSIS, PAGE_TRIP_ACTIVITY,
-                                                          PAGE_ENGINEERING_SUMMARY, PAGE_ATD_REGENERATION});
+    CPageSelection selection =
+        chosen(REPORT_SIMULATION,
+               {PAGE_FRONT_COVER, PAGE_SIMULATION_LETTER, PAGE_GEAR_SHIFT_SUMMARY, PAGE_PERCENT_OF_TIME,
+                PAGE_PERCENT_OF_FUEL, PAGE_PERCENT_OF_SPEED, PAGE_IDLE_FUEL_ANALYSIS, PAGE_TRIP_ACTIVITY,
+                PAGE_ENGINEERING_SUMMARY, PAGE_ATD_REGENERATION});
     selection.Set(PAGE_ADVISORY_NOTES, 1);
 
     // The trip activity and regeneration tables have no chart above them:
@@ -684,9 +692,10 @@ void TestReportPrinter::aPageRangePrintsItsPagesAsTheWholeJobWould()
         QCOMPARE(PrintReport(*m_ConfigView, selection, AccessLevel::Engineering, *printer).pages, 1);
     }
     const QString third = run(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"), QStringLiteral("3"),
-                               QStringLiteral("-layout"), whole, QStringLiteral("-")});
-    const QString printed = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
+                              {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                               QStringLiteral("3"), QStringLiteral("-layout"), whole, QStringLiteral("-")});
+    const QString printed =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
     QVERIFY(third.contains(QStringLiteral("Page 2 of")));
     QVERIFY(!printed.contains(QStringLiteral("Page 1 of")));
     // The date aside, the page reads the same.

@@ -99,7 +99,10 @@ private:
 
 class COtherDoc : public CTorvaneDoc {};
 
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void completeConfiguration(CConfigDoc& document)
 {
@@ -158,9 +161,15 @@ private:
     std::unique_ptr<CAppTestFolders> m_Folders;
 };
 
-void TestReportView::initTestCase() { m_Folders = std::make_unique<CAppTestFolders>("torvane-report-view"); }
+void TestReportView::initTestCase()
+{
+    m_Folders = std::make_unique<CAppTestFolders>("torvane-report-view");
+}
 
-void TestReportView::cleanupTestCase() { m_Folders.reset(); }
+void TestReportView::cleanupTestCase()
+{
+    m_Folders.reset();
+}
 
 void TestReportView::captionFromTheCurrentConfiguration()
 {

@@ -265,7 +265,8 @@ void TestResultsView::fuelEconomyIsADashWithoutFuelFigures()
     if (dash)
         QCOMPARE(economy.at(1), QString("-"));
     else
-        QVERIFY2(economy.at(1).endsWith(" mile/gal") && economy.at(1) != "0.0 mile/gal", qPrintable(economy.at(1)));
+        QVERIFY2(economy.at(1).endsWith(" mile/gal") && economy.at(1) != "0.0 mile/gal",
+                 qPrintable(economy.at(1)));
     // An engine without the fluid has no DEF economy.
     const QString def = textsOf(drawnLines(view()), "DEF Economy").value(1);
     QVERIFY2(runConfig().GetEngine().UsesDef() ? def.endsWith(" mile/gal") : def == "N/A", qPrintable(def));
@@ -285,8 +286,9 @@ void TestResultsView::aRunWithoutResultsShowsEmptyValues()
     run().m_SimTable.m_TripTime = 0.0;
     const auto lines = drawnLines(view());
     // Fuel Economy keeps its rule; every other output line is its label alone.
-    for (const char* label : {"DEF Economy", "Average Speed", "No. of Shifts", "Total Trip Time", "Advanced Map Time",
-                              "Advanced Map Percent", "% Time Top Gear", "Total Idle Time Spent at Stops"})
+    for (const char* label :
+         {"DEF Economy", "Average Speed", "No. of Shifts", "Total Trip Time", "Advanced Map Time",
+          "Advanced Map Percent", "% Time Top Gear", "Total Idle Time Spent at Stops"})
         QCOMPARE(textsOf(lines, label), QStringList{label});
     QCOMPARE(textsOf(lines, "Fuel Economy"), QStringList{"Fuel Economy"});
 }
@@ -328,9 +330,9 @@ void TestResultsView::aRouteWithoutDistanceOrZonesShowsEmptyValues()
     run().m_Distance = 0.0;
     run().m_SpeedZones = 0;
     lines = drawnLines(view());
-    for (const char* label : {"Total Combined Distance of all Routes", "Total Number of Stops",
-                              "Total Number of Speed Zones", "Maximum Grade", "Minimum Grade", "Maximum Altitude",
-                              "Minimum Altitude"})
+    for (const char* label :
+         {"Total Combined Distance of all Routes", "Total Number of Stops", "Total Number of Speed Zones",
+          "Maximum Grade", "Minimum Grade", "Maximum Altitude", "Minimum Altitude"})
         QCOMPARE(textsOf(lines, label), QStringList{label});
 }
 
@@ -412,11 +414,12 @@ void TestResultsView::reportTablesAndCharts()
         QCOMPARE(copy != nullptr, expected);
         if (!expected)
             continue;
-        const bool rightClass = type == PAGE_GEAR_SHIFT_SUMMARY    ? dynamic_cast<CSimGearGraph*>(chart.get()) != nullptr
-                                : type == PAGE_PERCENT_OF_TIME     ? dynamic_cast<CTimeHistGraph*>(chart.get()) != nullptr
-                                : type == PAGE_PERCENT_OF_FUEL     ? dynamic_cast<CFuelHistGraph*>(chart.get()) != nullptr
-                                : type == PAGE_PERCENT_OF_SPEED    ? dynamic_cast<CSpeedHistGraph*>(chart.get()) != nullptr
-                                                                   : dynamic_cast<CIdleFuelGraph*>(chart.get()) != nullptr;
+        const bool rightClass =
+            type == PAGE_GEAR_SHIFT_SUMMARY ? dynamic_cast<CSimGearGraph*>(chart.get()) != nullptr
+            : type == PAGE_PERCENT_OF_TIME  ? dynamic_cast<CTimeHistGraph*>(chart.get()) != nullptr
+            : type == PAGE_PERCENT_OF_FUEL  ? dynamic_cast<CFuelHistGraph*>(chart.get()) != nullptr
+            : type == PAGE_PERCENT_OF_SPEED ? dynamic_cast<CSpeedHistGraph*>(chart.get()) != nullptr
+                                            : dynamic_cast<CIdleFuelGraph*>(chart.get()) != nullptr;
         QVERIFY2(rightClass, qPrintable(QString::number(type)));
     }
 }

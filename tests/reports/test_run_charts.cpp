@@ -111,7 +111,10 @@ public:
         int fill, frame;
     };
     bool SetTextScale(int) override { return true; }
-    double GetTextWidth(const std::string& text, unsigned) override { return 10.0 * static_cast<double>(text.size()); }
+    double GetTextWidth(const std::string& text, unsigned) override
+    {
+        return 10.0 * static_cast<double>(text.size());
+    }
     double GetTextHeight(const std::string&, unsigned) override { return 20.0; }
     void DrawBox(int, int, int, int, int, int) override {}
     void DrawLine(int, int, int, int, int, int) override {}
@@ -150,7 +153,8 @@ PLOT_GEOMETRY testPlot(double xMax)
 QRect plotInImage(const CGraph& chart, const QImage& image)
 {
     const PLOT_GEOMETRY& plot = chart.GetPlotGeometry();
-    return QRect(int(plot.left), int(image.height() - plot.bottom - plot.height), int(plot.width), int(plot.height));
+    return QRect(int(plot.left), int(image.height() - plot.bottom - plot.height), int(plot.width),
+                 int(plot.height));
 }
 
 QString runTool(const QString& program, const QStringList& arguments)
@@ -162,7 +166,10 @@ QString runTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
@@ -225,7 +232,10 @@ void TestRunCharts::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestRunCharts::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestRunCharts::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 CResultsDoc* TestRunCharts::newResults()
 {
@@ -344,22 +354,27 @@ void TestRunCharts::gearTitlesAndClicks()
     QCOMPARE(QString::fromStdString(chart.BottomTitle), title);
 
     const CTransmission& transmission = config.GetTransmission();
-    const auto click = [&](int step, int set) { return GearHotSpotText(&config, rows, step, set, 12.34, 45.67); };
+    const auto click = [&](int step, int set) {
+        return GearHotSpotText(&config, rows, step, set, 12.34, 45.67);
+    };
     switch (kind) {
     case 0:
         QCOMPARE(click(2, 0), std::string("Forward gear 3:\n\nTime:\t12.3%\n"));
         QCOMPARE(click(2, 1), std::string("Forward gear 3:\n\nDistance:\t45.7%\n"));
         break;
     case 1: {
-        const int high = findStep(config, [&](std::uint8_t s) { return transmission.GetAxleIndex(Direction::Forward, s) != 0; });
-        const int low = findStep(config, [&](std::uint8_t s) { return transmission.GetAxleIndex(Direction::Forward, s) == 0; });
+        const int high = findStep(
+            config, [&](std::uint8_t s) { return transmission.GetAxleIndex(Direction::Forward, s) != 0; });
+        const int low = findStep(
+            config, [&](std::uint8_t s) { return transmission.GetAxleIndex(Direction::Forward, s) == 0; });
         QVERIFY(high >= 0 && low >= 0);
         QVERIFY(click(high, 0).find(":\n  (Axle Speed = H)\n\nTime:\t12.3%\n") != std::string::npos);
         QVERIFY(click(low, 1).find(":\n  (Axle Speed = L)\n\nDistance:\t45.7%\n") != std::string::npos);
         break;
     }
     case 2: {
-        const int second = findStep(config, [&](std::uint8_t s) { return transmission.GetAuxIndex(Direction::Forward, s) == 1; });
+        const int second = findStep(
+            config, [&](std::uint8_t s) { return transmission.GetAuxIndex(Direction::Forward, s) == 1; });
         QVERIFY(second >= 0);
         QVERIFY(click(second, 0).find(":\n  (Aux. Ratio Number = 2)\n\nTime:") != std::string::npos);
         break;
@@ -398,7 +413,8 @@ void TestRunCharts::gearClickOnTheChart()
         QCOMPARE(chart.OnHotSpot(m_Results, (long(set) << 16) | 9), 0);
         QCOMPARE(sink.Messages().size(), std::size_t(1));
         QCOMPARE(sink.Messages()[0].text,
-                 GearHotSpotText(run.GetConfig(), rows, 9, set, chart.GraphData.Get(0, 9), chart.GraphData.Get(1, 9)));
+                 GearHotSpotText(run.GetConfig(), rows, 9, set, chart.GraphData.Get(0, 9),
+                                 chart.GraphData.Get(1, 9)));
         QCOMPARE(sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONINFORMATION));
     }
     // The Idle category shows the share its bar shows.
@@ -495,7 +511,8 @@ void TestRunCharts::idleFill()
     // More idling, less economy: the line falls from left to right.
     QVERIFY(chart.GraphData.Get(0, 0) > chart.GraphData.Get(0, static_cast<std::size_t>(points - 1)));
     QCOMPARE(chart.HasTripMarker(), marker);
-    QCOMPARE(chart.GetTripIdlePosition(), run->m_SimTable.m_IdleTime / run->m_SimTable.m_TripTime * 100.0 / 5.0);
+    QCOMPARE(chart.GetTripIdlePosition(),
+             run->m_SimTable.m_IdleTime / run->m_SimTable.m_TripTime * 100.0 / 5.0);
 }
 
 void TestRunCharts::idleTitlesFollowTheUnits()
@@ -577,10 +594,10 @@ void TestRunCharts::viewsOpenChartOrTable_data()
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("chartTitle");
-    QTest::newRow("gear shift summary") << int(SimResultWindow::GearShiftSummary) << int(ViewFormat::GearShiftSummary)
-                                        << "Gear Summary";
-    QTest::newRow("idle fuel analysis") << int(SimResultWindow::IdleFuel) << int(ViewFormat::IdleFuel)
-                                        << "Idle Fuel Analysis";
+    QTest::newRow("gear shift summary")
+        << int(SimResultWindow::GearShiftSummary) << int(ViewFormat::GearShiftSummary) << "Gear Summary";
+    QTest::newRow("idle fuel analysis")
+        << int(SimResultWindow::IdleFuel) << int(ViewFormat::IdleFuel) << "Idle Fuel Analysis";
 }
 
 void TestRunCharts::viewsOpenChartOrTable()
@@ -612,7 +629,8 @@ void TestRunCharts::viewsOpenChartOrTable()
         } else {
             auto* chartView = dynamic_cast<CReportView*>(view);
             QVERIFY(chartView);
-            QVERIFY(gear ? dynamic_cast<CGearView*>(view) != nullptr : dynamic_cast<CIdleFuelView*>(view) != nullptr);
+            QVERIFY(gear ? dynamic_cast<CGearView*>(view) != nullptr
+                         : dynamic_cast<CIdleFuelView*>(view) != nullptr);
             QCOMPARE(QString::fromStdString(chartView->GetViewTitle()), chartTitle);
             frame->resize(800, 400);
             QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -702,10 +720,12 @@ void TestRunCharts::printedPages()
     QVERIFY(outcome.pages >= 2);
 
     REQUIRE_TOOLS("pdftotext", "pdftoppm");
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QString text =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     QVERIFY2(!text.isEmpty(), "pdftotext could not read the printed PDF");
-    for (const QString& wanted : {QStringLiteral("Gear"), QStringLiteral("Percentage of Trip Time Spent at Idle"),
-                                  QStringLiteral("Trip Idle")})
+    for (const QString& wanted :
+         {QStringLiteral("Gear"), QStringLiteral("Percentage of Trip Time Spent at Idle"),
+          QStringLiteral("Trip Idle")})
         QVERIFY2(text.contains(wanted), qPrintable(wanted + " in: " + text));
 
     // Each chart page carries its chart where the chart rectangle says.
@@ -721,9 +741,11 @@ void TestRunCharts::printedPages()
     const PRINT_CHART_RECT chartRect = ComputePrintChartRect(device, nullptr);
     const QPoint origin = printer.pageLayout().paintRectPixels(resolution).topLeft();
     const double scale = static_cast<double>(DPI) / resolution;
-    const QRect area(QPoint(int((origin.x() + chartRect.left) * scale), int((origin.y() + chartRect.top) * scale)),
-                     QPoint(int((origin.x() + chartRect.right) * scale), int((origin.y() + chartRect.bottom) * scale)));
-    const QStringList pages = QDir(folder.path()).entryList({QStringLiteral("page-*.ppm")}, QDir::Files, QDir::Name);
+    const QRect area(
+        QPoint(int((origin.x() + chartRect.left) * scale), int((origin.y() + chartRect.top) * scale)),
+        QPoint(int((origin.x() + chartRect.right) * scale), int((origin.y() + chartRect.bottom) * scale)));
+    const QStringList pages =
+        QDir(folder.path()).entryList({QStringLiteral("page-*.ppm")}, QDir::Files, QDir::Name);
     QCOMPARE(pages.size(), outcome.pages);
     int charted = 0;
     for (const QString& file : pages) {

@@ -67,16 +67,19 @@ public:
         boxes.push_back({x, y, width, height, style, colour});
     }
     void DrawLine(int, int, int, int, int, int) override {}
-    void DrawText(int x, int y, const std::string& text, unsigned, int) override { texts.push_back({x, y, text}); }
+    void DrawText(int x, int y, const std::string& text, unsigned, int) override
+    {
+        texts.push_back({x, y, text});
+    }
     double GetChartWidth() override { return 800.0; }
     double GetChartHeight() override { return 400.0; }
     void DrawOutline(double x, double y, const GRAPH_OUTLINE& outline, int, int) override
     {
         anchors.push_back({x, y});
-        const auto [left, right] = std::minmax_element(outline.begin(), outline.end(),
-                                                       [](GRAPH_POINT a, GRAPH_POINT b) { return a.x < b.x; });
-        const auto [bottom, top] = std::minmax_element(outline.begin(), outline.end(),
-                                                       [](GRAPH_POINT a, GRAPH_POINT b) { return a.y < b.y; });
+        const auto [left, right] = std::minmax_element(
+            outline.begin(), outline.end(), [](GRAPH_POINT a, GRAPH_POINT b) { return a.x < b.x; });
+        const auto [bottom, top] = std::minmax_element(
+            outline.begin(), outline.end(), [](GRAPH_POINT a, GRAPH_POINT b) { return a.y < b.y; });
         outlines.push_back(QRectF(QPointF(x + left->x, y + bottom->y), QPointF(x + right->x, y + top->y)));
     }
 
@@ -232,7 +235,10 @@ void TestShiftStartGraphs::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestShiftStartGraphs::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestShiftStartGraphs::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 void TestShiftStartGraphs::shiftSets_data()
 {
@@ -254,7 +260,8 @@ void TestShiftStartGraphs::shiftSets()
         chart->FillData(document);
     }
     const bool automatic = document->GetConfig().IsAutomatic();
-    const auto* table = dynamic_cast<const CShiftTable*>(document->GetResults().PeekResult(ResultSlot::ShiftSchedule));
+    const auto* table =
+        dynamic_cast<const CShiftTable*>(document->GetResults().PeekResult(ResultSlot::ShiftSchedule));
     QVERIFY(table);
     QCOMPARE(chart->GraphType, GRAPH_LINE);
     QCOMPARE(chart->GridStyle, short(3));
@@ -347,12 +354,15 @@ void TestShiftStartGraphs::shiftPeakTorque()
     QFETCH(int, calloutRpm);
     CPeakTorque peak(*m_Manual, low, high);
     auto chart = filled<CShiftGraph>(m_Manual);
-    const auto* table = dynamic_cast<const CShiftTable*>(m_Manual->GetResults().PeekResult(ResultSlot::ShiftSchedule));
+    const auto* table =
+        dynamic_cast<const CShiftTable*>(m_Manual->GetResults().PeekResult(ResultSlot::ShiftSchedule));
     QVERIFY(table);
     QCOMPARE(int(chart->LimitLines), limitLines);
     QCOMPARE(chart->LimitLowValue, double(low));
     QCOMPARE(chart->LimitHighValue, double(high));
-    QCOMPARE(int(chart->LimitFillPattern), limitLines == 4 ? 0 : limitLines == 2 ? 1 : int(chart->LimitFillPattern));
+    QCOMPARE(int(chart->LimitFillPattern), limitLines == 4   ? 0
+                                           : limitLines == 2 ? 1
+                                                             : int(chart->LimitFillPattern));
     QCOMPARE(chart->Foreground[14], 10);
     QCOMPARE(chart->GetCalloutRpm(), calloutRpm);
     // The connector: from where the top gear begins ...
@@ -467,11 +477,13 @@ void TestShiftStartGraphs::shiftCalloutCoversNoLine()
         for (int set = 0; set < chart->NumSets; ++set) {
             const auto s = static_cast<std::size_t>(set);
             for (std::size_t i = 1; i < static_cast<std::size_t>(chart->NumPoints); ++i) {
-                const QPointF from(plot.MapX(chart->XPosData.Get(s, i - 1)), plot.MapY(chart->GraphData.Get(s, i - 1)));
+                const QPointF from(plot.MapX(chart->XPosData.Get(s, i - 1)),
+                                   plot.MapY(chart->GraphData.Get(s, i - 1)));
                 const QPointF to(plot.MapX(chart->XPosData.Get(s, i)), plot.MapY(chart->GraphData.Get(s, i)));
                 for (double t = 0.0; t <= 1.0; t += 1.0 / 256.0)
                     QVERIFY2(!box.contains(from + (to - from) * t),
-                             qPrintable(QStringLiteral("x up to %1: set %2 under the callout").arg(xMax).arg(set)));
+                             qPrintable(
+                                 QStringLiteral("x up to %1: set %2 under the callout").arg(xMax).arg(set)));
             }
         }
     }
@@ -603,8 +615,8 @@ void TestShiftStartGraphs::startClickTexts()
         CConfig& config = m_Manual->GetConfig();
         const std::uint8_t speeds = config.GetAxles().GetSpeedCount();
         config.GetAxles().SetSpeedCount(2);
-        const double reduction =
-            GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Reverse, std::uint8_t(0));
+        const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(),
+                                                   Direction::Reverse, std::uint8_t(0));
         const std::string text = StartHotSpotText(config, 0, 27.456, 0.0);
         config.GetAxles().SetSpeedCount(speeds);
         QCOMPARE(text, FormatC("Reverse gear 1:\n  (Axle Speed = L)\n\nStartability Index:\t\t27.46\n"
@@ -615,9 +627,10 @@ void TestShiftStartGraphs::startClickTexts()
     {
         const CConfig& config = m_Automated->GetConfig();
         const std::string text = StartHotSpotText(config, 1, 30.0, 12.345);
-        QVERIFY2(text.find("Startability Index:\t\t30.00\nPower Launch Index:\t\t12.35\nTotal Reduction:\t\t") !=
-                     std::string::npos,
-                 text.c_str());
+        QVERIFY2(
+            text.find("Startability Index:\t\t30.00\nPower Launch Index:\t\t12.35\nTotal Reduction:\t\t") !=
+                std::string::npos,
+            text.c_str());
         QVERIFY(text.rfind("Forward gear ", 0) == 0);
     }
     // An automatic's converter step closes with the converter line.
@@ -626,7 +639,8 @@ void TestShiftStartGraphs::startClickTexts()
         const std::string text = StartHotSpotText(config, 1, 40.0, 0.0);
         QVERIFY2(text.find("Stall Gradeability:\t\t40.00\n") != std::string::npos, text.c_str());
         const std::string closing = "(excluding converter torque ratio)\n";
-        QVERIFY2(text.size() > closing.size() && text.substr(text.size() - closing.size()) == closing, text.c_str());
+        QVERIFY2(text.size() > closing.size() && text.substr(text.size() - closing.size()) == closing,
+                 text.c_str());
     }
     // Without reverse gears the first bar is the first forward gear.
     {
@@ -712,7 +726,8 @@ void TestShiftStartGraphs::whatAUserSees()
         const QRect inside(left, pixelY(1350), width, pixelY(1150) - pixelY(1350));
         QVERIFY2(CountColour(image, inside, blended) > inside.width() * inside.height() / 2,
                  qPrintable(image.pixelColor(left + width / 2, pixelY(1250)).name()));
-        QCOMPARE(CountColour(image, QRect(left, pixelY(2000), width, pixelY(1700) - pixelY(2000)), blended), 0);
+        QCOMPARE(CountColour(image, QRect(left, pixelY(2000), width, pixelY(1700) - pixelY(2000)), blended),
+                 0);
         // The callout's box lies inside the plot at its right edge, at the
         // band's middle.
         const QRect callout(int(plot.left + plot.width) - 80, pixelY(1250) - 30, 80, 60);

@@ -47,6 +47,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -55,8 +57,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace {
 
@@ -686,7 +686,8 @@ void TestTableViews::sampleAccelerationTableDrawsAsRecorded()
     CScopedUnits english(EnglishUnitSettings());
     auto* view = program.openResultTable(RESULT_ACCELERATION);
     QVERIFY(view);
-    const std::string difference = DifferenceFromExpectedFile(RecordedDrawing(*drawn(*view)), "accel_table_view.txt");
+    const std::string difference =
+        DifferenceFromExpectedFile(RecordedDrawing(*drawn(*view)), "accel_table_view.txt");
     QVERIFY2(difference.empty(), difference.c_str());
 
     QMdiSubWindow* frame = view->GetParentFrame();
@@ -797,7 +798,8 @@ void TestTableViews::startabilityCopyNamesEachGearOnce()
     CScopedRecordingSink sink;
     view->OnEditCopy();
     QVERIFY(sink.Messages().empty());
-    const auto* table = dynamic_cast<const CStartTable*>(config.GetResults().PeekResult(ResultSlot::Startability));
+    const auto* table =
+        dynamic_cast<const CStartTable*>(config.GetResults().PeekResult(ResultSlot::Startability));
     QVERIFY(table);
     const std::string copied = program.app.ClipboardText().GetText();
     QCOMPARE(clipboardText(), copied);

@@ -257,15 +257,23 @@ void TestTorvaneView::captions_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("saved configuration") << "/home/ann/Fleet.cfg" << "Configuration Summary"
+    QTest::newRow("saved configuration") << "/home/ann/Fleet.cfg"
+                                         << "Configuration Summary"
                                          << "/home/ann/Fleet.cfg: Configuration Summary";
-    QTest::newRow("capital letters") << "/home/ann/FLEET.CFG" << "Configuration Summary"
+    QTest::newRow("capital letters") << "/home/ann/FLEET.CFG"
+                                     << "Configuration Summary"
                                      << "/home/ann/FLEET.CFG: Configuration Summary";
-    QTest::newRow("new configuration") << "" << "Configuration Summary" << "Configuration Summary";
-    QTest::newRow("a table names no file") << "/home/ann/Fleet.cfg" << "Acceleration Table" << "Acceleration Table";
-    QTest::newRow("simulation summary") << "/home/ann/Fleet.cfg" << "Simulation Summary"
+    QTest::newRow("new configuration") << ""
+                                       << "Configuration Summary"
+                                       << "Configuration Summary";
+    QTest::newRow("a table names no file") << "/home/ann/Fleet.cfg"
+                                           << "Acceleration Table"
+                                           << "Acceleration Table";
+    QTest::newRow("simulation summary") << "/home/ann/Fleet.cfg"
+                                        << "Simulation Summary"
                                         << "/home/ann/Fleet.cfg: Simulation Summary";
-    QTest::newRow("not a configuration") << "/home/ann/Trip.rte" << "Configuration Summary"
+    QTest::newRow("not a configuration") << "/home/ann/Trip.rte"
+                                         << "Configuration Summary"
                                          << "Configuration Summary";
 }
 

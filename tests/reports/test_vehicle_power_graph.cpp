@@ -121,7 +121,10 @@ public:
     }
     double GetChartWidth() override { return 800.0; }
     double GetChartHeight() override { return 400.0; }
-    void DrawOutline(double x, double y, const GRAPH_OUTLINE&, int, int) override { outlines.push_back({x, y}); }
+    void DrawOutline(double x, double y, const GRAPH_OUTLINE&, int, int) override
+    {
+        outlines.push_back({x, y});
+    }
 
     const TEXT* Find(const std::string& text) const
     {
@@ -153,7 +156,8 @@ PLOT_GEOMETRY plotOf(const CVehiclePowerGraph& chart)
     return plot;
 }
 
-const std::vector<std::string> GRADE_LABELS{"0%", "½%", "1%", "2%", "3%", "4%", "6%", "8%", "10%", "12%", "15%", "20%"};
+const std::vector<std::string> GRADE_LABELS{"0%", "½%", "1%",  "2%",  "3%",  "4%",
+                                            "6%", "8%", "10%", "12%", "15%", "20%"};
 
 } // namespace
 
@@ -204,7 +208,8 @@ CConfigDoc* TestVehiclePowerGraph::openCopy(const std::string& name)
 
 void TestVehiclePowerGraph::initTestCase()
 {
-    m_Folders = std::make_unique<CAppTestFolders>("torvane-vehicle-power-graph", CAppTestFolders::Data::Shipped);
+    m_Folders =
+        std::make_unique<CAppTestFolders>("torvane-vehicle-power-graph", CAppTestFolders::Data::Shipped);
     m_App = std::make_unique<CReportsTestHost>();
     QCOMPARE(m_App->DataFilesLoadMask(), 0);
     m_Frame = std::make_unique<CTestMainWindow>();
@@ -226,7 +231,10 @@ void TestVehiclePowerGraph::cleanupTestCase()
     m_Folders.reset();
 }
 
-void TestVehiclePowerGraph::init() { GetCurrentUser()->m_Units = EnglishUnitSettings(); }
+void TestVehiclePowerGraph::init()
+{
+    GetCurrentUser()->m_Units = EnglishUnitSettings();
+}
 
 // The manual sample geared (by its axle ratio) to a top speed in the user's
 // units, and as it is (a top speed of 0).
@@ -380,7 +388,8 @@ void TestVehiclePowerGraph::roadLoadOfEveryGrade()
                 const double speed = chart->XPosData.Get(g, i) / speedFactor;
                 const double level =
                     config.GetPhysics().GetAeroPower(speed) + config.GetPhysics().GetRollingPower(speed);
-                const double expected = (level + CalcGradePower(speed, weight, chart->GetGrades()[g])) * powerFactor;
+                const double expected =
+                    (level + CalcGradePower(speed, weight, chart->GetGrades()[g])) * powerFactor;
                 QVERIFY2(std::abs(chart->GraphData.Get(g, i) - expected) < 1e-6 * std::max(1.0, expected),
                          qPrintable(QStringLiteral("grade set %1 point %2").arg(g).arg(i)));
             }
@@ -818,7 +827,8 @@ void TestVehiclePowerGraph::whatAUserSees()
     QVERIFY(plot.HasRanges());
     QCOMPARE(plot.xMax, chart->XAxisMax);
     QCOMPARE(plot.yMax, chart->YAxisMax[0]);
-    const QRect plotArea(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width), int(plot.height));
+    const QRect plotArea(int(plot.left), int(400 - plot.bottom - plot.height), int(plot.width),
+                         int(plot.height));
     QVERIFY(CountColour(image, plotArea, GraphColour(9)) > 300);
     if (cruiseMetric)
         QVERIFY(CountColour(image, plotArea, GraphColour(12)) > 50);
@@ -826,7 +836,9 @@ void TestVehiclePowerGraph::whatAUserSees()
     // The plot is tinted, and the white grade curves stand out of it.
     const QColor tint = GraphColour(16);
     QVERIFY(CountColour(image, plotArea, tint) > plotArea.width() * plotArea.height() / 4);
-    const auto pixelOf = [&](double x, double y) { return QPoint(int(plot.MapX(x)), int(400 - plot.MapY(y))); };
+    const auto pixelOf = [&](double x, double y) {
+        return QPoint(int(plot.MapX(x)), int(400 - plot.MapY(y)));
+    };
     for (std::size_t g : {std::size_t(0), std::size_t(6), std::size_t(11)}) {
         int white = 0;
         int tried = 0;
@@ -838,10 +850,8 @@ void TestVehiclePowerGraph::whatAUserSees()
             if (CountColour(image, QRect(at - QPoint(1, 1), QSize(3, 3)), Qt::white) > 0)
                 ++white;
         }
-        QVERIFY2(tried > 0 && white * 4 >= tried * 3, qPrintable(QStringLiteral("grade set %1: %2 of %3")
-                                                                      .arg(g)
-                                                                      .arg(white)
-                                                                      .arg(tried)));
+        QVERIFY2(tried > 0 && white * 4 >= tried * 3,
+                 qPrintable(QStringLiteral("grade set %1: %2 of %3").arg(g).arg(white).arg(tried)));
     }
 
     // The grade labels stand above the plot or right of it, inside the

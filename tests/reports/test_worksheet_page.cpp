@@ -7,13 +7,13 @@
 // it, and the blocks freed with the job. With TORVANE_SHOTS_DIR set, both
 // pages are also printed to worksheet.pdf there.
 #include "foundation/current_user.h"
-#include "test_classes.h"
-#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "report_drawing_fixture.h"
 #include "reports/pages/report_job.h"
 #include "reports/tables/worksheet_tables.h"
+#include "test_classes.h"
+#include "uikit/painter_canvas.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -82,7 +82,10 @@ std::vector<CanvasRect> framesOf(const CRecordingCanvas& canvas)
 }
 
 // A block's rectangle as its frame, 3 units outside it.
-CanvasRect framed(int left, int top, int right, int bottom) { return {left - 3, top + 3, right + 3, bottom - 3}; }
+CanvasRect framed(int left, int top, int right, int bottom)
+{
+    return {left - 3, top + 3, right + 3, bottom - 3};
+}
 
 // The top of the page's footer: its bar, the highest thing drawn there.
 int footerTop(const CRecordingCanvas& canvas)
@@ -234,9 +237,9 @@ void TestWorksheetPage::pagesStayAboveTheFooter()
         const std::vector<CanvasRect> frames = framesOf(*page);
         QVERIFY(!frames.empty());
         for (const CanvasRect& frame : frames)
-            QVERIFY2(frame.bottom > footer, qPrintable(QStringLiteral("frame bottom %1, footer top %2")
-                                                           .arg(frame.bottom)
-                                                           .arg(footer)));
+            QVERIFY2(
+                frame.bottom > footer,
+                qPrintable(QStringLiteral("frame bottom %1, footer top %2").arg(frame.bottom).arg(footer)));
         for (const auto& text : page->Texts()) {
             if (text.font == FontRole::Body || text.font == FontRole::TextBold)
                 QVERIFY2(text.at.y - FixedTextExtent(text.text, text.font).cy > footer, text.text.c_str());

@@ -47,9 +47,9 @@ struct DynoEngines {
             int hp;
             int year;
             bool cruiseOnly;
-        } rows[] = {{1101, "TRUCK", 1, 450, 2021, false}, {1102, "COACH", 2, 400, 2021, false},
+        } rows[] = {{1101, "TRUCK", 1, 450, 2021, false},   {1102, "COACH", 2, 400, 2021, false},
                     {1103, "TRANSIT", 4, 300, 2021, false}, {1104, "FIRE", 8, 500, 2021, false},
-                    {1105, "TRUCK", 1, 480, 2021, true},   {1106, "OLD", 15, 350, 2019, false}};
+                    {1105, "TRUCK", 1, 480, 2021, true},    {1106, "OLD", 15, 350, 2019, false}};
         for (const auto& row : rows) {
             CEngineData record;
             record.m_EngineId = row.id;
@@ -116,8 +116,7 @@ void TestDynamometerEngineDialog::everyVehicleTypeAndTheChosenTexts()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Engine"));
     QCOMPARE(dialog.Select().VehicleMask(), std::uint16_t{15});
     QCOMPARE(dialog.YearList()->currentText(), QStringLiteral("2021"));
-    QCOMPARE(dynoListed(dialog.EngineTypeList()),
-             (QStringList{"COACH", "FIRE", "TRANSIT", "TRUCK"}));
+    QCOMPARE(dynoListed(dialog.EngineTypeList()), (QStringList{"COACH", "FIRE", "TRANSIT", "TRUCK"}));
     QVERIFY(dialog.OkButton()->isDefault());
     QCOMPARE(QApplication::focusWidget(), dialog.RatingList());
 

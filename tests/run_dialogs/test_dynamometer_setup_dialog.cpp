@@ -141,9 +141,9 @@ void TestDynamometerSetupDialog::controlsAndKeys()
     QVERIFY(!dialog.GenerateLogBox()->isChecked());
 
     // The tab order runs down the dialog.
-    const std::vector<QWidget*> order{dialog.EngineList(), dialog.AddEngineButton(), dialog.RemoveButton(),
-                                      dialog.FileNameEdit(), dialog.BrowseButton(),    dialog.GenerateLogBox(),
-                                      dialog.RunButton(),    dialog.CancelButton()};
+    const std::vector<QWidget*> order{
+        dialog.EngineList(),   dialog.AddEngineButton(), dialog.RemoveButton(), dialog.FileNameEdit(),
+        dialog.BrowseButton(), dialog.GenerateLogBox(),  dialog.RunButton(),    dialog.CancelButton()};
     dialog.EngineList()->setFocus();
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -172,13 +172,15 @@ void TestDynamometerSetupDialog::theEngineListsLimits()
     CScopedRecordingSink sink;
     CDynamometer dyno;
     ScriptedChooser chooser;
-    chooser.answers = {Rating(11), Rating(12), Rating(13, "500@1900\t1850@1100\t550@1900\t#1   "), Rating(14)};
+    chooser.answers = {Rating(11), Rating(12), Rating(13, "500@1900\t1850@1100\t550@1900\t#1   "),
+                       Rating(14)};
     CDynamometerSetupDlg dialog(dyno, nullptr, chooser.Chooser());
     dialog.show();
     for (int i = 0; i < 4; ++i)
         QTest::mouseClick(dialog.AddEngineButton(), Qt::LeftButton);
     QCOMPARE(dialog.EngineList()->count(), 4);
-    QCOMPARE(dialog.EngineList()->item(2)->text(), QStringLiteral("VK14, 2021, 500@1900 1850@1100 550@1900 #1"));
+    QCOMPARE(dialog.EngineList()->item(2)->text(),
+             QStringLiteral("VK14, 2021, 500@1900 1850@1100 550@1900 #1"));
 
     // The fifth: the message, and Select Engine never opens.
     QTest::mouseClick(dialog.AddEngineButton(), Qt::LeftButton);

@@ -85,15 +85,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         // Each message names its box.
-        QTest::newRow("1000 stops") << 0 << "stops" << "1000"
-                                    << "Number of stops (one way): Please enter an integer between 0 and 999.";
-        QTest::newRow("100 % idle") << 0 << "idle" << "100"
+        QTest::newRow("1000 stops")
+            << 0 << "stops"
+            << "1000"
+            << "Number of stops (one way): Please enter an integer between 0 and 999.";
+        QTest::newRow("100 % idle") << 0 << "idle"
+                                    << "100"
                                     << "Percent Idle Time: Please enter an integer between 0 and 99.";
         QTest::newRow("light outbound in kg")
-            << 1 << "outbound" << "1814"
+            << 1 << "outbound"
+            << "1814"
             << "Outbound Weight: Please enter a number between 1814.36948 and 408233.133.";
-        QTest::newRow("heavy return, round trip") << 0 << "return" << "900001"
-                                                  << "Return Weight: Please enter a number between 4000 and 900000.";
+        QTest::newRow("heavy return, round trip")
+            << 0 << "return"
+            << "900001"
+            << "Return Weight: Please enter a number between 4000 and 900000.";
     }
     void refusedEntriesKeepTheDialogOpen()
     {
@@ -235,18 +241,25 @@ private Q_SLOTS:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QVERIFY(dialog.OkButton()->isDefault());
-        QCOMPARE(BuddyLabelOf(&dialog, dialog.OutboundWeightEdit())->text(), QStringLiteral("&Outbound Weight:"));
+        QCOMPARE(BuddyLabelOf(&dialog, dialog.OutboundWeightEdit())->text(),
+                 QStringLiteral("&Outbound Weight:"));
         QCOMPARE(BuddyLabelOf(&dialog, dialog.ReturnWeightEdit())->text(), QStringLiteral("&Return Weight:"));
-        QCOMPARE(BuddyLabelOf(&dialog, dialog.PercentIdleEdit())->text(), QStringLiteral("&Percent Idle Time"));
-        QCOMPARE(BuddyLabelOf(&dialog, dialog.StopsEdit())->text(), QStringLiteral("&Number of stops (one way)"));
+        QCOMPARE(BuddyLabelOf(&dialog, dialog.PercentIdleEdit())->text(),
+                 QStringLiteral("&Percent Idle Time"));
+        QCOMPARE(BuddyLabelOf(&dialog, dialog.StopsEdit())->text(),
+                 QStringLiteral("&Number of stops (one way)"));
         QCOMPARE(dialog.ExceedSpeedLimitBox()->text(), QStringLiteral("&Exceed Speed Limit"));
         QCOMPARE(dialog.RoundTripBox()->text(), QStringLiteral("Round &Trip"));
         QCOMPARE(dialog.RegenBox()->text(), QStringLiteral("Re&gen"));
 
         // The tab order runs down the form to the buttons.
-        const QList<QWidget*> order{dialog.ExceedSpeedLimitBox(), dialog.RoundTripBox(),
-                                    dialog.OutboundWeightEdit(), dialog.ReturnWeightEdit(),
-                                    dialog.PercentIdleEdit(), dialog.StopsEdit(), dialog.OkButton(),
+        const QList<QWidget*> order{dialog.ExceedSpeedLimitBox(),
+                                    dialog.RoundTripBox(),
+                                    dialog.OutboundWeightEdit(),
+                                    dialog.ReturnWeightEdit(),
+                                    dialog.PercentIdleEdit(),
+                                    dialog.StopsEdit(),
+                                    dialog.OkButton(),
                                     dialog.CancelButton()};
         for (int i = 0; i + 1 < order.size(); ++i)
             QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);

@@ -79,8 +79,9 @@ void TestRouteBuilderDialog::controlsAndKeys()
     QCOMPARE(RowsOf(dialog.EndList()), QStringList{"Brill, South"});
 
     const auto chain = RouteDialogTabChain(dialog.CategoryCombo(), 6);
-    const std::vector<QWidget*> expected{dialog.CategoryCombo(), dialog.DescriptionEdit(), dialog.StartCombo(),
-                                         dialog.EndList(), dialog.AddButton(), dialog.RemoveButton()};
+    const std::vector<QWidget*> expected{dialog.CategoryCombo(), dialog.DescriptionEdit(),
+                                         dialog.StartCombo(),    dialog.EndList(),
+                                         dialog.AddButton(),     dialog.RemoveButton()};
     QVERIFY(chain == expected);
 
     dialog.RegionButton()->click();
@@ -98,8 +99,9 @@ void TestRouteBuilderDialog::legsEnableSaveAndRemoveAndLockTheStart()
     QVERIFY(dialog.StartCombo()->isEnabled());
     for (const QString node : {"Brill, South", "Cray, East", "Dunmore, West", "Eyre"})
         AddLegTo(dialog, node);
-    QCOMPARE(RowsOf(dialog.PathList()), (QStringList{"Aston, North to Brill, South", "Brill, South to Cray, East",
-                                                     "Cray, East to Dunmore, West", "Dunmore, West to Eyre"}));
+    QCOMPARE(RowsOf(dialog.PathList()),
+             (QStringList{"Aston, North to Brill, South", "Brill, South to Cray, East",
+                          "Cray, East to Dunmore, West", "Dunmore, West to Eyre"}));
     QCOMPARE(dialog.PathList()->currentRow(), 3);
     QVERIFY(dialog.SaveButton()->isEnabled());
     QVERIFY(dialog.RemoveButton()->isEnabled());
@@ -178,7 +180,8 @@ void TestRouteBuilderDialog::aFailedSaveIsToldAndChangesNothing()
     network.FailUserWrites(false);
     QCOMPARE(dialog.GetNewRouteId(), -1);
     QCOMPARE(sink.Texts().size(), std::size_t(1));
-    QVERIFY2(QString::fromStdString(sink.Texts()[0]).startsWith("The route 'Aston, North to Brill, South' was not saved: "),
+    QVERIFY2(QString::fromStdString(sink.Texts()[0])
+                 .startsWith("The route 'Aston, North to Brill, South' was not saved: "),
              sink.Texts()[0].c_str());
     QCOMPARE(network.Routes().GetCount(), routes);
     QCOMPARE(network.Paths().GetCount(), paths);

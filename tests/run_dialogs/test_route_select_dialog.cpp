@@ -35,7 +35,10 @@ QStringList RowsOf(const QListWidget* list)
     return rows;
 }
 
-QString CurrentText(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
+QString CurrentText(const QListWidget* list)
+{
+    return list->currentItem() ? list->currentItem()->text() : QString();
+}
 
 } // namespace
 
@@ -77,8 +80,9 @@ void TestRouteSelectDialog::controlsAndKeys()
     QVERIFY(dialog.CityButton()->isChecked());
     QCOMPARE(dialog.PathList()->selectionMode(), QAbstractItemView::NoSelection);
     const auto chain = RouteDialogTabChain(dialog.CategoryCombo(), 5);
-    const std::vector<QWidget*> expected{dialog.CategoryCombo(), dialog.OriginList(), dialog.DestinationList(),
-                                         dialog.PathList(), dialog.NewRouteButton()};
+    const std::vector<QWidget*> expected{dialog.CategoryCombo(), dialog.OriginList(),
+                                         dialog.DestinationList(), dialog.PathList(),
+                                         dialog.NewRouteButton()};
     QVERIFY(chain == expected);
 
     // Without a route: category 0, its first origin and that origin's first destination.
@@ -118,8 +122,8 @@ void TestRouteSelectDialog::pickingACategoryOrOriginChoosesItsFirstRoute()
     QCOMPARE(CurrentText(dialog.DestinationList()), QStringLiteral("Downtown"));
     QCOMPARE(dialog.PathLabel()->text(), QStringLiteral("&Path: Downtown"));
     QCOMPARE(dialog.PathList()->count(), 0);
-    for (QWidget* control : std::initializer_list<QWidget*>{dialog.CityButton(), dialog.RegionButton(),
-                                                            dialog.NewRouteButton(), dialog.DeleteRouteButton()})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             dialog.CityButton(), dialog.RegionButton(), dialog.NewRouteButton(), dialog.DeleteRouteButton()})
         QVERIFY(!control->isEnabled());
     QCOMPARE(dialog.GetChoice().m_RouteId, 4);
 
@@ -128,7 +132,8 @@ void TestRouteSelectDialog::pickingACategoryOrOriginChoosesItsFirstRoute()
     dialog.OriginList()->setCurrentRow(RowsOf(dialog.OriginList()).indexOf("Cray, East"));
     QCOMPARE(CurrentText(dialog.DestinationList()), QStringLiteral("Aston, North (Back home)"));
     QCOMPARE(dialog.GetChoice().m_RouteId, 5000);
-    dialog.DestinationList()->setCurrentRow(RowsOf(dialog.DestinationList()).indexOf("Dunmore, West (Hill climb)"));
+    dialog.DestinationList()->setCurrentRow(
+        RowsOf(dialog.DestinationList()).indexOf("Dunmore, West (Hill climb)"));
     QCOMPARE(dialog.GetChoice().m_RouteId, 3);
     QCOMPARE(RowsOf(dialog.PathList()), QStringList{"Cray, East to Dunmore, West (Climb)"});
 }
@@ -161,16 +166,18 @@ void TestRouteSelectDialog::deletingRoutes()
         CRouteSelectDialog dialog(network.Network(), 4999, false);
         dialog.show();
         QTest::mouseClick(dialog.DeleteRouteButton(), Qt::LeftButton);
-        QCOMPARE(sink.Texts().back(),
-                 std::string("This route was defined by QVR and cannot be deleted.\n\n'Brill, South to Cray, East (Old road)'"));
+        QCOMPARE(sink.Texts().back(), std::string("This route was defined by QVR and cannot be "
+                                                  "deleted.\n\n'Brill, South to Cray, East (Old road)'"));
         QCOMPARE(CurrentText(dialog.DestinationList()), QStringLiteral("Cray, East (Old road)"));
     }
     CRouteSelectDialog dialog(network.Network(), 5001, false);
     dialog.show();
     QCOMPARE(CurrentText(dialog.OriginList()), QStringLiteral("Eyre"));
     QTest::mouseClick(dialog.DeleteRouteButton(), Qt::LeftButton);
-    QCOMPARE(sink.Texts().back(),
-             std::string("Are you sure you want to permanently delete this route?\n\n'Eyre to Dunmore, West (Spur)'"));
+    QCOMPARE(
+        sink.Texts().back(),
+        std::string(
+            "Are you sure you want to permanently delete this route?\n\n'Eyre to Dunmore, West (Spur)'"));
     CRouteData gone;
     QCOMPARE(network.Routes().GetRoute(gone, 5001), -1);
     QVERIFY(network.Paths().GetRoutePath(5001).empty());
@@ -192,7 +199,8 @@ void TestRouteSelectDialog::aFailedDeletionIsToldAndChangesNothing()
     QTest::mouseClick(dialog.DeleteRouteButton(), Qt::LeftButton);
     network.FailUserWrites(false);
     QCOMPARE(sink.Texts().size(), std::size_t(2));
-    QVERIFY2(QString::fromStdString(sink.Texts()[1]).startsWith("The route 'Cray, East to Aston, North (Back home)' was not deleted: "),
+    QVERIFY2(QString::fromStdString(sink.Texts()[1])
+                 .startsWith("The route 'Cray, East to Aston, North (Back home)' was not deleted: "),
              sink.Texts()[1].c_str());
     QCOMPARE(RowsOf(dialog.DestinationList()), destinations);
     QCOMPARE(dialog.GetChoice().m_RouteId, 5000);

@@ -39,8 +39,8 @@ constexpr std::uint16_t CRUISE_PAIRING = 10010;
 inline bool PutCruiseRating(CConfigDoc& document)
 {
     const CDataFileManager& data = *GetDataFileManager();
-    const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(), data.GetFuelMapDataFile(),
-                               data.GetFuelDataDataFile()};
+    const CEngineTables tables{data.GetEngineDataFile(), data.GetCPEngineDataFile(),
+                               data.GetFuelMapDataFile(), data.GetFuelDataDataFile()};
     CEngine& engine = document.GetConfig().GetEngine();
     if (engine.LoadFromDataFiles(CRUISE_PAIRING, true, tables) != 0 || !engine.SetupSplines())
         return false;
@@ -151,7 +151,10 @@ public:
         boxes.push_back({x, y, width, height, style, colour});
     }
     void DrawLine(int, int, int, int, int, int) override {}
-    void DrawText(int x, int y, const std::string& text, unsigned, int) override { texts.push_back({x, y, text}); }
+    void DrawText(int x, int y, const std::string& text, unsigned, int) override
+    {
+        texts.push_back({x, y, text});
+    }
 
     bool refuseScale = false;
     int onlyScale = 0; // when set, the one scale it takes

@@ -160,7 +160,10 @@ private:
 // Switches the user's units for the life of the object: 0 US, 1 metric.
 class CUnitsFor {
 public:
-    explicit CUnitsFor(int preset) : m_Before(GetCurrentUser()->m_Units) { GetCurrentUser()->m_Units.SetPreset(preset); }
+    explicit CUnitsFor(int preset) : m_Before(GetCurrentUser()->m_Units)
+    {
+        GetCurrentUser()->m_Units.SetPreset(preset);
+    }
     ~CUnitsFor() { GetCurrentUser()->m_Units = m_Before; }
 
 private:

@@ -56,7 +56,8 @@ inline CTransmission GearsAndAuxRatios(int gears, const std::vector<double>& aux
     for (int gear = 0; gear < gears; ++gear)
         transmission.SetGearDataRatio(Direction::Forward, static_cast<std::uint8_t>(gear), 14.0 - gear);
     transmission.SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios.size()));
-    EditAuxRatios(transmission, [&](auto& ratios) { std::copy(auxRatios.begin(), auxRatios.end(), ratios.begin()); });
+    EditAuxRatios(transmission,
+                  [&](auto& ratios) { std::copy(auxRatios.begin(), auxRatios.end(), ratios.begin()); });
     return transmission;
 }
 

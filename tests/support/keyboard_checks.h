@@ -60,7 +60,8 @@ inline bool IsScrolledField(const QWidget* widget)
 inline bool IsPartOfAnother(const QWidget* widget, const QWidget* window)
 {
     for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
-        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) || IsScrolledField(up))
+        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+            IsScrolledField(up))
             return true;
     return false;
 }
@@ -148,8 +149,9 @@ inline bool IsInAReachedGroup(const QAbstractButton* button)
 {
     if (!qobject_cast<const QRadioButton*>(button))
         return false;
-    const QList<QAbstractButton*> group =
-        button->group() ? button->group()->buttons() : button->parentWidget()->findChildren<QAbstractButton*>();
+    const QList<QAbstractButton*> group = button->group()
+                                              ? button->group()->buttons()
+                                              : button->parentWidget()->findChildren<QAbstractButton*>();
     for (const QAbstractButton* other : group)
         if (qobject_cast<const QRadioButton*>(other) && other->parentWidget() == button->parentWidget() &&
             (MnemonicOf(other->text().toStdString()) || MnemonicLabelOf(other)))
@@ -164,7 +166,8 @@ inline bool IsReachedByEnterOrEscape(const QAbstractButton* button)
 {
     if (const auto* push = qobject_cast<const QPushButton*>(button); push && push->isDefault())
         return true;
-    if (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Close")}.contains(button->text()))
+    if (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Close")}.contains(
+            button->text()))
         return true;
     for (const QWidget* up = button->parentWidget(); up; up = up->parentWidget())
         if (const auto* box = qobject_cast<const QDialogButtonBox*>(up)) {
@@ -182,7 +185,10 @@ inline bool ShowsASymbol(const QAbstractButton* button)
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-inline QString LetterText(std::uint32_t letter) { return QString::fromUcs4(reinterpret_cast<const char32_t*>(&letter), 1); }
+inline QString LetterText(std::uint32_t letter)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(&letter), 1);
+}
 
 // The breaches of window, each a line naming the widgets concerned. Only the
 // widgets a person sees count (hidden ones have no key).
@@ -222,8 +228,8 @@ inline QStringList KeyboardProblems(QWidget* window)
             if (!sharing.contains(Describe(it->second)))
                 sharing << Describe(it->second);
         if (sharing.size() > 1)
-            problems << QStringLiteral("Alt+") + LetterText(at->first).toUpper() + QStringLiteral(" is shared by ") +
-                            sharing.join(QStringLiteral(", "));
+            problems << QStringLiteral("Alt+") + LetterText(at->first).toUpper() +
+                            QStringLiteral(" is shared by ") + sharing.join(QStringLiteral(", "));
         at = last;
     }
     // A window of one field needs no key to reach it: the field is where the
@@ -232,14 +238,16 @@ inline QStringList KeyboardProblems(QWidget* window)
         return widget->isVisibleTo(window) && !IsPartOfAnother(widget, window) && IsField(widget);
     });
     for (const QWidget* widget : widgets) {
-        if (fieldCount < 2 || !widget->isVisibleTo(window) || IsPartOfAnother(widget, window) || !IsField(widget))
+        if (fieldCount < 2 || !widget->isVisibleTo(window) || IsPartOfAnother(widget, window) ||
+            !IsField(widget))
             continue;
         const QLabel* named = nullptr;
         for (const QLabel* label : window->findChildren<QLabel*>())
             if (label->buddy() == widget && label->isVisibleTo(window))
                 named = label;
-        const bool reached = (named && MnemonicOf(named->text().toStdString())) || IsValueOfAnOption(widget) ||
-                             IsFirstFieldOfAGroup(widget) || (named && FollowsAReachedFieldOfItsGroup(widget));
+        const bool reached = (named && MnemonicOf(named->text().toStdString())) ||
+                             IsValueOfAnOption(widget) || IsFirstFieldOfAGroup(widget) ||
+                             (named && FollowsAReachedFieldOfItsGroup(widget));
         if (reached)
             continue;
         if (!named)

@@ -25,12 +25,12 @@ inline QString MissingTools(std::initializer_list<const char*> programs)
 
 // Fails (in CI) or skips (elsewhere) the current case unless every program
 // named is on PATH. A macro because QFAIL and QSKIP leave the test function.
-#define REQUIRE_TOOLS(...)                                                                                             \
-    do {                                                                                                               \
-        const QString missingTools_ = MissingTools({__VA_ARGS__});                                                    \
-        if (!missingTools_.isEmpty()) {                                                                                \
-            if (RunsInCi())                                                                                            \
-                QFAIL(qPrintable(missingTools_));                                                                      \
-            QSKIP(qPrintable(missingTools_));                                                                          \
-        }                                                                                                              \
+#define REQUIRE_TOOLS(...)                                                                                   \
+    do {                                                                                                     \
+        const QString missingTools_ = MissingTools({__VA_ARGS__});                                           \
+        if (!missingTools_.isEmpty()) {                                                                      \
+            if (RunsInCi())                                                                                  \
+                QFAIL(qPrintable(missingTools_));                                                            \
+            QSKIP(qPrintable(missingTools_));                                                                \
+        }                                                                                                    \
     } while (false)

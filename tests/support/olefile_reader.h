@@ -18,14 +18,15 @@ struct OLEFILE_VIEW {
 
 inline OLEFILE_VIEW ReadWithOlefile(const QString& path, const QStringList& streams)
 {
-    static const char* const script = "import sys, olefile\n"
-                                      "o = olefile.OleFileIO(sys.argv[1])\n"
-                                      "entries = set()\n"
-                                      "for p in o.listdir(streams=True, storages=True):\n"
-                                      "    entries.add('/'.join(p))\n"
-                                      "print('|'.join(sorted(entries)))\n"
-                                      "for name in sys.argv[2:]:\n"
-                                      "    print(o.openstream(name).read().hex() if o.exists(name) else '-')\n";
+    static const char* const script =
+        "import sys, olefile\n"
+        "o = olefile.OleFileIO(sys.argv[1])\n"
+        "entries = set()\n"
+        "for p in o.listdir(streams=True, storages=True):\n"
+        "    entries.add('/'.join(p))\n"
+        "print('|'.join(sorted(entries)))\n"
+        "for name in sys.argv[2:]:\n"
+        "    print(o.openstream(name).read().hex() if o.exists(name) else '-')\n";
     OLEFILE_VIEW view;
     QByteArray output;
     // Debian's own Python first: a Python of the user's (pyenv and the like)
@@ -34,7 +35,8 @@ inline OLEFILE_VIEW ReadWithOlefile(const QString& path, const QStringList& stre
         QProcess python;
         python.start(QString::fromLatin1(candidate),
                      QStringList{QStringLiteral("-c"), QString::fromLatin1(script), path} + streams);
-        if (python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0) {
+        if (python.waitForFinished(30000) && python.exitStatus() == QProcess::NormalExit &&
+            python.exitCode() == 0) {
             output = python.readAllStandardOutput();
             break;
         }

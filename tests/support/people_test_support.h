@@ -4,12 +4,12 @@
 // address, user and customer tables loaded from it, a dump of both their
 // memory and their files, a message sink whose questions the test answers,
 // and a Details editor that answers with scripted values.
-#include "people/accounts/user_details.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/customer_data_file.h"
 #include "datafiles/data_file.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/message_sink.h"
+#include "people/accounts/user_details.h"
 
 #include <unistd.h>
 
@@ -90,7 +90,8 @@ inline CAddress MakeAddress(const std::string& company, const std::string& city)
 }
 
 // A change of the details to name, title and an address of company.
-inline CScriptedDetails::Change Enter(const std::string& name, const std::string& title, const std::string& company)
+inline CScriptedDetails::Change Enter(const std::string& name, const std::string& title,
+                                      const std::string& company)
 {
     return [=](CUserDetails& details) {
         details.m_Name = name;
@@ -160,13 +161,14 @@ public:
         std::vector<std::string> out;
         CAddressData a;
         for (int i = 0; m_Addresses->GetRecord(a, i) == 0; ++i)
-            out.push_back("address " + std::to_string(a.m_AddressId) + "|" + a.m_CompanyName + "|" + a.m_Line1 +
-                          "|" + a.m_Line2 + "|" + a.m_City + "|" + a.m_State + "|" + a.m_Zip + "|" + a.m_PhoneNumber);
+            out.push_back("address " + std::to_string(a.m_AddressId) + "|" + a.m_CompanyName + "|" +
+                          a.m_Line1 + "|" + a.m_Line2 + "|" + a.m_City + "|" + a.m_State + "|" + a.m_Zip +
+                          "|" + a.m_PhoneNumber);
         CUserData u;
         for (int i = 0; m_Users->GetRecord(u, i) == 0; ++i)
             out.push_back("user " + u.m_Name + "|" + u.m_Title + "|" + std::to_string(u.m_AddressId) + "|" +
-                          std::to_string(u.m_Units.AreaUnit) + std::to_string(u.m_Units.TemperatureUnit) + "|" +
-                          std::to_string(u.m_EnableWelcome));
+                          std::to_string(u.m_Units.AreaUnit) + std::to_string(u.m_Units.TemperatureUnit) +
+                          "|" + std::to_string(u.m_EnableWelcome));
         CCustomerData c;
         for (int i = 0; m_Customers->GetRecord(c, i) == 0; ++i)
             out.push_back("customer " + c.m_Name + "|" + c.m_Title + "|" + std::to_string(c.m_AddressId));

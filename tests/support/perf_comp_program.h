@@ -59,7 +59,8 @@ struct ScriptedSaveDialog {
 // The shipped data, the host with its windows in a visible area, a scripted
 // sink and Save As dialog.
 template <class Host> struct TestProgram {
-    TestProgram() : folders("torvane-perfcomp", CAppTestFolders::Data::Shipped), app(Host::DataLoad::AtStartUp)
+    TestProgram()
+        : folders("torvane-perfcomp", CAppTestFolders::Data::Shipped), app(Host::DataLoad::AtStartUp)
     {
         area.resize(900, 700);
         area.show();

@@ -50,16 +50,18 @@ inline std::string RecordedDrawing(const CRecordingCanvas& canvas)
 {
     std::ostringstream out;
     for (const CRecordingCanvas::Text& text : canvas.Texts())
-        out << "text " << text.at.x << ", " << text.at.y << ", " << text.align << ", " << FontRoleName(text.font)
-            << ", \"" << text.text << "\"\n";
+        out << "text " << text.at.x << ", " << text.at.y << ", " << text.align << ", "
+            << FontRoleName(text.font) << ", \"" << text.text << "\"\n";
     for (const CanvasRect& rect : canvas.Rectangles())
-        out << "rectangle " << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "\n";
+        out << "rectangle " << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
+            << "\n";
     for (const CRecordingCanvas::Fill& fill : canvas.Fills())
         out << "fill " << fill.rect.left << ", " << fill.rect.top << ", " << fill.rect.right << ", "
-            << fill.rect.bottom << ", " << int(fill.color.r) << " " << int(fill.color.g) << " " << int(fill.color.b)
-            << "\n";
+            << fill.rect.bottom << ", " << int(fill.color.r) << " " << int(fill.color.g) << " "
+            << int(fill.color.b) << "\n";
     for (const CRecordingCanvas::Line& line : canvas.Lines())
-        out << "line " << line.from.x << ", " << line.from.y << ", " << line.to.x << ", " << line.to.y << "\n";
+        out << "line " << line.from.x << ", " << line.from.y << ", " << line.to.x << ", " << line.to.y
+            << "\n";
     return out.str();
 }
 
@@ -73,7 +75,8 @@ inline bool UpdatingExpectedFiles()
 // asked); else the first line that differs, or that the file is missing.
 inline std::string DifferenceFromExpectedFile(const std::string& drawn, const std::string& name)
 {
-    const std::filesystem::path path = std::filesystem::path(TORVANE_TESTS_DIR) / "reports" / "fixtures" / name;
+    const std::filesystem::path path =
+        std::filesystem::path(TORVANE_TESTS_DIR) / "reports" / "fixtures" / name;
     if (UpdatingExpectedFiles()) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << drawn;
@@ -95,7 +98,7 @@ inline std::string DifferenceFromExpectedFile(const std::string& drawn, const st
         if (!moreB)
             lineB.clear();
         if (lineA != lineB || moreA != moreB)
-            return name + ", line " + std::to_string(number) + ": drawn \"" + lineA + "\", expected \"" + lineB +
-                   "\"";
+            return name + ", line " + std::to_string(number) + ": drawn \"" + lineA + "\", expected \"" +
+                   lineB + "\"";
     }
 }

@@ -14,6 +14,7 @@ public:
             BindTemplateViews(DocManager());
         CPrintFonts fonts;
         fonts.Create(Settings(), PROFILE_KEY);
-        SetPrintFonts(fonts.GetFace(), fonts.GetLineHeight11pt(), fonts.GetLineHeight8pt(), fonts.GetLineHeightSmall());
+        SetPrintFonts(fonts.GetFace(), fonts.GetLineHeight11pt(), fonts.GetLineHeight8pt(),
+                      fonts.GetLineHeightSmall());
     }
 };

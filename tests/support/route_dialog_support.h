@@ -37,8 +37,8 @@ public:
         m_Paths = std::make_unique<CPathDataFile>();
         m_Nodes = std::make_unique<CRouteNodeDataFile>();
         m_Categories = std::make_unique<CRouteCategoryDataFile>();
-        for (CDataFile* table : std::vector<CDataFile*>{m_Routes.get(), m_Legs.get(), m_Paths.get(), m_Nodes.get(),
-                                                        m_Categories.get()})
+        for (CDataFile* table : std::vector<CDataFile*>{m_Routes.get(), m_Legs.get(), m_Paths.get(),
+                                                        m_Nodes.get(), m_Categories.get()})
             m_Loaded = table->Load() == 0 && m_Loaded;
     }
     bool Loaded() const { return m_Loaded; }
@@ -54,7 +54,8 @@ public:
             return;
         }
         const std::string user = (m_Folders.Root() / "user").string();
-        CDataFile::SetWriteFaultForTests([user](const std::string& path) { return path.rfind(user, 0) == 0; });
+        CDataFile::SetWriteFaultForTests(
+            [user](const std::string& path) { return path.rfind(user, 0) == 0; });
     }
 
     // The user's route files as they are on the disk.

@@ -10,7 +10,8 @@
 
 class CScriptedSink : public CMessageSink {
 public:
-    explicit CScriptedSink(std::deque<int> answers = {}) : m_Answers(std::move(answers)), m_Previous(&GetMessageSink())
+    explicit CScriptedSink(std::deque<int> answers = {})
+        : m_Answers(std::move(answers)), m_Previous(&GetMessageSink())
     {
         SetMessageSink(this);
     }

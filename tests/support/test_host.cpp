@@ -39,7 +39,8 @@ CTestHost::~CTestHost()
     SetDocumentHost(m_PreviousHost);
 }
 
-void CTestHost::SetPrintFonts(const std::string& face, int lineHeight11pt, int lineHeight8pt, int lineHeightSmall)
+void CTestHost::SetPrintFonts(const std::string& face, int lineHeight11pt, int lineHeight8pt,
+                              int lineHeightSmall)
 {
     m_PrintFontFace = face;
     m_LineHeights[0] = lineHeight11pt;
@@ -65,7 +66,8 @@ CTorvaneDoc* CTestHost::NewDocument(CDocTemplate* docTemplate, bool makeVisible)
 
 CConfigDoc* CTestHost::NewConfiguration()
 {
-    auto* config = qobject_cast<CConfigDoc*>(NewDocument(m_Finders->FindTemplate(DocTemplateId::Config), true));
+    auto* config =
+        qobject_cast<CConfigDoc*>(NewDocument(m_Finders->FindTemplate(DocTemplateId::Config), true));
     if (!config)
         return nullptr;
     config->GetEngine().SetRating(DefaultEngineRecord(DataFiles().GetEngineDataFile()));
@@ -106,31 +108,82 @@ void CTestHost::CloseAllDocuments()
     }
 }
 
-const CTorvaneDoc* CTestHost::CurrentRouteDocument() const { return m_Finders->FindRouteDoc(); }
-const CTorvaneDoc* CTestHost::CurrentConfigDocument() const { return m_Finders->GetCurrentConfigDoc(); }
-const CTorvaneDoc* CTestHost::CurrentResultsDocument() const { return m_Finders->FindResultsDoc(); }
-bool CTestHost::HasCurrentRoute() const { return m_Finders->HasCurrentRoute(); }
-bool CTestHost::IsCurrentConfigComplete() const { return m_Finders->IsCurrentConfigComplete(); }
-bool CTestHost::HasCurrentResults() const { return m_Finders->HasCurrentResults(); }
+const CTorvaneDoc* CTestHost::CurrentRouteDocument() const
+{
+    return m_Finders->FindRouteDoc();
+}
+const CTorvaneDoc* CTestHost::CurrentConfigDocument() const
+{
+    return m_Finders->GetCurrentConfigDoc();
+}
+const CTorvaneDoc* CTestHost::CurrentResultsDocument() const
+{
+    return m_Finders->FindResultsDoc();
+}
+bool CTestHost::HasCurrentRoute() const
+{
+    return m_Finders->HasCurrentRoute();
+}
+bool CTestHost::IsCurrentConfigComplete() const
+{
+    return m_Finders->IsCurrentConfigComplete();
+}
+bool CTestHost::HasCurrentResults() const
+{
+    return m_Finders->HasCurrentResults();
+}
 
-void CTestHost::AddToRecentFileList(const std::string& path) { m_RecentFiles.push_back(path); }
+void CTestHost::AddToRecentFileList(const std::string& path)
+{
+    m_RecentFiles.push_back(path);
+}
 
-void CTestHost::DocumentViewActivated(CTorvaneDoc& document) { m_Finders->DocumentViewActivated(document); }
+void CTestHost::DocumentViewActivated(CTorvaneDoc& document)
+{
+    m_Finders->DocumentViewActivated(document);
+}
 
 CDocTemplate& CTestHost::GetTemplate(DocTemplateId id)
 {
     return *m_DocManager->GetTemplates().at(static_cast<std::size_t>(id));
 }
 
-CConfigDoc* CTestHost::GetCurrentConfigDoc() const { return m_Finders->GetCurrentConfigDoc(); }
-CTorvaneDoc* CTestHost::FindResultsDoc() const { return m_Finders->FindResultsDoc(); }
-CTorvaneDoc* CTestHost::FindRouteDoc() const { return m_Finders->FindRouteDoc(); }
-CTorvaneDoc* CTestHost::FindPerfCompDoc() const { return m_Finders->FindPerfCompDoc(); }
-CTorvaneDoc* CTestHost::FindSimCompDoc() const { return m_Finders->FindSimCompDoc(); }
-void CTestHost::NotifyCurrentConfigChanged() { m_Finders->NotifyCurrentConfigChanged(); }
-void CTestHost::SetSelectedConfig(CConfigDoc* document) { m_Finders->SetSelectedConfig(document); }
-void CTestHost::MarkResultsOutdated() { m_Finders->MarkResultsOutdated(); }
-void CTestHost::CountOpenConfigs() { m_Finders->CountOpenConfigs(); }
+CConfigDoc* CTestHost::GetCurrentConfigDoc() const
+{
+    return m_Finders->GetCurrentConfigDoc();
+}
+CTorvaneDoc* CTestHost::FindResultsDoc() const
+{
+    return m_Finders->FindResultsDoc();
+}
+CTorvaneDoc* CTestHost::FindRouteDoc() const
+{
+    return m_Finders->FindRouteDoc();
+}
+CTorvaneDoc* CTestHost::FindPerfCompDoc() const
+{
+    return m_Finders->FindPerfCompDoc();
+}
+CTorvaneDoc* CTestHost::FindSimCompDoc() const
+{
+    return m_Finders->FindSimCompDoc();
+}
+void CTestHost::NotifyCurrentConfigChanged()
+{
+    m_Finders->NotifyCurrentConfigChanged();
+}
+void CTestHost::SetSelectedConfig(CConfigDoc* document)
+{
+    m_Finders->SetSelectedConfig(document);
+}
+void CTestHost::MarkResultsOutdated()
+{
+    m_Finders->MarkResultsOutdated();
+}
+void CTestHost::CountOpenConfigs()
+{
+    m_Finders->CountOpenConfigs();
+}
 
 QPrinter& CTestHost::Printer()
 {

@@ -17,7 +17,8 @@ int threadCount()
 {
     std::error_code ec;
     int count = 0;
-    for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end; it.increment(ec))
+    for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end;
+         it.increment(ec))
         ++count;
     return count;
 }

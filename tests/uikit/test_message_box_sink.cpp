@@ -47,13 +47,14 @@ void TestMessageBoxSink::answers_data()
     QTest::newRow("no, a question without an icon of its own")
         << unsigned(MB_YESNO) << int(QMessageBox::No) << int(IDNO) << int(QMessageBox::Question);
     QTest::newRow("default of yes/no is no with the second default")
-        << unsigned(MB_YESNO | MB_DEFBUTTON2) << int(QMessageBox::NoButton) << int(IDNO) << int(QMessageBox::Question);
-    QTest::newRow("ok without an icon of its own warns") << unsigned(MB_OK) << int(QMessageBox::Ok) << int(IDOK)
-                                                         << int(QMessageBox::Warning);
-    QTest::newRow("ok that informs") << unsigned(MB_OK | MB_ICONINFORMATION) << int(QMessageBox::Ok) << int(IDOK)
-                                     << int(QMessageBox::Information);
-    QTest::newRow("cancel") << unsigned(MB_YESNOCANCEL | MB_ICONERROR) << int(QMessageBox::Cancel) << int(IDCANCEL)
-                            << int(QMessageBox::Critical);
+        << unsigned(MB_YESNO | MB_DEFBUTTON2) << int(QMessageBox::NoButton) << int(IDNO)
+        << int(QMessageBox::Question);
+    QTest::newRow("ok without an icon of its own warns")
+        << unsigned(MB_OK) << int(QMessageBox::Ok) << int(IDOK) << int(QMessageBox::Warning);
+    QTest::newRow("ok that informs") << unsigned(MB_OK | MB_ICONINFORMATION) << int(QMessageBox::Ok)
+                                     << int(IDOK) << int(QMessageBox::Information);
+    QTest::newRow("cancel") << unsigned(MB_YESNOCANCEL | MB_ICONERROR) << int(QMessageBox::Cancel)
+                            << int(IDCANCEL) << int(QMessageBox::Critical);
 }
 
 void TestMessageBoxSink::answers()
@@ -83,7 +84,8 @@ void TestMessageBoxSink::captionedBoxShowsItsCaption()
         text = box->text();
         box->defaultButton()->click();
     });
-    QCOMPARE(sink.ShowCaptioned("Fiailed to bring up index", "HTML Help Error", MB_OK | MB_ICONERROR), int(IDOK));
+    QCOMPARE(sink.ShowCaptioned("Fiailed to bring up index", "HTML Help Error", MB_OK | MB_ICONERROR),
+             int(IDOK));
     QCOMPARE(caption, QStringLiteral("HTML Help Error"));
     QCOMPARE(text, QStringLiteral("Fiailed to bring up index"));
 }

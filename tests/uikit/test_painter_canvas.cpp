@@ -1,7 +1,7 @@
 #include "foundation/data_table.h"
+#include "needed_tools.h"
 #include "test_classes.h"
 #include "uikit/painter_canvas.h"
-#include "needed_tools.h"
 
 #include <QFile>
 #include <QImage>
@@ -26,7 +26,10 @@ QImage imageAt100Dpi(int width, int height)
     return image;
 }
 
-bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+bool isDark(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
 
 bool hasDarkPixelInRows(const QImage& image, int firstRow, int lastRow)
 {
@@ -43,8 +46,9 @@ bool hasDarkPixelInRows(const QImage& image, int firstRow, int lastRow)
 QString pdfPageText(const QString& path, int page)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                                QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                   QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());

@@ -2,6 +2,8 @@
 // documents in windows of an MDI area, opening and closing views, the save
 // prompt, the save-changes pass over a template's documents and the title a
 // path gives, and what the documents and views ask of their host.
+#include "foundation/message_sink.h"
+#include "scripted_sink.h"
 #include "test_classes.h"
 #include "uikit/blank_view.h"
 #include "uikit/doc_template.h"
@@ -9,8 +11,6 @@
 #include "uikit/document_view.h"
 #include "uikit/torvane_child_wnd.h"
 #include "uikit/torvane_doc.h"
-#include "foundation/message_sink.h"
-#include "scripted_sink.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -129,7 +129,10 @@ QStringList texts(const CScriptedSink& sink)
 }
 
 // Lets the windows closed with close() go (they are deleted later).
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
@@ -325,10 +328,15 @@ void TestTorvaneDoc::promptNamesTheDocument_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("prompt");
 
-    QTest::newRow("the path first") << "Config2" << "/home/ann/trucks/t800.cfg"
+    QTest::newRow("the path first") << "Config2"
+                                    << "/home/ann/trucks/t800.cfg"
                                     << "Save changes to /home/ann/trucks/t800.cfg?";
-    QTest::newRow("else the title") << "Config2" << "" << "Save changes to Config2?";
-    QTest::newRow("else Untitled") << "" << "" << "Save changes to Untitled?";
+    QTest::newRow("else the title") << "Config2"
+                                    << ""
+                                    << "Save changes to Config2?";
+    QTest::newRow("else Untitled") << ""
+                                   << ""
+                                   << "Save changes to Untitled?";
 }
 
 void TestTorvaneDoc::promptNamesTheDocument()
@@ -394,12 +402,16 @@ void TestTorvaneDoc::pathGivesTheUpperCaseTitle_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("a file") << "/home/ann/runs/run1.sct" << "RUN1.SCT";
-    QTest::newRow("a relative path") << "runs/Coast run.sct" << "COAST RUN.SCT";
-    QTest::newRow("no file: the title stays") << "/home/ann/runs/" << "Simcmp1";
-    QTest::newRow("a name of 255 characters") << "/tmp/" + QString(251, 'a') + ".sct"
-                                              << QString(251, 'A') + ".SCT";
-    QTest::newRow("a name too long: the title stays") << "/tmp/" + QString(252, 'a') + ".sct" << "Simcmp1";
+    QTest::newRow("a file") << "/home/ann/runs/run1.sct"
+                            << "RUN1.SCT";
+    QTest::newRow("a relative path") << "runs/Coast run.sct"
+                                     << "COAST RUN.SCT";
+    QTest::newRow("no file: the title stays") << "/home/ann/runs/"
+                                              << "Simcmp1";
+    QTest::newRow("a name of 255 characters")
+        << "/tmp/" + QString(251, 'a') + ".sct" << QString(251, 'A') + ".SCT";
+    QTest::newRow("a name too long: the title stays") << "/tmp/" + QString(252, 'a') + ".sct"
+                                                      << "Simcmp1";
 }
 
 void TestTorvaneDoc::pathGivesTheUpperCaseTitle()

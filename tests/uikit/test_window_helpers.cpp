@@ -70,14 +70,16 @@ void TestWindowHelpers::centerWindowOver_data()
     QTest::addColumn<QRect>("reference");
     QTest::addColumn<QPoint>("expected"); // the window's top-left on the screen
     // The host of the children lies at (100, 100).
-    QTest::newRow("window over a window")
-        << int(TopLevel) << QRect(0, 0, 200, 100) << int(TopLevel) << QRect(100, 50, 600, 400) << QPoint(300, 200);
+    QTest::newRow("window over a window") << int(TopLevel) << QRect(0, 0, 200, 100) << int(TopLevel)
+                                          << QRect(100, 50, 600, 400) << QPoint(300, 200);
     QTest::newRow("larger window sits on the reference's corner")
-        << int(TopLevel) << QRect(0, 0, 900, 700) << int(TopLevel) << QRect(100, 50, 600, 400) << QPoint(100, 50);
-    QTest::newRow("over a child control")
-        << int(TopLevel) << QRect(0, 0, 100, 50) << int(ChildOfHost) << QRect(50, 40, 200, 100) << QPoint(200, 165);
+        << int(TopLevel) << QRect(0, 0, 900, 700) << int(TopLevel) << QRect(100, 50, 600, 400)
+        << QPoint(100, 50);
+    QTest::newRow("over a child control") << int(TopLevel) << QRect(0, 0, 100, 50) << int(ChildOfHost)
+                                          << QRect(50, 40, 200, 100) << QPoint(200, 165);
     QTest::newRow("child window over another window")
-        << int(ChildOfHost) << QRect(10, 10, 200, 100) << int(TopLevel) << QRect(0, 0, 600, 400) << QPoint(200, 150);
+        << int(ChildOfHost) << QRect(10, 10, 200, 100) << int(TopLevel) << QRect(0, 0, 600, 400)
+        << QPoint(200, 150);
 }
 
 void TestWindowHelpers::centerWindowOver()
@@ -147,7 +149,8 @@ void TestWindowHelpers::appendDocFilter()
     AppendDocFilter(list, "", ".sim", nullptr); // incomplete type: skipped
     QCOMPARE(list.maxCustomFilter, 2);
     QCOMPARE(list.filterIndex, 1);
-    QCOMPARE(list.ToQtFilter(), QStringLiteral("Configuration Files (*.cfg);;Performance Comparison (*.pct)"));
+    QCOMPARE(list.ToQtFilter(),
+             QStringLiteral("Configuration Files (*.cfg);;Performance Comparison (*.pct)"));
 }
 
 TORVANE_TEST_CLASS(TestWindowHelpers)

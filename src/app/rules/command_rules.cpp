@@ -1,8 +1,8 @@
 #include "app/rules/command_rules.h"
 
-#include "uikit/command_ids.h"
 #include "app/rules/utilities_menu.h"
 #include "documents/result_window_kinds.h"
+#include "uikit/command_ids.h"
 
 #include <map>
 
@@ -105,7 +105,10 @@ CommandRule resultRule(const RESULT_WINDOW_KIND& kind)
     return CommandRule::PerformanceCurves;
 }
 
-bool isOpen(const COMMAND_CONTEXT& context, int id) { return context.openViews.count(id) != 0; }
+bool isOpen(const COMMAND_CONTEXT& context, int id)
+{
+    return context.openViews.count(id) != 0;
+}
 
 } // namespace
 

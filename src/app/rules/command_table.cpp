@@ -1,10 +1,10 @@
 #include "app/rules/command_table.h"
 
-#include "uikit/command_ids.h"
 #include "documents/result_window_kinds.h"
 #include "foundation/string_table.h"
 #include "foundation/translatable.h"
 #include "foundation/utf8.h"
+#include "uikit/command_ids.h"
 
 #include <algorithm>
 #include <array>
@@ -138,7 +138,8 @@ const std::vector<COMMAND_ENTRY>& CommandTable()
 const COMMAND_ENTRY* FindCommand(int id)
 {
     const auto& table = CommandTable();
-    const auto it = std::find_if(table.begin(), table.end(), [id](const COMMAND_ENTRY& e) { return e.id == id; });
+    const auto it =
+        std::find_if(table.begin(), table.end(), [id](const COMMAND_ENTRY& e) { return e.id == id; });
     return it == table.end() ? nullptr : &*it;
 }
 
@@ -161,9 +162,16 @@ const std::vector<int>& ToolbarLayout()
 {
     static const std::vector<int> layout = [] {
         std::vector<int> items = {
-            ID_FILE_NEW_CONFIGURATION, ID_FILE_OPEN_CONFIGURATION, ID_FILE_SAVE_CONFIGURATION, 0,
-            ID_EDIT_COPY, 0,
-            ID_FILE_PRINT_REPORTS, ID_HELP_INDEX, ID_CONTEXT_HELP, 0,
+            ID_FILE_NEW_CONFIGURATION,
+            ID_FILE_OPEN_CONFIGURATION,
+            ID_FILE_SAVE_CONFIGURATION,
+            0,
+            ID_EDIT_COPY,
+            0,
+            ID_FILE_PRINT_REPORTS,
+            ID_HELP_INDEX,
+            ID_CONTEXT_HELP,
+            0,
             ID_PERFORMANCE_SUMMARY,
         };
         append(items, PerformanceMenuResultCommands());

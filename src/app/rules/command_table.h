@@ -11,9 +11,9 @@ enum class COMMAND_STANDARD_KEY { NONE, SAVE_AS };
 
 struct COMMAND_ENTRY {
     int id = 0;
-    const char* menuText = "";  // with its "&" mnemonic; empty for a command without a menu item
-    const char* keys = "";      // key sequences in portable text, "; " between two
-    const char* picture = "";   // base name of its toolbar picture; empty when not on the toolbar
+    const char* menuText = ""; // with its "&" mnemonic; empty for a command without a menu item
+    const char* keys = "";     // key sequences in portable text, "; " between two
+    const char* picture = "";  // base name of its toolbar picture; empty when not on the toolbar
     COMMAND_STANDARD_KEY standardKey = COMMAND_STANDARD_KEY::NONE; // besides keys
 };
 

@@ -4,7 +4,6 @@
 #include "foundation/string_ids.h"
 #include "foundation/string_table.h"
 
-
 int ToolbarImageSize(int screenWidth)
 {
     if (screenWidth < 800)
@@ -23,14 +22,18 @@ std::string MainFrameTitle(const std::string& documentTitle)
 std::string ComponentMarkText(std::int32_t status)
 {
     switch (status) {
-    case 1: return "\u2714";
-    case 2: return "\u2718";
-    default: return " ";
+    case 1:
+        return "\u2714";
+    case 2:
+        return "\u2718";
+    default:
+        return " ";
     }
 }
 
 std::optional<std::filesystem::path> FindHelpFile(const std::filesystem::path& programFolder,
-                                                  const std::filesystem::path& dataFolder, const std::string& name)
+                                                  const std::filesystem::path& dataFolder,
+                                                  const std::string& name)
 {
     for (const std::filesystem::path& folder : {programFolder, dataFolder}) {
         if (folder.empty() || !folder.is_absolute())

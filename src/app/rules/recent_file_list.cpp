@@ -7,7 +7,10 @@
 
 namespace {
 
-std::string valueName(int index) { return "File" + std::to_string(index + 1); }
+std::string valueName(int index)
+{
+    return "File" + std::to_string(index + 1);
+}
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "app/rules/select_config.h"
 
-#include "uikit/string_ids.h"
 #include "foundation/string_table.h"
 #include "foundation/utf8.h"
+#include "uikit/string_ids.h"
 
 #include <cstdint>
 
@@ -34,7 +34,8 @@ std::string CSelectConfig::EntryText(const std::string& pathName)
     const std::size_t characters = starts.size() - 1;
     if (characters <= MAX_SHOWN)
         return pathName;
-    return pathName.substr(0, starts[SHOWN_HEAD]) + " ... " + pathName.substr(starts[characters - SHOWN_TAIL]);
+    return pathName.substr(0, starts[SHOWN_HEAD]) + " ... " +
+           pathName.substr(starts[characters - SHOWN_TAIL]);
 }
 
 void CSelectConfig::Fill(const std::vector<std::string>& pathNames, int current)

@@ -1,7 +1,7 @@
 #include "app/rules/utilities_menu.h"
 
-#include "foundation/current_user.h"
 #include "app/rules/command_table.h"
+#include "foundation/current_user.h"
 
 #include <algorithm>
 #include <span>
@@ -18,8 +18,10 @@ struct TRIMMED_GROUP {
 
 // In menu order; a level that opens the second opens the first.
 constexpr std::array<TRIMMED_GROUP, 2> TRIMMED_GROUPS = {{
-    {CUtilitiesMenu::DATA_EDITOR_GROUP, CCurrentUser::OpensDataEditors, CUtilitiesMenu::DATA_EDITOR_SEPARATOR},
-    {CUtilitiesMenu::ADMINISTRATION_GROUP, CCurrentUser::HasFullAccess, CUtilitiesMenu::ADMINISTRATION_SEPARATOR},
+    {CUtilitiesMenu::DATA_EDITOR_GROUP, CCurrentUser::OpensDataEditors,
+     CUtilitiesMenu::DATA_EDITOR_SEPARATOR},
+    {CUtilitiesMenu::ADMINISTRATION_GROUP, CCurrentUser::HasFullAccess,
+     CUtilitiesMenu::ADMINISTRATION_SEPARATOR},
 }};
 
 // Shown with the data editors, but run at full access only.
@@ -85,7 +87,8 @@ bool CUtilitiesMenu::MayRun(int id, AccessLevel accessLevel)
 
 const UTILITY_ITEM* CUtilitiesMenu::Find(int id) const
 {
-    const auto it = std::find_if(m_Items.begin(), m_Items.end(), [id](const UTILITY_ITEM& i) { return i.id == id; });
+    const auto it =
+        std::find_if(m_Items.begin(), m_Items.end(), [id](const UTILITY_ITEM& i) { return i.id == id; });
     return it == m_Items.end() ? nullptr : &*it;
 }
 

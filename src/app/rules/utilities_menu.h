@@ -25,8 +25,9 @@ struct UTILITY_ITEM {
 class CUtilitiesMenu {
 public:
     static constexpr std::array FIRST_GROUP = {
-        ID_UTILITIES_SELECT_CONFIGURATION, ID_UTILITIES_RATIO_CALCULATOR, ID_UTILITIES_AXLE_COMPARISON,
-        ID_UTILITIES_IDLE_CALCULATOR,      ID_UTILITIES_SHIFT_SCHEDULE,   ID_UTILITIES_PLOT_PERFORMANCE_CURVES,
+        ID_UTILITIES_SELECT_CONFIGURATION, ID_UTILITIES_RATIO_CALCULATOR,
+        ID_UTILITIES_AXLE_COMPARISON,      ID_UTILITIES_IDLE_CALCULATOR,
+        ID_UTILITIES_SHIFT_SCHEDULE,       ID_UTILITIES_PLOT_PERFORMANCE_CURVES,
     };
     static constexpr std::array DATA_EDITOR_GROUP = {
         ID_UTILITIES_ENGINE_DATA_EDITOR, ID_UTILITIES_AXLE_DATA_EDITOR, ID_UTILITIES_TIRE_DATA_EDITOR,
@@ -43,7 +44,8 @@ public:
     // Positions of the separators in front of the data editors and in front
     // of the administration tools, in every state the menu can reach.
     static constexpr std::size_t DATA_EDITOR_SEPARATOR = FIRST_GROUP.size();
-    static constexpr std::size_t ADMINISTRATION_SEPARATOR = DATA_EDITOR_SEPARATOR + 1 + DATA_EDITOR_GROUP.size();
+    static constexpr std::size_t ADMINISTRATION_SEPARATOR =
+        DATA_EDITOR_SEPARATOR + 1 + DATA_EDITOR_GROUP.size();
 
     // The whole menu, every group under the menu's own texts.
     CUtilitiesMenu();

@@ -1,7 +1,7 @@
 #include "dialogs/values/aero_options_rules.h"
 
-#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
 #include "foundation/string_table.h"
 #include "model/aerodynamics.h"
 
@@ -36,7 +36,8 @@ int TractorPictureId(const CAerodynamics& aero)
     return 0;
 }
 
-std::string EnterTrailerGap(const std::string& text, double factor, double minGap, double maxGap, CAerodynamics& aero)
+std::string EnterTrailerGap(const std::string& text, double factor, double minGap, double maxGap,
+                            CAerodynamics& aero)
 {
     const double gap = ParseLeadingNumber(text) / (factor == 0.0 ? 1.0 : factor);
     // The shown gap read back through the unit factor may differ in its last bit.

@@ -14,4 +14,5 @@ int TractorPictureId(const CAerodynamics& aero);
 // maxGap inches, both taken: empty when taken or unchanged (the estimate then
 // needs recalculating), else the prompt, which names inches whatever unit
 // the field shows.
-std::string EnterTrailerGap(const std::string& text, double factor, double minGap, double maxGap, CAerodynamics& aero);
+std::string EnterTrailerGap(const std::string& text, double factor, double minGap, double maxGap,
+                            CAerodynamics& aero);

@@ -300,14 +300,24 @@ void CApplicValues::TakeAeroOptions(CAerodynamics& aero)
 
 bool CApplicValues::OptionsEnabled() const
 {
-    return code >= 0 && (optionsFlag || minTrailers != maxTrailers || topApplies || sidesApply || loadApplies);
+    return code >= 0 &&
+           (optionsFlag || minTrailers != maxTrailers || topApplies || sidesApply || loadApplies);
 }
 
-bool CApplicValues::StraightTruckLimit() const { return isStraightTruck(code); }
+bool CApplicValues::StraightTruckLimit() const
+{
+    return isStraightTruck(code);
+}
 
-bool CApplicValues::TrailersNeeded() const { return code != 3 && code != 17; }
+bool CApplicValues::TrailersNeeded() const
+{
+    return code != 3 && code != 17;
+}
 
-double CApplicValues::MaxGap() const { return code == 1 ? 30.0 : 120.0; }
+double CApplicValues::MaxGap() const
+{
+    return code == 1 ? 30.0 : 120.0;
+}
 
 int CApplicValues::PictureId() const
 {

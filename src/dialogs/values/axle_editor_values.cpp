@@ -1,9 +1,9 @@
 #include "dialogs/values/axle_editor_values.h"
 
 #include "datafiles/axle_data_file.h"
+#include "dialogs/string_ids.h"
 #include "dialogs/values/editor_results.h"
 #include "dialogs/values/field_checks.h"
-#include "dialogs/string_ids.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 

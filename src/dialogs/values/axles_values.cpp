@@ -13,7 +13,8 @@ namespace {
 bool sameIgnoringCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -43,7 +44,10 @@ void CAxlesValues::Get(CAxles& axles) const
     axles.SetDriveType(driveType >= 1 && driveType <= 4 ? driveType : 2);
 }
 
-int CAxlesValues::MinAxles(int type) { return type >= 1 && type <= 4 ? type + 1 : 2; }
+int CAxlesValues::MinAxles(int type)
+{
+    return type >= 1 && type <= 4 ? type + 1 : 2;
+}
 
 std::string CAxlesValues::RatioText(double ratio)
 {
@@ -60,8 +64,9 @@ void CAxlesValues::SetDriveType(int type, bool keepUnlisted)
     for (const CAxleData& record : m_Records) {
         if (record.m_NDriveAxles != type)
             continue;
-        if (std::none_of(m_Makers.begin(), m_Makers.end(),
-                         [&](const std::string& known) { return sameIgnoringCase(known, record.m_Manufacturer); }))
+        if (std::none_of(m_Makers.begin(), m_Makers.end(), [&](const std::string& known) {
+                return sameIgnoringCase(known, record.m_Manufacturer);
+            }))
             m_Makers.push_back(record.m_Manufacturer);
     }
     int index = -1;
@@ -99,7 +104,10 @@ void CAxlesValues::SelectMaker(int index)
     fillRatios();
 }
 
-bool CAxlesValues::AlmAllowed() const { return IsHouseAxleMaker(maker); }
+bool CAxlesValues::AlmAllowed() const
+{
+    return IsHouseAxleMaker(maker);
+}
 
 void CAxlesValues::fillRatios()
 {
@@ -110,7 +118,9 @@ void CAxlesValues::fillRatios()
         if (sameIgnoringCase(record.m_Manufacturer, maker) && record.m_NDriveAxles == driveType)
             m_Ratios.push_back(RatioText(record.m_Ratio));
     const auto found = std::find(m_Ratios.begin(), m_Ratios.end(), RatioText(singleRatio));
-    m_RatioIndex = m_Ratios.empty() ? -1 : found == m_Ratios.end() ? 0 : static_cast<int>(found - m_Ratios.begin());
+    m_RatioIndex = m_Ratios.empty()          ? -1
+                   : found == m_Ratios.end() ? 0
+                                             : static_cast<int>(found - m_Ratios.begin());
     // Without ratios the single ratio stays as it was: it is what the field shows.
     if (m_RatioIndex >= 0)
         SelectRatio(m_RatioIndex);

@@ -54,7 +54,7 @@ public:
     double singleRatio = 0.0;
     int speedMode = -1; // 0 single speed, 1 two speed
     int axleCount = 0;
-    int driveType = 0;  // 1..4; 0 until set
+    int driveType = 0; // 1..4; 0 until set
     int alm = 0;
     int minAxles = 2;
     std::string maker;

@@ -46,4 +46,7 @@ struct NOTES_LAYOUT {
 NOTES_LAYOUT LayOutNotes(int width, int height, int buttonWidth, int buttonHeight, int margin);
 
 // The margin round the list and buttons, from the first client width.
-inline int NotesMargin(int firstWidth) { return firstWidth * 3 / 100; }
+inline int NotesMargin(int firstWidth)
+{
+    return firstWidth * 3 / 100;
+}

@@ -15,7 +15,8 @@ namespace {
 bool sameIgnoringCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -122,6 +123,7 @@ std::string CDrivelineValues::TorqueText(double mdtLbFt, double factor)
     // Digits rather than a conversion to an integer type: a damaged table's
     // torque may lie beyond the largest one.
     char text[400];
-    const auto written = std::to_chars(text, text + sizeof text, std::trunc(shown), std::chars_format::fixed, 0);
+    const auto written =
+        std::to_chars(text, text + sizeof text, std::trunc(shown), std::chars_format::fixed, 0);
     return std::string(text, written.ptr);
 }

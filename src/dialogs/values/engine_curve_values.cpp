@@ -1,7 +1,7 @@
 #include "dialogs/values/engine_curve_values.h"
 
-#include "dialogs/values/field_checks.h"
 #include "dialogs/string_ids.h"
+#include "dialogs/values/field_checks.h"
 #include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"

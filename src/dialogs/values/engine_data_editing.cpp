@@ -54,7 +54,8 @@ RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedI
         return answer;
     };
     const auto idTaken = [&] {
-        return told(RatingStore::IdTaken, FormatText(IDS_ENGINE_ID_EXISTS, static_cast<int>(rating.EngineId)));
+        return told(RatingStore::IdTaken,
+                    FormatText(IDS_ENGINE_ID_EXISTS, static_cast<int>(rating.EngineId)));
     };
     const auto notSaved = [&hold] {
         hold.reset();
@@ -80,7 +81,8 @@ RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedI
         }
     }
     if (idMoves && isPairId(rating.EngineId))
-        return told(RatingStore::IdTaken, FormatText(IDS_ENGINE_ID_OF_PAIR, static_cast<int>(rating.EngineId)));
+        return told(RatingStore::IdTaken,
+                    FormatText(IDS_ENGINE_ID_OF_PAIR, static_cast<int>(rating.EngineId)));
     if (mode == RatingEditMode::Add) {
         // Not part of a rating: a new record has no gearing recommendation.
         CEngineData record;

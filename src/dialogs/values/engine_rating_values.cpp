@@ -1,9 +1,9 @@
 #include "dialogs/values/engine_rating_values.h"
 
 #include "datafiles/engine_data_file.h"
+#include "dialogs/string_ids.h"
 #include "dialogs/values/editor_results.h"
 #include "dialogs/values/field_checks.h"
-#include "dialogs/string_ids.h"
 #include "foundation/engine_constants.h"
 #include "foundation/format.h"
 #include "foundation/messages.h"
@@ -201,9 +201,13 @@ std::optional<CEngineRatingValues::REFUSAL> CEngineRatingValues::Take(const RATI
         {RatingField::PeakTorque, [&] { return checkWhole(fields.peakTorque, 0, torqueHigh, peakTorque); }},
         {RatingField::T800Torque, [&] { return checkWhole(fields.t800Torque, 0, torqueHigh, t800Torque); }},
         {RatingField::RatedRpm, [&] { return checkWhole(fields.ratedRpm, 0, WORD_HIGH, ratedRpm); }},
-        {RatingField::MinPeakRpm, [&] { return checkWhole(fields.minPeakRpm, CLUTCH_ENGAGE_RPM, ratedRpm, minPeakRpm); }},
+        {RatingField::MinPeakRpm,
+         [&] { return checkWhole(fields.minPeakRpm, CLUTCH_ENGAGE_RPM, ratedRpm, minPeakRpm); }},
         {RatingField::MaxPeakRpm,
-         [&] { return checkWhole(fields.maxPeakRpm, std::max(CLUTCH_ENGAGE_RPM, minPeakRpm), ratedRpm, maxPeakRpm); }},
+         [&] {
+             return checkWhole(fields.maxPeakRpm, std::max(CLUTCH_ENGAGE_RPM, minPeakRpm), ratedRpm,
+                               maxPeakRpm);
+         }},
         {RatingField::DualPower, [&] { return checkWhole(fields.dualPower, 0, powerHigh, dualPower); }},
         {RatingField::DualRpm,
          [&] {

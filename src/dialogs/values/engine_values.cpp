@@ -17,7 +17,10 @@ constexpr double SPEED_LIMIT_HIGH = 250.0; // mile/h
 
 // The ends as the user reads them in the prompt (48.28032, 402.336): the
 // product's last binary digit must not refuse what the prompt offers.
-double shownEnd(double value) { return std::round(value * 1e9) / 1e9; }
+double shownEnd(double value)
+{
+    return std::round(value * 1e9) / 1e9;
+}
 
 } // namespace
 
@@ -61,9 +64,15 @@ void CEngineValues::Get(CEngine& engine, const ENGINE_RATING_ENTRY* selection) c
     engine.SetRating(rated);
 }
 
-double CEngineValues::SpeedLimitLow() const { return shownEnd(SPEED_LIMIT_LOW * units.GetDistanceFactor()); }
+double CEngineValues::SpeedLimitLow() const
+{
+    return shownEnd(SPEED_LIMIT_LOW * units.GetDistanceFactor());
+}
 
-double CEngineValues::SpeedLimitHigh() const { return shownEnd(SPEED_LIMIT_HIGH * units.GetDistanceFactor()); }
+double CEngineValues::SpeedLimitHigh() const
+{
+    return shownEnd(SPEED_LIMIT_HIGH * units.GetDistanceFactor());
+}
 
 int CEngineValues::SpeedLimitLength() const
 {

@@ -38,7 +38,7 @@ public:
     CUnitSettings units;
     // The configuration's engine as the rating list names it: "VK14 2021 450@1800".
     std::string heldName;
-    double speedLimit = 0.0;      // display units
+    double speedLimit = 0.0; // display units
     std::uint16_t exemptGears = 0;
     std::uint16_t torqueLimit = 0; // display units, whole; 0 for no limit
 };

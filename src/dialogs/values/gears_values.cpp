@@ -22,7 +22,8 @@ void CGearsValues::Set(const CTransmission& transmission, const RemovedGearMask&
             rows.push_back(row);
         }
     // Equal combined ratios keep the order gear, then auxiliary ratio.
-    std::stable_sort(rows.begin(), rows.end(), [](const GEAR_ROW& a, const GEAR_ROW& b) { return a.ratio > b.ratio; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const GEAR_ROW& a, const GEAR_ROW& b) { return a.ratio > b.ratio; });
 }
 
 RemovedGearMask CGearsValues::GetMask() const
@@ -36,7 +37,8 @@ RemovedGearMask CGearsValues::GetMask() const
 
 std::string CGearsValues::Check() const
 {
-    const auto kept = std::count_if(rows.begin(), rows.end(), [](const GEAR_ROW& row) { return !row.removed; });
+    const auto kept =
+        std::count_if(rows.begin(), rows.end(), [](const GEAR_ROW& row) { return !row.removed; });
     const auto least = std::min<std::ptrdiff_t>(5, static_cast<std::ptrdiff_t>(rows.size()));
     return kept < least ? LoadStringOrThrow(IDS_LEAVE_FIVE_GEARS) : std::string();
 }

@@ -40,7 +40,10 @@ const std::array<REGEN_FIELD, 13> FIELDS = {{
 
 } // namespace
 
-const std::array<REGEN_FIELD, 13>& RegenFields() { return FIELDS; }
+const std::array<REGEN_FIELD, 13>& RegenFields()
+{
+    return FIELDS;
+}
 
 double CRegenTriggerValues::GetDefault(const REGEN_FIELD& field) const
 {
@@ -98,7 +101,10 @@ void CRegenTriggerValues::copyGroup(RegenGroup group)
     Flag(group) = 0;
 }
 
-void CRegenTriggerValues::CopyTriggers() { copyGroup(RegenGroup::Triggers); }
+void CRegenTriggerValues::CopyTriggers()
+{
+    copyGroup(RegenGroup::Triggers);
+}
 
 void CRegenTriggerValues::CopyHighway()
 {

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <vector>
 
-void CShiftEditValues::SetTransmission(const CConfig* config, bool complete, const CTransmission& transmission,
-                                       int axleSpeeds)
+void CShiftEditValues::SetTransmission(const CConfig* config, bool complete,
+                                       const CTransmission& transmission, int axleSpeeds)
 {
     m_pConfig = config;
     m_bComplete = complete;
@@ -156,12 +156,12 @@ std::optional<CShiftEditValues::Failure> CShiftEditValues::ValidateSchedule()
         const std::string thisLabel = label(i);
         const std::string nextLabel = label(i + 1);
         if (t.GetUpshiftSpeed(fwd, g) >= t.GetUpshiftSpeed(fwd, n))
-            return Failure{i, 2,
-                           FormatText(IDS_SHIFT_UP_SPEED_ORDER, thisLabel.c_str(), t.GetUpshiftSpeed(fwd, g) * factor,
-                                      speedLabel.c_str(), t.GetUpshiftRpm(fwd, g), rpmLabel.c_str()) +
-                               FormatText(IDS_SHIFT_UP_SPEED_NEXT, nextLabel.c_str(),
-                                          t.GetUpshiftSpeed(fwd, n) * factor, speedLabel.c_str(),
-                                          t.GetUpshiftRpm(fwd, n), rpmLabel.c_str())};
+            return Failure{
+                i, 2,
+                FormatText(IDS_SHIFT_UP_SPEED_ORDER, thisLabel.c_str(), t.GetUpshiftSpeed(fwd, g) * factor,
+                           speedLabel.c_str(), t.GetUpshiftRpm(fwd, g), rpmLabel.c_str()) +
+                    FormatText(IDS_SHIFT_UP_SPEED_NEXT, nextLabel.c_str(), t.GetUpshiftSpeed(fwd, n) * factor,
+                               speedLabel.c_str(), t.GetUpshiftRpm(fwd, n), rpmLabel.c_str())};
         if (t.GetDownshiftSpeed(fwd, g) >= t.GetDownshiftSpeed(fwd, n))
             return Failure{i, 1,
                            FormatText(IDS_SHIFT_DOWN_SPEED_ORDER, thisLabel.c_str(),

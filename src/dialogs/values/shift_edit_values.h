@@ -17,7 +17,8 @@ class CShiftEditValues {
 public:
     // The configuration supplies axles, tires and engine (not owned); without
     // one, or when it lacks them (complete = false), no cell is stored.
-    void SetTransmission(const CConfig* config, bool complete, const CTransmission& transmission, int axleSpeeds);
+    void SetTransmission(const CConfig* config, bool complete, const CTransmission& transmission,
+                         int axleSpeeds);
     bool HasTransmission() const { return m_pTransmission.has_value(); }
     const CTransmission* GetTransmission() const { return m_pTransmission ? &*m_pTransmission : nullptr; }
 

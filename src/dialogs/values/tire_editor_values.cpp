@@ -1,9 +1,9 @@
 #include "dialogs/values/tire_editor_values.h"
 
 #include "datafiles/tire_data_file.h"
+#include "dialogs/string_ids.h"
 #include "dialogs/values/editor_results.h"
 #include "dialogs/values/field_checks.h"
-#include "dialogs/string_ids.h"
 #include "dialogs/values/tires_values.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"

@@ -8,7 +8,10 @@
 
 namespace {
 
-long roundedWhole(double value) { return std::lround(value); }
+long roundedWhole(double value)
+{
+    return std::lround(value);
+}
 
 } // namespace
 
@@ -109,11 +112,17 @@ void CTiresValues::TypeSize(double shown)
     m_TypedHere = true;
 }
 
-double CTiresValues::SizeLow() const { return std::round(TIRE_SIZE_LOW / units.GetDistanceFactor() * 100.0) / 100.0; }
+double CTiresValues::SizeLow() const
+{
+    return std::round(TIRE_SIZE_LOW / units.GetDistanceFactor() * 100.0) / 100.0;
+}
 
 double CTiresValues::SizeHigh() const
 {
     return std::round(TIRE_SIZE_HIGH / units.GetDistanceFactor() * 100.0) / 100.0;
 }
 
-std::string CTiresValues::SizeLabel() const { return "revs/" + units.GetDistanceLabel(); }
+std::string CTiresValues::SizeLabel() const
+{
+    return "revs/" + units.GetDistanceLabel();
+}

@@ -59,7 +59,7 @@ public:
     int ModelIndex() const { return m_ModelIndex; }
 
     CUnitSettings units;
-    CTires tires;   // the working copy; its revolutions per mile held exactly
+    CTires tires;       // the working copy; its revolutions per mile held exactly
     long shownSize = 0; // revolutions per the user's distance unit
 
 private:

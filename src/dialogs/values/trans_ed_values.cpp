@@ -2,9 +2,9 @@
 
 #include "datafiles/transmission_data.h"
 #include "datafiles/transmission_data_file.h"
+#include "dialogs/string_ids.h"
 #include "dialogs/values/editor_results.h"
 #include "dialogs/values/field_checks.h"
-#include "dialogs/string_ids.h"
 #include "foundation/current_user.h"
 #include "foundation/string_table.h"
 #include "model/string_ids.h"

@@ -18,12 +18,16 @@
 
 namespace {
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 bool sameNoCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -36,7 +40,10 @@ template <class Visit> void forEachRecord(const CTransmissionDataFile& table, Vi
             visit(record);
 }
 
-std::uint16_t clampedId(int id) { return static_cast<std::uint16_t>(std::clamp(id, 0, 65535)); }
+std::uint16_t clampedId(int id)
+{
+    return static_cast<std::uint16_t>(std::clamp(id, 0, 65535));
+}
 
 } // namespace
 
@@ -79,7 +86,8 @@ bool CTransValues::IsApproved(const CTransmissionData& record, const TRANS_CONTE
         return false;
     const std::string& engine = context.engineModel;
     if ((contains(engine, "VK11") && (contains(model, "DA") || contains(model, "OA"))) ||
-        (contains(engine, "VK14") && !contains(engine, "VK14TC") && (contains(model, "DB") || contains(model, "OB"))) ||
+        (contains(engine, "VK14") && !contains(engine, "VK14TC") &&
+         (contains(model, "DB") || contains(model, "OB"))) ||
         contains(engine, "VK14TC") || contains(engine, "VK17"))
         return false;
     const double weight = context.grossWeight;
@@ -93,11 +101,16 @@ bool CTransValues::IsApproved(const CTransmissionData& record, const TRANS_CONTE
 std::string CTransValues::KindText(int kind)
 {
     switch (kind) {
-    case SHIFT_STANDARD: return LoadStringOrThrow(IDS_SCHEDULE_STANDARD);
-    case SHIFT_PROGRESSIVE: return LoadStringOrThrow(IDS_SCHEDULE_PROGRESSIVE);
-    case SHIFT_USER: return LoadStringOrThrow(IDS_SCHEDULE_USER_ENTERED);
-    case SHIFT_VX9: return LoadStringOrThrow(IDS_SCHEDULE_VX9);
-    default: return {};
+    case SHIFT_STANDARD:
+        return LoadStringOrThrow(IDS_SCHEDULE_STANDARD);
+    case SHIFT_PROGRESSIVE:
+        return LoadStringOrThrow(IDS_SCHEDULE_PROGRESSIVE);
+    case SHIFT_USER:
+        return LoadStringOrThrow(IDS_SCHEDULE_USER_ENTERED);
+    case SHIFT_VX9:
+        return LoadStringOrThrow(IDS_SCHEDULE_VX9);
+    default:
+        return {};
     }
 }
 
@@ -232,8 +245,9 @@ std::vector<TRANS_ROW> CTransValues::Rows(const CTransmissionDataFile& table, co
 CTransValues::FILTERS CTransValues::FiltersToSelect(const CTransmissionDataFile& table) const
 {
     const std::vector<std::string> makers = Makers(table);
-    const auto listed = std::find_if(makers.begin(), makers.end(),
-                                     [this](const std::string& maker) { return sameNoCase(maker, manufacturer); });
+    const auto listed = std::find_if(makers.begin(), makers.end(), [this](const std::string& maker) {
+        return sameNoCase(maker, manufacturer);
+    });
     if (listed == makers.end())
         return {"All", 0};
     if (gears > 0 && !Rows(table, *listed, gears).empty())
@@ -296,8 +310,9 @@ void CTransValues::OfferVX9Schedule(const std::vector<TRANS_ROW>& rows)
                 --kindIndex;
         }
     }
-    kind = kindIndex >= 0 && kindIndex < static_cast<int>(kinds.size()) ? kinds[static_cast<std::size_t>(kindIndex)]
-                                                                        : kind;
+    kind = kindIndex >= 0 && kindIndex < static_cast<int>(kinds.size())
+               ? kinds[static_cast<std::size_t>(kindIndex)]
+               : kind;
 }
 
 void CTransValues::ReadRow(const TRANS_ROW* row, const CTransmissionDataFile& table,

@@ -39,7 +39,7 @@ struct TRANS_CONTEXT {
     std::string engineModel;
     int ratedEngineId = 0;
     int cruiseEngineId = 0;
-    bool cruise = false; // the engine has a valid cruise rating
+    bool cruise = false;      // the engine has a valid cruise rating
     double grossWeight = 0.0; // lb
     int vocationCode = 0;
     int applicationCode = 0;
@@ -72,7 +72,8 @@ public:
     // The rows the filters list, in table order. maker: "All", a maker (letter
     // case ignored) or empty for no selection; gears: 0 for all, -1 for no
     // selection.
-    std::vector<TRANS_ROW> Rows(const CTransmissionDataFile& table, const std::string& maker, int gears) const;
+    std::vector<TRANS_ROW> Rows(const CTransmissionDataFile& table, const std::string& maker,
+                                int gears) const;
     // The maker ("All" for every one) and gear count (0 for every one) the
     // lists are set to when they are filled: the held transmission's, when
     // they list something; else its maker with every gear count, when that

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <csignal>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -128,8 +128,8 @@ struct TYPED_CODES {
 
 } // namespace
 
-int RunAccessCodeSetup(AccessCodeSetupMode mode, const INSTALLED_FILE& keyFile, const CKeyDerivation& derivation,
-                       std::istream& in, std::ostream& out, bool hideTyping)
+int RunAccessCodeSetup(AccessCodeSetupMode mode, const INSTALLED_FILE& keyFile,
+                       const CKeyDerivation& derivation, std::istream& in, std::ostream& out, bool hideTyping)
 {
     if (!keyFile.refusal.empty())
         return refuse(out, keyFile.refusal);
@@ -158,9 +158,10 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
         return EXIT_SUCCESS;
     const std::string file = keys.File().string();
     if (!CanReplaceFile(keys.File())) {
-        return refuse(out, "The access codes belong to the installation, and only its owner can set them: you "
-                           "cannot write " +
-                               file + ".");
+        return refuse(out,
+                      "The access codes belong to the installation, and only its owner can set them: you "
+                      "cannot write " +
+                          file + ".");
     }
 
     if (keys.FoundDamage()) {
@@ -171,7 +172,8 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
     TYPED_CODES typed;
     const CHiddenTyping hidden(hideTyping);
     if (codes.HasAdministratorCode()) {
-        out << "The access codes are set; to replace them, type the current administrator code: " << std::flush;
+        out << "The access codes are set; to replace them, type the current administrator code: "
+            << std::flush;
         auto current = readLine(in);
         if (!current)
             return refuse(out, "The input ended before the administrator code.");
@@ -181,10 +183,11 @@ int RunAccessCodeSetup(AccessCodeSetupMode mode, CSettingsStore& keys, const CKe
     } else if (codes.HoldsKeys()) {
         // Codes that are there in any form are replaced only with the
         // administrator code, and a key that cannot be used cannot check it.
-        return refuse(out, "The access codes cannot be used: " + codes.KeyFileProblem() +
-                               ". The current administrator code cannot be checked, so they are not replaced: "
-                               "remove " +
-                               file + ", or restore it from a copy, by hand; then set the codes again.");
+        return refuse(out,
+                      "The access codes cannot be used: " + codes.KeyFileProblem() +
+                          ". The current administrator code cannot be checked, so they are not replaced: "
+                          "remove " +
+                          file + ", or restore it from a copy, by hand; then set the codes again.");
     }
 
     out << "Torvane asks for one of three access codes at login; the code decides the access level.\n"

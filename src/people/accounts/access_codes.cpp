@@ -1,9 +1,9 @@
 #include "people/accounts/access_codes.h"
 
-#include "people/string_ids.h"
 #include "foundation/installed_files.h"
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
+#include "people/string_ids.h"
 
 #include <array>
 #include <cstddef>
@@ -52,14 +52,18 @@ const LEVEL_ENTRY* findLevel(AccessLevel level)
     return nullptr;
 }
 
-bool inRange(long long value, long long least, long long most) { return value >= least && value <= most; }
+bool inRange(long long value, long long least, long long most)
+{
+    return value >= least && value <= most;
+}
 
 // Whether a stored work factor makes a guess at least as dear as the
 // program's own does, and a check no dearer than the range allows.
 bool isAcceptedWork(const KEY_WORK_FACTOR& stored, const KEY_WORK_FACTOR& own)
 {
     if (stored.algorithm == KeyAlgorithm::Pbkdf2Sha256)
-        return inRange(stored.passes, CAccessCodes::PBKDF2_LEAST_ITERATIONS, CAccessCodes::PBKDF2_MOST_ITERATIONS);
+        return inRange(stored.passes, CAccessCodes::PBKDF2_LEAST_ITERATIONS,
+                       CAccessCodes::PBKDF2_MOST_ITERATIONS);
     const long long most = CAccessCodes::MAX_WORK_FACTOR;
     return inRange(stored.passes, own.passes, most * own.passes) &&
            inRange(stored.memoryKiB, own.memoryKiB, most * own.memoryKiB) &&
@@ -72,8 +76,8 @@ std::string outOfRange(const LEVEL_ENTRY& level, const KEY_WORK_FACTOR& stored, 
     if (stored.algorithm == KeyAlgorithm::Pbkdf2Sha256)
         return FormatText(IDS_KEY_PBKDF2_OUT_OF_RANGE, level.keyName, stored.passes,
                           CAccessCodes::PBKDF2_LEAST_ITERATIONS, CAccessCodes::PBKDF2_MOST_ITERATIONS);
-    return FormatText(IDS_KEY_ARGON2_OUT_OF_RANGE, level.keyName, stored.passes, stored.memoryKiB, stored.lanes,
-                      own.passes, CAccessCodes::MAX_WORK_FACTOR * own.passes, own.memoryKiB,
+    return FormatText(IDS_KEY_ARGON2_OUT_OF_RANGE, level.keyName, stored.passes, stored.memoryKiB,
+                      stored.lanes, own.passes, CAccessCodes::MAX_WORK_FACTOR * own.passes, own.memoryKiB,
                       CAccessCodes::MAX_WORK_FACTOR * own.memoryKiB, CAccessCodes::MAX_LANES);
 }
 
@@ -83,7 +87,10 @@ struct KEY_READING {
     std::string problem;
 };
 
-KEY_READING refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
+KEY_READING refused(std::string problem)
+{
+    return {std::nullopt, std::move(problem)};
+}
 
 // A stored count as an int; none, with the reason, when it is missing or
 // cannot be one.
@@ -310,12 +317,16 @@ KEY_WORK_FACTOR CAccessCodes::StandardWorkFactor()
     return KEY_WORK_FACTOR{KeyAlgorithm::Argon2id, 3, 64 * 1024, 1};
 }
 
-CAccessCodes::CAccessCodes(CSettingsStore& keys, const CKeyDerivation& derivation, const KEY_WORK_FACTOR& work)
+CAccessCodes::CAccessCodes(CSettingsStore& keys, const CKeyDerivation& derivation,
+                           const KEY_WORK_FACTOR& work)
     : m_Keys(keys), m_Derivation(derivation), m_Work(work)
 {
 }
 
-INSTALLED_FILE CAccessCodes::InstallationFile() { return FindInstalledFile("access-codes.ini"); }
+INSTALLED_FILE CAccessCodes::InstallationFile()
+{
+    return FindInstalledFile("access-codes.ini");
+}
 
 bool CAccessCodes::AreSet() const
 {
@@ -399,7 +410,8 @@ bool CAccessCodes::IsAdministratorCode(std::string_view typed) const
     return same;
 }
 
-bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering, std::string_view administrator)
+bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering,
+                            std::string_view administrator)
 {
     const std::array<std::string_view, LEVELS.size()> codes{sales, engineering, administrator};
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -425,8 +437,8 @@ bool CAccessCodes::SetCodes(std::string_view sales, std::string_view engineering
     // who set them; only the owner writes them.
     using std::filesystem::perms;
     std::error_code ec;
-    std::filesystem::permissions(m_Keys.File(),
-                                 perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, ec);
+    std::filesystem::permissions(
+        m_Keys.File(), perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, ec);
     return !ec;
 }
 

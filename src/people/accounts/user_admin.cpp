@@ -1,15 +1,15 @@
 #include "people/accounts/user_admin.h"
 
-#include "people/accounts/listed_names.h"
-#include "people/accounts/stored_details.h"
-#include "people/string_ids.h"
-#include "people/accounts/user_details.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "people/accounts/listed_names.h"
+#include "people/accounts/stored_details.h"
+#include "people/accounts/user_details.h"
+#include "people/string_ids.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "people/accounts/user_details.h"
 
-#include "people/accounts/listed_names.h"
-#include "people/string_ids.h"
 #include "datafiles/user_data_file.h"
 #include "foundation/messages.h"
+#include "people/accounts/listed_names.h"
+#include "people/string_ids.h"
 
 #include <cassert>
 #include <cstddef>

@@ -1,7 +1,5 @@
 #include "people/accounts/user_login.h"
 
-#include "people/accounts/access_codes.h"
-#include "people/string_ids.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/data_file_results.h"
 #include "datafiles/user_data_file.h"
@@ -10,6 +8,8 @@
 #include "foundation/message_sink.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
+#include "people/accounts/access_codes.h"
+#include "people/string_ids.h"
 
 #include <optional>
 

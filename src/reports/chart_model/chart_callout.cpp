@@ -10,7 +10,10 @@
 
 namespace {
 
-bool isCalloutStyle(int style) { return style == CALLOUT_BELOW || style == CALLOUT_ABOVE || style == CALLOUT_LEFT; }
+bool isCalloutStyle(int style)
+{
+    return style == CALLOUT_BELOW || style == CALLOUT_ABOVE || style == CALLOUT_LEFT;
+}
 
 unsigned placementOf(int style)
 {
@@ -103,7 +106,8 @@ GRAPH_OUTLINE BuildCalloutShape(int style, double height, double width, double c
     return below;
 }
 
-CHART_LABEL_BOX CalloutBox(int style, double x, double y, const CALLOUT_MEASURES& measures, double pointerSize)
+CHART_LABEL_BOX CalloutBox(int style, double x, double y, const CALLOUT_MEASURES& measures,
+                           double pointerSize)
 {
     // The pointer's head is twice its length across, and may stand out of a
     // box narrower than that.

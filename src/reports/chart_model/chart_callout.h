@@ -47,7 +47,8 @@ GRAPH_OUTLINE BuildCalloutShape(int style, double height, double width, double p
 // of pointerSize included, as a label's box (chart_labels.h), so that it can
 // be kept clear of what the chart shows. An unknown style is taken as
 // style 0.
-CHART_LABEL_BOX CalloutBox(int style, double x, double y, const CALLOUT_MEASURES& measures, double pointerSize);
+CHART_LABEL_BOX CalloutBox(int style, double x, double y, const CALLOUT_MEASURES& measures,
+                           double pointerSize);
 
 // Draws the callout of the text at the anchor (x, y). Other styles draw
 // nothing.

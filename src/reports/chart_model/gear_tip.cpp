@@ -16,8 +16,8 @@ GEAR_TIP_REMARKS GearTipRemarks(const CConfig& config, Direction direction, int 
     if (transmission.GetAuxRatioCount() > 0) {
         remarks.gear = FormatText(IDS_GEAR_TIP_AUX_RATIO, transmission.GetAuxIndex(direction, index) + 1u);
     } else if (config.GetAxles().GetSpeedCount() >= 2) {
-        const unsigned speed = transmission.GetAxleIndex(direction, index) != 0 ? IDS_HIGH_AXLE_LABEL
-                                                                               : IDS_LOW_AXLE_LABEL;
+        const unsigned speed =
+            transmission.GetAxleIndex(direction, index) != 0 ? IDS_HIGH_AXLE_LABEL : IDS_LOW_AXLE_LABEL;
         remarks.gear = FormatText(IDS_GEAR_TIP_AXLE_SPEED, LoadStringOrThrow(speed).c_str());
     } else if (transmission.IsAutomatic()) {
         const std::uint8_t flags = transmission.GetGearFlags(direction, index);

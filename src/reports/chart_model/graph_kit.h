@@ -46,5 +46,6 @@ public:
     virtual double GetChartHeight() = 0;
     // The outline placed at (x, y), filled in one palette colour and framed
     // in another.
-    virtual void DrawOutline(double x, double y, const GRAPH_OUTLINE& outline, int fillColour, int frameColour) = 0;
+    virtual void DrawOutline(double x, double y, const GRAPH_OUTLINE& outline, int fillColour,
+                             int frameColour) = 0;
 };

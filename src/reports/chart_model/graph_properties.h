@@ -106,10 +106,10 @@ struct GRAPH_PROPERTIES {
     CGraph2dRealArray GraphData;
     // x values of line charts: one row per set, or row 0 for every set.
     CGraph2dRealArray XPosData;
-    CGraphStringArray LabelText;        // per point: the x labels of bar charts
-    CGraph2dStringArray DataLabelText;  // per set and point: a text over the bar
+    CGraphStringArray LabelText;       // per point: the x labels of bar charts
+    CGraph2dStringArray DataLabelText; // per set and point: a text over the bar
     CGraphStringArray LegendText;
-    CGraphStringArray ZLabelText;       // per set: the depth labels of a 3-D bar chart
+    CGraphStringArray ZLabelText; // per set: the depth labels of a 3-D bar chart
 
     // A set's colour beyond the end of ColorData is the set's default one;
     // its pattern beyond the end of PatternData is 0.

@@ -125,7 +125,8 @@ std::vector<BAR_VALUE_LABEL> PlaceBarValueLabels(const GRAPH_PROPERTIES& graph, 
             const double left = point - 0.3 + (stacked ? 0.0 : set * share);
             const double x = plot.MapX(left + share / 2.0);
             const double low = mapY(std::min(bottom, top));
-            bars.push_back({x, low, plot.MapX(left + share) - plot.MapX(left), mapY(std::max(bottom, top)) - low});
+            bars.push_back(
+                {x, low, plot.MapX(left + share) - plot.MapX(left), mapY(std::max(bottom, top)) - low});
             const std::string& text = graph.DataLabelText.Row(s)[p];
             if (text.empty())
                 continue;

@@ -1,15 +1,15 @@
 #include "reports/charts/acceleration_graph.h"
 
 #include "documents/config_doc.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/acceleration_table.h"
 #include "performance/string_ids.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/chart_model/readable_labels.h"
 #include "reports/string_ids.h"
 #include "simulation/string_ids.h"
-#include "reports/chart_model/readable_labels.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 
@@ -90,8 +90,8 @@ void DrawAccelerationLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int large
         double h, o, bh, bw;
     };
     const auto measure = [&] {
-        const double widest =
-            std::max(kit.GetTextWidth(speed.text, CHART_TEXT_LEFT), kit.GetTextWidth(distance.text, CHART_TEXT_LEFT));
+        const double widest = std::max(kit.GetTextWidth(speed.text, CHART_TEXT_LEFT),
+                                       kit.GetTextWidth(distance.text, CHART_TEXT_LEFT));
         const double h = kit.GetTextHeight("O", CHART_TEXT_LEFT);
         const double o = kit.GetTextWidth("O", CHART_TEXT_LEFT);
         return MEASURES{h, o, 2.75 * h, widest + 2.0 * o + h};
@@ -122,8 +122,8 @@ void DrawAccelerationLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int large
         const int pieces = entry.patterned ? 3 : 1;
         const int piece = pieces == 1 ? length : length / (2 * pieces - 1);
         for (int k = 0; k < pieces; ++k)
-            kit.DrawLine(from + 2 * k * piece, sampleY, from + 2 * k * piece + piece, sampleY, CHART_LINE_SAMPLE,
-                         entry.colour);
+            kit.DrawLine(from + 2 * k * piece, sampleY, from + 2 * k * piece + piece, sampleY,
+                         CHART_LINE_SAMPLE, entry.colour);
         kit.DrawText(static_cast<int>(x + m.o + m.h), static_cast<int>(base), entry.text, CHART_TEXT_LEFT, 0);
     }
 }

@@ -23,7 +23,8 @@ struct ACCELERATION_LEGEND_ENTRY {
 // the plot's lower right corner, its text as large as fits in 35 % of the
 // plot's height and 30 % of its width, but not above largestScale percent.
 void DrawAccelerationLegend(CChartKit& kit, const PLOT_GEOMETRY& plot, int largestScale,
-                            const ACCELERATION_LEGEND_ENTRY& speed, const ACCELERATION_LEGEND_ENTRY& distance);
+                            const ACCELERATION_LEGEND_ENTRY& speed,
+                            const ACCELERATION_LEGEND_ENTRY& distance);
 
 class CAccelerationGraph : public CTorvaneGraph {
 public:

@@ -41,7 +41,10 @@ int setColour(const GRAPH_PROPERTIES& properties, int set)
     return index < properties.ColorData.Size() ? properties.ColorData[index] : DefaultSetColour(index);
 }
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
 
 QString valueLabel(double value)
 {
@@ -144,7 +147,8 @@ BAR3D_LAYOUT layOutBars(const GRAPH_PROPERTIES& properties, QSizeF size, double 
     double top = 0.0;
     for (int set = 0; set < sets; ++set) {
         for (int point = 0; point < points; ++point)
-            top = std::max(top, properties.GraphData.Get(static_cast<std::size_t>(set), static_cast<std::size_t>(point)));
+            top = std::max(top, properties.GraphData.Get(static_cast<std::size_t>(set),
+                                                         static_cast<std::size_t>(point)));
     }
     layout.yStep = niceStep(top);
     const double yMax = top > 0.0 ? std::ceil(top / layout.yStep) * layout.yStep : 1.0;
@@ -153,12 +157,14 @@ BAR3D_LAYOUT layOutBars(const GRAPH_PROPERTIES& properties, QSizeF size, double 
     const QFontMetricsF titles(chartFont(properties, 1));
     double widestZ = 0.0;
     for (int set = 0; set < sets; ++set)
-        widestZ = std::max(widestZ, labels.horizontalAdvance(text(properties.ZLabelText[static_cast<std::size_t>(set)])));
+        widestZ = std::max(
+            widestZ, labels.horizontalAdvance(text(properties.ZLabelText[static_cast<std::size_t>(set)])));
     const double left = MARGIN + titles.height() + labels.horizontalAdvance(QStringLiteral("00000")) + 6.0;
     const double bottom = MARGIN + titles.height() + labels.height() + 6.0;
     const double depthTitle = properties.RightTitle.empty() ? 0.0 : titles.height() + 4.0;
     const double right = MARGIN + widestZ + 6.0 + depthTitle + extra;
-    const double topMargin = MARGIN + (properties.GraphTitle.empty() ? 0.0 : chartFont(properties, 0).pointSizeF() * 2.0);
+    const double topMargin =
+        MARGIN + (properties.GraphTitle.empty() ? 0.0 : chartFont(properties, 0).pointSizeF() * 2.0);
     const double width = std::max(10.0, size.width() - left - right);
     const double height = std::max(10.0, size.height() - bottom - topMargin);
 
@@ -186,20 +192,22 @@ BAR3D_LAYOUT layOutBars(const GRAPH_PROPERTIES& properties, QSizeF size, double 
 
     const double column = layout.plot.width / points;
     // A gap in percent of the bar: 50 leaves bars of two thirds of their room.
-    const double barWidth = properties.True3DXGap > 0 ? column * 100.0 / (100.0 + properties.True3DXGap) : column * 0.6;
+    const double barWidth =
+        properties.True3DXGap > 0 ? column * 100.0 / (100.0 + properties.True3DXGap) : column * 0.6;
     const double depthShare = properties.True3DZGap > 0 ? 100.0 / (100.0 + properties.True3DZGap) : 0.6;
     layout.barDepth = QPointF(layout.depthX / sets * depthShare, -layout.depthY / sets * depthShare);
     for (int set = sets - 1; set >= 0; --set) {
         const double dx = layout.depthX * set / sets;
         const double dy = layout.depthY * set / sets;
         for (int point = 0; point < points; ++point) {
-            const double value = std::max(0.0, properties.GraphData.Get(static_cast<std::size_t>(set), static_cast<std::size_t>(point)));
+            const double value = std::max(0.0, properties.GraphData.Get(static_cast<std::size_t>(set),
+                                                                        static_cast<std::size_t>(point)));
             const double h = value / yMax * layout.plot.height;
             const double x = left + dx + (point + 0.5) * column - barWidth / 2.0;
             const double base = size.height() - bottom - dy;
             const QRectF front(x, base - h, barWidth, h);
             const QPointF shift = layout.barDepth;
-            const QPolygonF outline{front.bottomLeft(),         front.topLeft(),
+            const QPolygonF outline{front.bottomLeft(),          front.topLeft(),
                                     front.topLeft() + shift,     front.topRight() + shift,
                                     front.bottomRight() + shift, front.bottomRight()};
             layout.bars.push_back({set, point, front, outline});
@@ -278,7 +286,8 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
                          Qt::AlignRight | Qt::AlignVCenter, label);
     }
     painter.setPen(QPen(GraphColour(0), 1.0));
-    painter.drawLine(QPointF(plot.left, height - plot.bottom), QPointF(plot.left, height - plot.bottom - plot.height));
+    painter.drawLine(QPointF(plot.left, height - plot.bottom),
+                     QPointF(plot.left, height - plot.bottom - plot.height));
 
     for (const BAR3D_LAYOUT::BAR& bar : layout.bars) {
         const auto set = static_cast<std::size_t>(bar.set);
@@ -291,9 +300,11 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
         painter.setPen(QPen(outlined ? QColor(Qt::black) : colour.darker(160), 0.8));
         const QPointF shift = layout.barDepth;
         painter.setBrush(outlined ? QColor(235, 235, 235) : colour.lighter(130));
-        painter.drawPolygon(QPolygonF{front.topLeft(), front.topRight(), front.topRight() + shift, front.topLeft() + shift});
+        painter.drawPolygon(
+            QPolygonF{front.topLeft(), front.topRight(), front.topRight() + shift, front.topLeft() + shift});
         painter.setBrush(outlined ? QColor(150, 150, 150) : colour.darker(130));
-        painter.drawPolygon(QPolygonF{front.topRight(), front.bottomRight(), front.bottomRight() + shift, front.topRight() + shift});
+        painter.drawPolygon(QPolygonF{front.topRight(), front.bottomRight(), front.bottomRight() + shift,
+                                      front.topRight() + shift});
         if (outlined) {
             painter.setBrush(Qt::white);
             painter.drawRect(front);
@@ -338,8 +349,9 @@ void PaintBar3D(QPainter& painter, const GRAPH_PROPERTIES& properties, const BAR
     painter.restore();
     if (!properties.GraphTitle.empty()) {
         painter.setFont(chartFont(properties, 0));
-        painter.drawText(QRectF(0.0, MARGIN / 2.0, layout.size.width(), QFontMetricsF(painter.font()).height()),
-                         Qt::AlignCenter, text(properties.GraphTitle));
+        painter.drawText(
+            QRectF(0.0, MARGIN / 2.0, layout.size.width(), QFontMetricsF(painter.font()).height()),
+            Qt::AlignCenter, text(properties.GraphTitle));
     }
     painter.restore();
 }

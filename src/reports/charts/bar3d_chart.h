@@ -28,11 +28,11 @@ struct BAR3D_LAYOUT {
     double depthX = 0.0; // how far back and up the last set stands
     double depthY = 0.0;
     double yStep = 1.0; // between the labelled values of the y axis
-    QPointF barDepth; // from a bar's front face to its back one, in pixels
+    QPointF barDepth;   // from a bar's front face to its back one, in pixels
     struct BAR {
         int set = 0;
         int point = 0;
-        QRectF front; // in pixels
+        QRectF front;      // in pixels
         QPolygonF outline; // front, top and side as seen
     };
     std::vector<BAR> bars; // back to front, as painted

@@ -68,4 +68,7 @@ Qt::BrushStyle GraphHatch(int pattern)
     }
 }
 
-QBrush GraphFill(int colour, int pattern) { return QBrush(GraphColour(colour), GraphHatch(pattern)); }
+QBrush GraphFill(int colour, int pattern)
+{
+    return QBrush(GraphColour(colour), GraphHatch(pattern));
+}

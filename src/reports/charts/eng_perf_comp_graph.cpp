@@ -1,7 +1,6 @@
 #include "reports/charts/eng_perf_comp_graph.h"
 
 #include "documents/config_comp_doc.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
@@ -11,6 +10,7 @@
 #include "reports/charts/line_legend.h"
 #include "reports/string_ids.h"
 #include "reports/tables/engine_power_table.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "reports/charts/fuel_econ_graph.h"
 
 #include "documents/config_doc.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/fuel_econ_table.h"
@@ -10,6 +9,7 @@
 #include "reports/chart_model/graph_kit.h"
 #include "reports/charts/line_legend.h"
 #include "reports/string_ids.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <vector>

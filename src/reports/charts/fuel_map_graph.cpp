@@ -1,7 +1,6 @@
 #include "reports/charts/fuel_map_graph.h"
 
 #include "documents/config_doc.h"
-#include "uikit/wait_cursor.h"
 #include "documents/string_ids.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
@@ -9,6 +8,7 @@
 #include "reports/charts/line_legend.h"
 #include "reports/string_ids.h"
 #include "reports/tables/fuel_map_table.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <array>

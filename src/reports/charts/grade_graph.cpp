@@ -1,7 +1,6 @@
 #include "reports/charts/grade_graph.h"
 
 #include "documents/config_doc.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
@@ -11,11 +10,12 @@
 #include "performance/grade_table.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
-#include "reports/charts/acceleration_graph.h"
 #include "reports/chart_model/gear_tip.h"
 #include "reports/chart_model/graph_kit.h"
-#include "reports/string_ids.h"
 #include "reports/chart_model/readable_labels.h"
+#include "reports/charts/acceleration_graph.h"
+#include "reports/string_ids.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +34,14 @@ constexpr int CRUISE_COLOUR = 10;
 constexpr double HIGH_BAR_WIDTH = 0.3;
 
 // [v] and |v| of the chart units: rounded, and cut.
-int rounded(double v) { return static_cast<int>(v + 0.5); }
-int cut(double v) { return static_cast<int>(v); }
+int rounded(double v)
+{
+    return static_cast<int>(v + 0.5);
+}
+int cut(double v)
+{
+    return static_cast<int>(v);
+}
 
 } // namespace
 
@@ -136,8 +142,9 @@ std::string GradeHotSpotText(const CConfig& config, int point, int set, double v
     const unsigned gear = config.GetTransmission().GetTransGearIndex(direction, index) + 1u;
     const double reduction = GetTotalReduction(config.GetTransmission(), config.GetAxles(), direction, index);
 
-    std::string text = FormatText(IDS_GEAR_TIP_DIRECTION,
-                                  LoadStringOrThrow(isForward ? IDS_FORWARD_WORD : IDS_REVERSE_WORD).c_str(), gear);
+    std::string text =
+        FormatText(IDS_GEAR_TIP_DIRECTION,
+                   LoadStringOrThrow(isForward ? IDS_FORWARD_WORD : IDS_REVERSE_WORD).c_str(), gear);
     text += FormatText(IDS_GEAR_TIP_REMARK, remarks.gear.c_str());
     if (cruise && set > 0 && isForward && step >= forward - 2) {
         const double increment = increments[static_cast<std::size_t>(step - forward + 2)];
@@ -257,8 +264,8 @@ int CGradeGraph::OnHotSpot(CTorvaneDoc* document, long hit)
     const int set = static_cast<int>((hit >> 16) & 0xFFFF);
     const std::string text =
         GradeHotSpotText(configDoc->GetConfig(), point, set,
-                         GraphData.Get(static_cast<std::size_t>(set), static_cast<std::size_t>(point)), m_bCruise,
-                         m_CruiseIncrement);
+                         GraphData.Get(static_cast<std::size_t>(set), static_cast<std::size_t>(point)),
+                         m_bCruise, m_CruiseIncrement);
     if (!text.empty())
         ShowMessage(text, MB_OK | MB_ICONINFORMATION);
     return 0;

@@ -1,7 +1,7 @@
 #include "reports/charts/graph.h"
 
-#include "uikit/painter_canvas.h"
 #include "reports/charts/graph_window.h"
+#include "uikit/painter_canvas.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,7 +10,10 @@
 
 CGraph::CGraph() = default;
 
-CGraph::~CGraph() { DestroyWindow(); }
+CGraph::~CGraph()
+{
+    DestroyWindow();
+}
 
 void CGraph::Create(QWidget* parent, const QRect& rect, bool visible)
 {
@@ -28,7 +31,10 @@ void CGraph::DestroyWindow()
     m_Plot = PLOT_GEOMETRY();
 }
 
-QWidget* CGraph::GetWindow() const { return m_pWindow.data(); }
+QWidget* CGraph::GetWindow() const
+{
+    return m_pWindow.data();
+}
 
 int CGraph::SetDrawMode(short mode)
 {
@@ -86,7 +92,10 @@ void CGraph::HotSpot(int set, int point)
 
 void CGraph::OnGraphPaint(CGraphKit&) {}
 
-std::optional<CHART_OVERLAY_BOX> CGraph::BoxOverBars(CGraphKit&) { return std::nullopt; }
+std::optional<CHART_OVERLAY_BOX> CGraph::BoxOverBars(CGraphKit&)
+{
+    return std::nullopt;
+}
 
 bool CGraph::FitToSize(CGraphKit&)
 {

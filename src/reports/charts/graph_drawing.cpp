@@ -63,7 +63,10 @@ double CGraphPaintKit::GetTextWidth(const std::string& text, unsigned)
     return QFontMetricsF(m_Font).horizontalAdvance(QString::fromStdString(text));
 }
 
-double CGraphPaintKit::GetTextHeight(const std::string&, unsigned) { return QFontMetricsF(m_Font).height(); }
+double CGraphPaintKit::GetTextHeight(const std::string&, unsigned)
+{
+    return QFontMetricsF(m_Font).height();
+}
 
 void CGraphPaintKit::DrawBox(int x, int y, int width, int height, int style, int colour)
 {
@@ -99,11 +102,13 @@ void CGraphPaintKit::DrawTextIn(double x, double y, const QString& text, unsigne
     item.text = text;
     item.font = font;
     item.pen = QPen(colour);
-    item.textRect = PlaceText(toPixels(x, y), QSizeF(metrics.horizontalAdvance(text), metrics.height()), flags);
+    item.textRect =
+        PlaceText(toPixels(x, y), QSizeF(metrics.horizontalAdvance(text), metrics.height()), flags);
     m_Drawing.Add(std::move(item));
 }
 
-void CGraphPaintKit::DrawOutline(double x, double y, const GRAPH_OUTLINE& outline, int fillColour, int frameColour)
+void CGraphPaintKit::DrawOutline(double x, double y, const GRAPH_OUTLINE& outline, int fillColour,
+                                 int frameColour)
 {
     CGraphDrawing::ITEM item;
     QPolygonF polygon;

@@ -53,10 +53,12 @@ public:
     void DrawText(int x, int y, const std::string& text, unsigned flags, int colour) override;
     double GetChartWidth() override { return m_Size.width(); }
     double GetChartHeight() override { return m_Size.height(); }
-    void DrawOutline(double x, double y, const GRAPH_OUTLINE& outline, int fillColour, int frameColour) override;
+    void DrawOutline(double x, double y, const GRAPH_OUTLINE& outline, int fillColour,
+                     int frameColour) override;
 
     // A text in a given font and colour (the renderer's own labels).
-    void DrawTextIn(double x, double y, const QString& text, unsigned flags, const QFont& font, const QColor& colour);
+    void DrawTextIn(double x, double y, const QString& text, unsigned flags, const QFont& font,
+                    const QColor& colour);
 
 private:
     QPointF toPixels(double x, double y) const { return {x, m_Size.height() - y}; }

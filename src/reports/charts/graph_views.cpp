@@ -1,5 +1,6 @@
 #include "reports/charts/graph_views.h"
 
+#include "foundation/string_table.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/eng_perf_comp_graph.h"
 #include "reports/charts/fuel_econ_graph.h"
@@ -13,7 +14,6 @@
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/charts/start_graph.h"
 #include "reports/charts/vehicle_power_graph.h"
-#include "foundation/string_table.h"
 #include "reports/string_ids.h"
 
 #include <QCoreApplication>
@@ -130,13 +130,17 @@ std::string CSimView::GetViewTitle() const
     return QCoreApplication::translate("ViewTitle", "Distance vs Speed and Altitude").toStdString();
 }
 
-CSimHist::CSimHist(CTorvaneDoc& document, std::unique_ptr<CSimHistGraph> graph, std::string title, QWidget* parent)
+CSimHist::CSimHist(CTorvaneDoc& document, std::unique_ptr<CSimHistGraph> graph, std::string title,
+                   QWidget* parent)
     : CReportView(document, parent), m_Title(std::move(title))
 {
     SetGraph(std::move(graph));
 }
 
-std::string CSimHist::GetViewTitle() const { return m_Title; }
+std::string CSimHist::GetViewTitle() const
+{
+    return m_Title;
+}
 
 CTimeHist::CTimeHist(CTorvaneDoc& document, QWidget* parent)
     : CSimHist(document, std::make_unique<CTimeHistGraph>(),
@@ -145,7 +149,8 @@ CTimeHist::CTimeHist(CTorvaneDoc& document, QWidget* parent)
 }
 
 CSpeedHist::CSpeedHist(CTorvaneDoc& document, QWidget* parent)
-    : CSimHist(document, std::make_unique<CSpeedHistGraph>(), LoadStringOrThrow(IDS_SPEED_RPM_BANDS_TITLE), parent)
+    : CSimHist(document, std::make_unique<CSpeedHistGraph>(), LoadStringOrThrow(IDS_SPEED_RPM_BANDS_TITLE),
+               parent)
 {
 }
 

@@ -34,7 +34,10 @@ public:
         m_Bounds = bounds;
         update();
     }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override { m_Drawing.Paint(*painter); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        m_Drawing.Paint(*painter);
+    }
 
 private:
     const CGraphDrawing& m_Drawing;
@@ -73,7 +76,10 @@ CGraphWindow::~CGraphWindow()
         m_pGraph->m_Plot = PLOT_GEOMETRY();
 }
 
-bool CGraphWindow::isBar3D() const { return m_pGraph->GraphType == GRAPH_BAR_3D; }
+bool CGraphWindow::isBar3D() const
+{
+    return m_pGraph->GraphType == GRAPH_BAR_3D;
+}
 
 QFont CGraphWindow::textFont(std::size_t role) const
 {
@@ -148,9 +154,11 @@ void CGraphWindow::afterLayout()
         if (graph.GraphType == GRAPH_BAR && plot.HasRanges()) {
             const QFont font = textFont(2);
             const QFontMetricsF metrics(font);
-            const auto width = [&metrics](const std::string& label) { return metrics.horizontalAdvance(text(label)); };
-            for (const BAR_VALUE_LABEL& label :
-                 PlaceBarValueLabels(graph, plot, width, metrics.height(), metrics.horizontalAdvance('0') / 2.0))
+            const auto width = [&metrics](const std::string& label) {
+                return metrics.horizontalAdvance(text(label));
+            };
+            for (const BAR_VALUE_LABEL& label : PlaceBarValueLabels(graph, plot, width, metrics.height(),
+                                                                    metrics.horizontalAdvance('0') / 2.0))
                 kit.DrawTextIn(label.x, label.y, text(label.text), CHART_TEXT_ABOVE, font, Qt::black);
         }
         if (graph.GraphType == GRAPH_BAR && plot.HasRanges())

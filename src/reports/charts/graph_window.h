@@ -83,10 +83,10 @@ private:
     BAR3D_LAYOUT m_Bar3D;
     bool m_Shown = false; // drawn with data (not cleared)
     bool m_InLayout = false;
-    QStringList m_CategoryLabels; // the bars' labels, drawn by afterLayout
+    QStringList m_CategoryLabels;                          // the bars' labels, drawn by afterLayout
     std::vector<std::pair<QString, double>> m_PointLabels; // a line chart's point labels and their x
-    bool m_YScaled = false;            // a bar chart's value axis scaled to its data
-    double m_YMin = 0.0;               // ... and its range and ticks as the data gave them
+    bool m_YScaled = false;                                // a bar chart's value axis scaled to its data
+    double m_YMin = 0.0; // ... and its range and ticks as the data gave them
     double m_YMax = 0.0;
     int m_YTicks = 0;
 };

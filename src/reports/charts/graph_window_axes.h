@@ -36,7 +36,8 @@ inline int labelDecimals(double min, double max, int intervals)
     // As many decimals as the step needs, but no more than show it to three
     // significant digits: an axis that ends at a measured value (a route's
     // length) would otherwise label every tick with four decimals.
-    const int mostDecimals = step > 0.0 ? std::clamp(2 - static_cast<int>(std::floor(std::log10(step))), 0, 4) : 0;
+    const int mostDecimals =
+        step > 0.0 ? std::clamp(2 - static_cast<int>(std::floor(std::log10(step))), 0, 4) : 0;
     int decimals = 0;
     while (decimals < mostDecimals) {
         const double scaled = step * std::pow(10.0, decimals);

@@ -84,7 +84,8 @@ void CGraphWindow::buildChart()
         m_Chart->setPlotAreaBackgroundBrush(GraphColour(m_pGraph->Background[1]));
     const double line = QFontMetricsF(textFont(3)).height();
     m_Chart->setMargins(QMargins(6, 6 + static_cast<int>(line * std::max<short>(0, m_pGraph->LabelRoomAbove)),
-                                 6 + static_cast<int>(line * std::max<short>(0, m_pGraph->LabelRoomRight)), 6));
+                                 6 + static_cast<int>(line * std::max<short>(0, m_pGraph->LabelRoomRight)),
+                                 6));
     m_Chart->setTitleFont(textFont(0));
     m_Chart->setTitle(text(m_pGraph->GraphTitle));
     if (m_pGraph->GraphType == GRAPH_BAR)
@@ -207,7 +208,8 @@ void CGraphWindow::buildLineChart()
         auto* series = new QLineSeries();
         for (std::size_t point = 0; point < points; ++point)
             series->append(overlayXOf(set, point), graph.OverlayData.Get(set, point));
-        const int colour = set < graph.OverlayColor.Size() ? graph.OverlayColor[set] : DefaultSetColour(sets + set);
+        const int colour =
+            set < graph.OverlayColor.Size() ? graph.OverlayColor[set] : DefaultSetColour(sets + set);
         series->setPen(pen(colour, graph.OverlayThickLines != 0, graph.OverlayPatternedLines != 0,
                            graph.OverlayPattern[set]));
         m_Chart->addSeries(series);
@@ -255,7 +257,8 @@ void CGraphWindow::addLimitBand()
     QColor fill = GraphColour(colour);
     if (graph.LimitFillPattern == 0)
         fill.setAlpha(90);
-    band->setBrush(QBrush(fill, graph.LimitFillPattern == 0 ? Qt::SolidPattern : GraphHatch(graph.LimitFillPattern)));
+    band->setBrush(
+        QBrush(fill, graph.LimitFillPattern == 0 ? Qt::SolidPattern : GraphHatch(graph.LimitFillPattern)));
     band->setPen(QPen(GraphColour(colour), 1.0));
     m_Chart->addSeries(band);
     band->attachAxis(axisX);
@@ -292,7 +295,8 @@ void CGraphWindow::buildBarChart()
             bars->setPen(QPen(colour == 0 ? QColor(Qt::black) : GraphColour(colour).darker(140), 1.0));
         }
         const int index = static_cast<int>(set);
-        QObject::connect(bars, &QBarSet::clicked, this, [this, index](int point) { m_pGraph->HotSpot(index, point); });
+        QObject::connect(bars, &QBarSet::clicked, this,
+                         [this, index](int point) { m_pGraph->HotSpot(index, point); });
         series->append(bars);
     }
 

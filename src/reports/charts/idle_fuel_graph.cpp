@@ -1,18 +1,18 @@
 #include "reports/charts/idle_fuel_graph.h"
 
-#include "uikit/torvane_doc.h"
-#include "uikit/wait_cursor.h"
+#include "documents/sim_results_source.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/result_frame.h"
 #include "reports/chart_model/chart_callout.h"
 #include "reports/chart_model/graph_kit.h"
-#include "documents/sim_results_source.h"
 #include "reports/string_ids.h"
 #include "simulation/idle_data.h"
 #include "simulation/sim_data.h"
 #include "simulation/string_ids.h"
+#include "uikit/torvane_doc.h"
+#include "uikit/wait_cursor.h"
 
 namespace {
 
@@ -125,4 +125,7 @@ void CIdleFuelGraph::DrawTripIdle(CGraphKit& kit)
         DrawChartCallout(kit, CALLOUT_ABOVE, at, plot.bottom + plot.height, GetTripMarkerText());
 }
 
-void CIdleFuelGraph::OnGraphPaint(CGraphKit& kit) { DrawTripIdle(kit); }
+void CIdleFuelGraph::OnGraphPaint(CGraphKit& kit)
+{
+    DrawTripIdle(kit);
+}

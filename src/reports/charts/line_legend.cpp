@@ -1,9 +1,9 @@
 #include "reports/charts/line_legend.h"
 
 #include "performance/chart_kit.h"
-#include "reports/charts/acceleration_graph.h"
 #include "reports/chart_model/graph_kit.h"
 #include "reports/chart_model/readable_labels.h"
+#include "reports/charts/acceleration_graph.h"
 
 #include <algorithm>
 

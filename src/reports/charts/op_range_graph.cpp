@@ -1,7 +1,6 @@
 #include "reports/charts/op_range_graph.h"
 
 #include "documents/config_doc.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
@@ -11,6 +10,7 @@
 #include "performance/string_ids.h"
 #include "reports/chart_model/gear_tip.h"
 #include "reports/string_ids.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +46,8 @@ std::string OpRangeHotSpotText(const CConfig& config, int point, double lowSpeed
     text += FormatText(IDS_GEAR_TIP_REMARK, remarks.gear.c_str());
     text += FormatText(IDS_RANGE_TIP_SHIFT_SPEED, shiftSpeed, speedLabel.c_str());
     text += FormatText(IDS_RANGE_TIP_LOW_SPEED, lowLabel.c_str(), lowSpeed, speedLabel.c_str());
-    text += FormatText(IDS_RANGE_TIP_REDUCTION,
-                       GetTotalReduction(config.GetTransmission(), config.GetAxles(), Direction::Forward, index));
+    text += FormatText(IDS_RANGE_TIP_REDUCTION, GetTotalReduction(config.GetTransmission(), config.GetAxles(),
+                                                                  Direction::Forward, index));
     text += remarks.closing;
     return text;
 }
@@ -69,7 +69,8 @@ void COpRangeGraph::FillData(CTorvaneDoc* document)
     if (!configDoc)
         return;
     CWaitCursor wait;
-    auto* table = dynamic_cast<COpRangeTable*>(configDoc->GetResults().GetResultTable(RESULT_OPERATING_RANGE));
+    auto* table =
+        dynamic_cast<COpRangeTable*>(configDoc->GetResults().GetResultTable(RESULT_OPERATING_RANGE));
     if (!table)
         return;
     table->ConvertUnits();

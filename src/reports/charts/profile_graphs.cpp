@@ -1,16 +1,16 @@
 #include "reports/charts/profile_graphs.h"
 
 #include "documents/journey_doc.h"
-#include "uikit/wait_cursor.h"
+#include "documents/sim_results_source.h"
 #include "foundation/numeric.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
-#include "documents/sim_results_source.h"
 #include "reports/string_ids.h"
 #include "simulation/route_eng.h"
 #include "simulation/sim_data.h"
+#include "uikit/wait_cursor.h"
 
 #include <QCoreApplication>
 
@@ -96,7 +96,10 @@ double ProfileAltitudeCeiling(double highestAltitude, bool metric)
     return std::ceil(highestAltitude / step) * step;
 }
 
-void CRouteGraph::CreateGraph(QWidget* parent, const QRect& rect) { createProfileGraph(*this, parent, rect); }
+void CRouteGraph::CreateGraph(QWidget* parent, const QRect& rect)
+{
+    createProfileGraph(*this, parent, rect);
+}
 
 void CRouteGraph::FillData(CTorvaneDoc* document)
 {
@@ -114,7 +117,10 @@ void CRouteGraph::FillData(CTorvaneDoc* document)
     fillProfile(*this, route, true, units);
 }
 
-void CSimGraph::CreateGraph(QWidget* parent, const QRect& rect) { createProfileGraph(*this, parent, rect); }
+void CSimGraph::CreateGraph(QWidget* parent, const QRect& rect)
+{
+    createProfileGraph(*this, parent, rect);
+}
 
 void CSimGraph::FillData(CTorvaneDoc* document)
 {

@@ -1,14 +1,14 @@
 #include "reports/charts/report_view.h"
 
-#include "uikit/command_ids.h"
+#include "documents/app_host.h"
 #include "documents/config_comp_doc.h"
 #include "documents/config_doc.h"
 #include "documents/journey_doc.h"
-#include "documents/app_host.h"
+#include "documents/sim_results_source.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
-#include "documents/sim_results_source.h"
 #include "reports/charts/torvane_graph.h"
+#include "uikit/command_ids.h"
 
 #include <QMdiSubWindow>
 #include <QResizeEvent>
@@ -25,7 +25,10 @@ CReportView::~CReportView()
     m_pGraph.reset();
 }
 
-void CReportView::SetGraph(std::unique_ptr<CTorvaneGraph> graph) { m_pGraph = std::move(graph); }
+void CReportView::SetGraph(std::unique_ptr<CTorvaneGraph> graph)
+{
+    m_pGraph = std::move(graph);
+}
 
 bool CReportView::HasChartData(const CTorvaneDoc* document)
 {
@@ -120,9 +123,15 @@ void CReportView::resizeEvent(QResizeEvent* event)
         window->setGeometry(0, 0, event->size().width(), event->size().height());
 }
 
-long CReportView::OnGraphMessage(long hit) { return m_pGraph ? m_pGraph->OnHotSpot(GetDocument(), hit) : 0; }
+long CReportView::OnGraphMessage(long hit)
+{
+    return m_pGraph ? m_pGraph->OnHotSpot(GetDocument(), hit) : 0;
+}
 
-bool CReportView::IsCommandEnabled(int id) const { return id == ID_EDIT_COPY; }
+bool CReportView::IsCommandEnabled(int id) const
+{
+    return id == ID_EDIT_COPY;
+}
 
 void CReportView::OnCommand(int id)
 {

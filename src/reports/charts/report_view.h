@@ -9,8 +9,8 @@
 //
 // A graph view derives from it, makes its chart in its constructor
 // (SetGraph) and names its title.
-#include "uikit/document_view.h"
 #include "reports/charts/graph.h"
+#include "uikit/document_view.h"
 
 #include <QString>
 
@@ -76,5 +76,4 @@ private:
     std::unique_ptr<CTorvaneGraph> m_pGraph;
     bool m_bRefreshPending = false;
     std::string m_FillError; // the text of the last failed fill, told once
-
 };

@@ -1,7 +1,6 @@
 #include "reports/charts/shift_graph.h"
 
 #include "documents/config_doc.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "model/config.h"
@@ -13,6 +12,7 @@
 #include "reports/chart_model/readable_labels.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,4 +212,7 @@ void CShiftGraph::DrawLabels(CGraphKit& kit)
         DrawChartCallout(kit, CALLOUT_LEFT, x, y, callout);
 }
 
-void CShiftGraph::OnGraphPaint(CGraphKit& kit) { DrawLabels(kit); }
+void CShiftGraph::OnGraphPaint(CGraphKit& kit)
+{
+    DrawLabels(kit);
+}

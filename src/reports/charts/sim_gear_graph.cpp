@@ -1,18 +1,18 @@
 #include "reports/charts/sim_gear_graph.h"
 
-#include "uikit/torvane_doc.h"
+#include "documents/sim_results_source.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/string_ids.h"
 #include "reports/chart_model/gear_tip.h"
-#include "reports/charts/grade_graph.h"
 #include "reports/chart_model/graph_kit.h"
-#include "documents/sim_results_source.h"
+#include "reports/charts/grade_graph.h"
 #include "reports/string_ids.h"
 #include "simulation/gear_summary.h"
 #include "simulation/sim_data.h"
+#include "uikit/torvane_doc.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,7 +44,9 @@ std::string GearHotSpotText(const CConfig* config, int rows, int point, int set,
     unsigned gear = static_cast<unsigned>(point) + 1u;
     if (config) {
         detail = GearTipRemarks(*config, Direction::Forward, point).gear;
-        gear = config->GetTransmission().GetTransGearIndex(Direction::Forward, static_cast<std::uint8_t>(point)) + 1u;
+        gear = config->GetTransmission().GetTransGearIndex(Direction::Forward,
+                                                           static_cast<std::uint8_t>(point)) +
+               1u;
     }
     std::string text = FormatText(IDS_GEAR_TIP_DIRECTION, LoadStringOrThrow(IDS_FORWARD_WORD).c_str(), gear);
     text += FormatText(IDS_GEAR_TIP_REMARK, detail.c_str());
@@ -123,7 +125,8 @@ void CSimGearGraph::DrawLegend(CChartKit& kit)
     // Most of a trip is driven in the top gears, at the right: the legend
     // takes the upper left.
     // "Distance" on the top line: the entries are the sets in reverse.
-    const std::vector<std::string> entries{LoadStringOrThrow(IDS_DISTANCE_LEGEND), LoadStringOrThrow(IDS_TIME_HEADING)};
+    const std::vector<std::string> entries{LoadStringOrThrow(IDS_DISTANCE_LEGEND),
+                                           LoadStringOrThrow(IDS_TIME_HEADING)};
     CGraphIntArray colours{ColorData[1], ColorData[0]};
     CGraphIntArray patterns = PatternData;
     if (PatternData.Size() == 2)
@@ -131,4 +134,7 @@ void CSimGearGraph::DrawLegend(CChartKit& kit)
     DrawGradeLegend(kit, plot, FontSize[1], entries, patterns, colours, true);
 }
 
-void CSimGearGraph::OnGraphPaint(CGraphKit& kit) { DrawLegend(kit); }
+void CSimGearGraph::OnGraphPaint(CGraphKit& kit)
+{
+    DrawLegend(kit);
+}

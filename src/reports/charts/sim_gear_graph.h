@@ -17,7 +17,8 @@ class CGearSummary;
 // filled from a summary of rows rows, the run's configuration config (none:
 // the gear numbered by its place, without a detail line) and the bar's
 // time and distance shares. Empty outside the chart.
-std::string GearHotSpotText(const CConfig* config, int rows, int point, int set, double time, double distance);
+std::string GearHotSpotText(const CConfig* config, int rows, int point, int set, double time,
+                            double distance);
 
 class CSimGearGraph : public CTorvaneGraph {
 public:

@@ -1,14 +1,14 @@
 #include "reports/charts/sim_hist_graph.h"
 
-#include "uikit/torvane_doc.h"
+#include "documents/sim_results_source.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "performance/result_frame.h"
-#include "documents/sim_results_source.h"
 #include "reports/string_ids.h"
 #include "simulation/hist_data.h"
 #include "simulation/sim_data.h"
+#include "uikit/torvane_doc.h"
 
 #include <QCoreApplication>
 
@@ -60,8 +60,9 @@ void CSimHistGraph::FillFrom(const CSimData& run, const CBandTable& table)
         LabelText.Set(p, FormatC("%d", static_cast<int>(p + 1) * 10));
         ColorData.Set(p, BAR_COLOUR);
         for (std::size_t s = 0; s < BAND_COUNT; ++s)
-            GraphData.Set(s, p,
-                          table.GetDouble(static_cast<int>(s), CBandTable::FIRST_BAND_COLUMN + static_cast<int>(p)));
+            GraphData.Set(
+                s, p,
+                table.GetDouble(static_cast<int>(s), CBandTable::FIRST_BAND_COLUMN + static_cast<int>(p)));
     }
     // An open top band holds everything above its lower edge.
     if (table.IsTopBandOpen())
@@ -115,7 +116,10 @@ std::string CTimeHistGraph::GetBandAxisTitle(const CBandTable*) const
 {
     return QCoreApplication::translate("CSimHistGraph", "Load, %").toStdString();
 }
-const CBandTable& CTimeHistGraph::GetHistData(const CSimData& run) const { return run.m_TimeData; }
+const CBandTable& CTimeHistGraph::GetHistData(const CSimData& run) const
+{
+    return run.m_TimeData;
+}
 
 std::string CFuelHistGraph::GetValueAxisTitle() const
 {
@@ -125,9 +129,15 @@ std::string CFuelHistGraph::GetBandAxisTitle(const CBandTable*) const
 {
     return QCoreApplication::translate("CSimHistGraph", "Load, %").toStdString();
 }
-const CBandTable& CFuelHistGraph::GetHistData(const CSimData& run) const { return run.m_FuelData; }
+const CBandTable& CFuelHistGraph::GetHistData(const CSimData& run) const
+{
+    return run.m_FuelData;
+}
 
-std::string CSpeedHistGraph::GetValueAxisTitle() const { return LoadStringOrThrow(IDS_TIME_PERCENT_TITLE); }
+std::string CSpeedHistGraph::GetValueAxisTitle() const
+{
+    return LoadStringOrThrow(IDS_TIME_PERCENT_TITLE);
+}
 
 std::string CSpeedHistGraph::GetBandAxisTitle(const CBandTable* table) const
 {
@@ -135,4 +145,7 @@ std::string CSpeedHistGraph::GetBandAxisTitle(const CBandTable* table) const
     return LoadStringOrThrow(IDS_VEHICLE_SPEED_TITLE) + units.GetSpeedLabel();
 }
 
-const CBandTable& CSpeedHistGraph::GetHistData(const CSimData& run) const { return run.m_SpeedData; }
+const CBandTable& CSpeedHistGraph::GetHistData(const CSimData& run) const
+{
+    return run.m_SpeedData;
+}

@@ -1,7 +1,6 @@
 #include "reports/charts/start_graph.h"
 
 #include "documents/config_doc.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
@@ -11,6 +10,7 @@
 #include "reports/chart_model/gear_tip.h"
 #include "reports/chart_model/graph_kit.h"
 #include "reports/string_ids.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +87,9 @@ std::string StartHotSpotText(const CConfig& config, int point, double value, dou
     const CTransmission& transmission = config.GetTransmission();
     const GEAR_TIP_REMARKS remarks = GearTipRemarks(config, gear.direction, gear.step);
     const unsigned number = transmission.GetTransGearIndex(gear.direction, index) + 1u;
-    std::string text = FormatText(IDS_GEAR_TIP_DIRECTION,
-                                  LoadStringOrThrow(isForward ? IDS_FORWARD_WORD : IDS_REVERSE_WORD).c_str(), number);
+    std::string text =
+        FormatText(IDS_GEAR_TIP_DIRECTION,
+                   LoadStringOrThrow(isForward ? IDS_FORWARD_WORD : IDS_REVERSE_WORD).c_str(), number);
     text += FormatText(IDS_GEAR_TIP_REMARK, remarks.gear.c_str());
     const std::string label =
         LoadStringOrThrow(transmission.IsAutomatic() ? IDS_STALL_GRADEABILITY : IDS_STARTABILITY_INDEX);
@@ -161,8 +162,7 @@ void CStartGraph::FillData(CTorvaneDoc* document)
     }
     for (std::size_t i = records.size(); i < static_cast<std::size_t>(NumPoints); ++i)
         LabelText.Set(i, "");
-    LeftTitle = LoadStringOrThrow(config.IsAutomatic() ? IDS_STALL_GRADEABILITY
-                                                                      : IDS_STARTABILITY_INDEX);
+    LeftTitle = LoadStringOrThrow(config.IsAutomatic() ? IDS_STALL_GRADEABILITY : IDS_STARTABILITY_INDEX);
 }
 
 int CStartGraph::CopyTo(CGraph& target, short drawStyle, const QRect* rect)

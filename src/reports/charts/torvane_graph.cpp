@@ -49,7 +49,10 @@ int CTorvaneGraph::CopyTo(CGraph& target, short drawStyle, const QRect* rect)
     return target.SetDrawMode(DRAW_MODE_PRINT);
 }
 
-int CTorvaneGraph::OnHotSpot(CTorvaneDoc*, long) { return 0; }
+int CTorvaneGraph::OnHotSpot(CTorvaneDoc*, long)
+{
+    return 0;
+}
 
 void CTorvaneGraph::EnableHotSpots(QWidget* parent)
 {
@@ -57,8 +60,8 @@ void CTorvaneGraph::EnableHotSpots(QWidget* parent)
     SetHotSpotTarget(dynamic_cast<CGraphHotSpotTarget*>(parent));
 }
 
-void CTorvaneGraph::DrawDataLabel(CGraphKit& kit, double x, double y, const std::string& text, unsigned placement,
-                                  int colour)
+void CTorvaneGraph::DrawDataLabel(CGraphKit& kit, double x, double y, const std::string& text,
+                                  unsigned placement, int colour)
 {
     const PLOT_GEOMETRY& plot = GetPlotGeometry();
     if (!plot.HasRanges())

@@ -1,7 +1,6 @@
 #include "reports/charts/vehicle_power_graph.h"
 
 #include "documents/config_doc.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/engine_constants.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
@@ -13,9 +12,10 @@
 #include "performance/string_ids.h"
 #include "reports/chart_model/chart_callout.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/chart_model/readable_labels.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
-#include "reports/chart_model/readable_labels.h"
+#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,10 @@ constexpr double FINE_SPEED_STEP = 0.1;
 // labels: a callout and a grade label above, a grade label at the right.
 constexpr short LABEL_LINES_ABOVE = 4;
 constexpr short LABEL_LINES_RIGHT = 3;
-int cut(double v) { return static_cast<int>(v); }
+int cut(double v)
+{
+    return static_cast<int>(v);
+}
 
 } // namespace
 
@@ -134,9 +137,9 @@ void CVehiclePowerGraph::FillData(CTorvaneDoc* document)
     for (int set = 0; set < sets; ++set) {
         const auto s = static_cast<std::size_t>(set);
         PatternData.Set(s, 2);
-        ColorData.Set(s, set < GRADE_COUNT                   ? GRADE_COLOUR
+        ColorData.Set(s, set < GRADE_COUNT                  ? GRADE_COLOUR
                          : set < GRADE_COUNT + m_GearCurves ? GEAR_COLOUR
-                                                             : CRUISE_COLOUR);
+                                                            : CRUISE_COLOUR);
     }
 
     // The axes from the curves, then the fan within them.
@@ -197,8 +200,9 @@ void CVehiclePowerGraph::FillData(CTorvaneDoc* document)
     m_bFilled = true;
 }
 
-void CVehiclePowerGraph::FillGradeLines(const CConfig& config, double speedFactor, double powerFactor, double xMax,
-                                        double yMax, std::vector<std::vector<GRAPH_POINT>>& lines) const
+void CVehiclePowerGraph::FillGradeLines(const CConfig& config, double speedFactor, double powerFactor,
+                                        double xMax, double yMax,
+                                        std::vector<std::vector<GRAPH_POINT>>& lines) const
 {
     const CApplication& application = config.GetApplication();
     const double weight = application.GetGrossWeight(1.0);
@@ -211,8 +215,8 @@ void CVehiclePowerGraph::FillGradeLines(const CConfig& config, double speedFacto
     for (std::size_t g = 0; g < GRADE_COUNT; ++g) {
         std::vector<GRAPH_POINT>& line = lines[g];
         const auto load = [&](double s) {
-            return CalcRoadLoadPower(s / speedFactor, weight, m_Grades[g], surface, baseCoeff, speedCoeff, drag,
-                                     area) *
+            return CalcRoadLoadPower(s / speedFactor, weight, m_Grades[g], surface, baseCoeff, speedCoeff,
+                                     drag, area) *
                    powerFactor;
         };
         const auto pass = [&](double from, double step) {

@@ -85,8 +85,8 @@ protected:
     void OnGraphPaint(CGraphKit& kit) override { DrawLabels(kit); }
 
 private:
-    void FillGradeLines(const CConfig& config, double speedFactor, double powerFactor, double xMax, double yMax,
-                        std::vector<std::vector<GRAPH_POINT>>& lines) const;
+    void FillGradeLines(const CConfig& config, double speedFactor, double powerFactor, double xMax,
+                        double yMax, std::vector<std::vector<GRAPH_POINT>>& lines) const;
     // The row of grade labels on the plot's top edge: its height (0 when
     // every curve reaches the right edge instead) and the blank they keep
     // between each other.
@@ -97,7 +97,8 @@ private:
     GRADE_ROW measureGradeRow(CGraphKit& kit, const PLOT_GEOMETRY& plot);
     // onTop: spans of the top edge already taken (by the speed limit's
     // callout), which the labels keep clear of as of each other.
-    void drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot, std::vector<std::pair<double, double>> onTop);
+    void drawGradeLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot,
+                         std::vector<std::pair<double, double>> onTop);
     void drawCruiseLegend(CGraphKit& kit, const PLOT_GEOMETRY& plot);
     void drawGearLabels(CGraphKit& kit, const PLOT_GEOMETRY& plot);
 

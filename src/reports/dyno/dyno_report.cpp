@@ -2,8 +2,8 @@
 
 #include "foundation/current_user.h"
 #include "foundation/format.h"
-#include "foundation/string_ids.h"
 #include "foundation/services.h"
+#include "foundation/string_ids.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "foundation/version.h"
@@ -25,15 +25,18 @@
 namespace {
 
 constexpr FontRole FONT_ROLES[CDynoResultView::FONT_COUNT] = {
-    FontRole::Title, FontRole::FinePrint, FontRole::Heading, FontRole::Text10,
-    FontRole::Text10Bold, FontRole::Body, FontRole::Heading, FontRole::Body,
+    FontRole::Title,      FontRole::FinePrint, FontRole::Heading, FontRole::Text10,
+    FontRole::Text10Bold, FontRole::Body,      FontRole::Heading, FontRole::Body,
 };
 
 constexpr CanvasColor BLACK{0, 0, 0};
 constexpr CanvasColor HEADING_GREY{240, 240, 240};
 
 // A distance in inches at a resolution, its fraction dropped.
-int Inches(double inches, int dpi) { return static_cast<int>(inches * dpi); }
+int Inches(double inches, int dpi)
+{
+    return static_cast<int>(inches * dpi);
+}
 
 std::string todayText()
 {
@@ -57,7 +60,10 @@ CUnitSettings currentUnits()
     return user ? user->m_Units : CUnitSettings();
 }
 
-std::string notApplicable() { return LoadStringOrThrow(IDS_NOT_APPLICABLE); }
+std::string notApplicable()
+{
+    return LoadStringOrThrow(IDS_NOT_APPLICABLE);
+}
 
 // "475@1800 rpm", or "N/A" for a rating without that value.
 std::string blockRating(const std::string& text)
@@ -72,7 +78,10 @@ std::string filled(const QString& text, const std::string& argument)
     return text.arg(QString::fromStdString(argument)).toStdString();
 }
 
-std::string noteRating(const std::string& text) { return DynoRatingDigits(text).value_or(std::string()); }
+std::string noteRating(const std::string& text)
+{
+    return DynoRatingDigits(text).value_or(std::string());
+}
 
 // The words of text in lines no wider than width on dc.
 std::vector<std::string> wrapWords(const CCanvas& dc, const std::string& text, int width)
@@ -161,8 +170,9 @@ CDynoResultView::~CDynoResultView() = default;
 
 int CDynoResultView::PageCount() const
 {
-    const auto good = std::count_if(m_Dyno.m_Engines.begin(), m_Dyno.m_Engines.end(),
-                                    [](const std::unique_ptr<CDynoEngine>& engine) { return engine && !engine->m_Error; });
+    const auto good =
+        std::count_if(m_Dyno.m_Engines.begin(), m_Dyno.m_Engines.end(),
+                      [](const std::unique_ptr<CDynoEngine>& engine) { return engine && !engine->m_Error; });
     return 1 + static_cast<int>(good);
 }
 
@@ -184,11 +194,20 @@ void CDynoResultView::BeginPrinting(CCanvas& dc, const DYNO_PAGE_DEVICE& device)
     dc.Restore();
 }
 
-CanvasRect CDynoResultView::PageRect() const { return {X(m_Left), Y(m_Top), X(m_Right), Y(m_Bottom)}; }
+CanvasRect CDynoResultView::PageRect() const
+{
+    return {X(m_Left), Y(m_Top), X(m_Right), Y(m_Bottom)};
+}
 
-int CDynoResultView::X(long long px) const { return static_cast<int>(std::lround(px * 100.0 / m_Device.dpiX)); }
+int CDynoResultView::X(long long px) const
+{
+    return static_cast<int>(std::lround(px * 100.0 / m_Device.dpiX));
+}
 
-int CDynoResultView::Y(long long py) const { return -static_cast<int>(std::lround(py * 100.0 / m_Device.dpiY)); }
+int CDynoResultView::Y(long long py) const
+{
+    return -static_cast<int>(std::lround(py * 100.0 / m_Device.dpiY));
+}
 
 void CDynoResultView::Text(CCanvas& dc, long long x, long long y, const std::string& text, unsigned align)
 {
@@ -225,7 +244,8 @@ void CDynoResultView::DrawPageFrame(CCanvas& dc, const std::string& title, int p
         const double width = (m_Right - m_Left) / 2.0;
         logoHeight = logoSize.cy * width / logoSize.cx;
         const int x = m_Left + (m_Right - m_Left) / 2;
-        dc.DrawImage({X(x), Y(m_Top), X(x + static_cast<int>(width)), Y(m_Top + static_cast<int>(logoHeight))}, logo);
+        dc.DrawImage(
+            {X(x), Y(m_Top), X(x + static_cast<int>(width)), Y(m_Top + static_cast<int>(logoHeight))}, logo);
     }
 
     dc.SelectFont(FONT_ROLES[FONT_TITLE]);
@@ -270,7 +290,9 @@ void CDynoResultView::DrawSummaryBlock(CCanvas& dc)
          TEXT_LEFT | TEXT_TOP);
 
     dc.SelectFont(FONT_ROLES[FONT_TEXT]);
-    const auto label = [&](int line, const std::string& text) { Text(dc, m_Left, y0 + line * step, text, TEXT_LEFT | TEXT_TOP); };
+    const auto label = [&](int line, const std::string& text) {
+        Text(dc, m_Left, y0 + line * step, text, TEXT_LEFT | TEXT_TOP);
+    };
     label(2, QCoreApplication::translate("CDynoResultView", "OUTPUT DATA").toStdString());
     label(3,
           filled(QCoreApplication::translate("CDynoResultView", "Fuel Econ, %1:"), units.GetEconomyLabel()));
@@ -291,7 +313,9 @@ void CDynoResultView::DrawSummaryBlock(CCanvas& dc)
     int k = 1;
     for (const CDynoEngine* engine : m_PageEngines) {
         const int x = m_Left + k * column;
-        const auto cell = [&](int line, const std::string& text) { Text(dc, x, y0 + line * step, text, TEXT_LEFT | TEXT_TOP); };
+        const auto cell = [&](int line, const std::string& text) {
+            Text(dc, x, y0 + line * step, text, TEXT_LEFT | TEXT_TOP);
+        };
         const CEngine* data = engine->m_Engine.get();
         const double fuel = engine->m_Results ? engine->m_Results->m_TotalFuel : 0.0;
         if (engine->m_Error) {
@@ -302,7 +326,8 @@ void CDynoResultView::DrawSummaryBlock(CCanvas& dc)
             // A run that burnt nothing, or an engine without a density, has
             // no economy to show.
             const double density = data ? data->GetFuelDensity(true) : 0.0;
-            const double economy = fuel > 0.0 && density > 0.0 ? units.EconomyToDisplay(miles / (fuel / density)) : NAN;
+            const double economy =
+                fuel > 0.0 && density > 0.0 ? units.EconomyToDisplay(miles / (fuel / density)) : NAN;
             cell(3, std::isfinite(economy) ? FormatC("%0.2f", economy) : notApplicable());
             cell(4, FormatC("%0.1f", fuel * units.GetWeightFactor()));
         }
@@ -334,10 +359,12 @@ std::optional<DYNO_BAND_GRID> CDynoResultView::BandGrid(bool fuel) const
     if (!m_Dyno.m_LoadProfile || !m_Dyno.m_LoadProfile->m_Stats)
         return std::nullopt;
     const CDynoLoadProfileStats& stats = *m_Dyno.m_LoadProfile->m_Stats;
-    return DYNO_BAND_GRID{&stats.m_RpmLimits, &stats.m_Percent, &stats.m_PercentBySpeed, &stats.m_PercentByLoad};
+    return DYNO_BAND_GRID{&stats.m_RpmLimits, &stats.m_Percent, &stats.m_PercentBySpeed,
+                          &stats.m_PercentByLoad};
 }
 
-std::unique_ptr<CCanvasPicture> CDynoResultView::MakeBandChart(bool fuel, const DYNO_BAND_GRID& grid, const QRect& rect)
+std::unique_ptr<CCanvasPicture> CDynoResultView::MakeBandChart(bool fuel, const DYNO_BAND_GRID& grid,
+                                                               const QRect& rect)
 {
     std::unique_ptr<CSimHistGraph> chart;
     std::unique_ptr<CSimHistGraph> copy;
@@ -374,7 +401,8 @@ void CDynoResultView::DrawBandChart(CCanvas& dc, bool fuel)
     const int top = m_Top + Inches(3.0, m_Device.dpiY);
     const int bottom = top + Inches(3.3, m_Device.dpiY);
     // Built again for every drawing of the page: nothing is kept.
-    const std::unique_ptr<CCanvasPicture> picture = MakeBandChart(fuel, *grid, QRect(0, 0, right - left, bottom - top));
+    const std::unique_ptr<CCanvasPicture> picture =
+        MakeBandChart(fuel, *grid, QRect(0, 0, right - left, bottom - top));
     if (picture)
         dc.DrawPicture({X(left), Y(top), X(right), Y(bottom)}, *picture);
 }
@@ -427,13 +455,13 @@ void CDynoResultView::DrawBandTable(CCanvas& dc, bool fuel)
         const auto row = static_cast<std::size_t>(r);
         const int y = firstRow + r * hn;
         const double upper = (*grid->rpmLimits)[row];
-        Text(dc, rowHeadingX, y,
-             FormatC("%d - %d", static_cast<int>(lower), static_cast<int>(upper)), TEXT_RIGHT | TEXT_TOP);
+        Text(dc, rowHeadingX, y, FormatC("%d - %d", static_cast<int>(lower), static_cast<int>(upper)),
+             TEXT_RIGHT | TEXT_TOP);
         for (int k = 0; k < DYNO_BANDS; ++k)
             Text(dc, columnRight(k), y, FormatC("%0.1f", (*grid->cells)[row][static_cast<std::size_t>(k)]),
                  TEXT_RIGHT | TEXT_TOP);
-        Text(dc, columnRight(0) + 10 * w + static_cast<int>(0.2 * w), y, FormatC("%0.1f", (*grid->bySpeed)[row]),
-             TEXT_RIGHT | TEXT_TOP);
+        Text(dc, columnRight(0) + 10 * w + static_cast<int>(0.2 * w), y,
+             FormatC("%0.1f", (*grid->bySpeed)[row]), TEXT_RIGHT | TEXT_TOP);
         lower = upper;
     }
     const int totalY = firstRow + 11 * hn;

@@ -57,8 +57,17 @@ void FillDynoBandChart(CSimHistGraph& chart, const DYNO_BAND_GRID& grid, int dpi
 class CDynoResultView {
 public:
     // The fonts of the report, by their use.
-    enum Font { FONT_TITLE, FONT_FINE, FONT_FOOTER, FONT_TEXT, FONT_TEXT_BOLD, FONT_TABLE, FONT_TABLE_HEADING, FONT_NOTES,
-                FONT_COUNT };
+    enum Font {
+        FONT_TITLE,
+        FONT_FINE,
+        FONT_FOOTER,
+        FONT_TEXT,
+        FONT_TEXT_BOLD,
+        FONT_TABLE,
+        FONT_TABLE_HEADING,
+        FONT_NOTES,
+        FONT_COUNT
+    };
 
     explicit CDynoResultView(const CDynamometer& dyno);
     virtual ~CDynoResultView();
@@ -80,7 +89,8 @@ public:
 protected:
     // The picture of a band chart (fuel: an engine's; else the profile's
     // time) made in rect, in device pixels; none when it cannot be made.
-    virtual std::unique_ptr<CCanvasPicture> MakeBandChart(bool fuel, const DYNO_BAND_GRID& grid, const QRect& rect);
+    virtual std::unique_ptr<CCanvasPicture> MakeBandChart(bool fuel, const DYNO_BAND_GRID& grid,
+                                                          const QRect& rect);
 
 private:
     void DrawPageFrame(CCanvas& dc, const std::string& title, int page);

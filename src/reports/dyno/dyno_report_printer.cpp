@@ -1,12 +1,12 @@
 #include "reports/dyno/dyno_report_printer.h"
 
 #include "documents/app_host.h"
-#include "reports/pages/print_fonts.h"
-#include "uikit/wait_cursor.h"
 #include "foundation/message_sink.h"
-#include "uikit/painter_canvas.h"
 #include "foundation/services.h"
 #include "reports/dyno/dyno_report.h"
+#include "reports/pages/print_fonts.h"
+#include "uikit/painter_canvas.h"
+#include "uikit/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,7 +39,8 @@ DYNO_PAGE_DEVICE deviceOf(const QPrinter& printer)
 QString printFace()
 {
     CAppHost* app = GetAppHost();
-    return app ? QString::fromStdString(app->GetPrintFontFace()) : QString::fromLatin1(CPrintFonts::DEFAULT_FACE);
+    return app ? QString::fromStdString(app->GetPrintFontFace())
+               : QString::fromLatin1(CPrintFonts::DEFAULT_FACE);
 }
 
 DYNO_PRINT_OUTCOME runJob(CDynoResultView& report, QPrinter& printer, bool allPages)
@@ -81,7 +82,8 @@ DYNO_PRINT_OUTCOME runJob(CDynoResultView& report, QPrinter& printer, bool allPa
             const bool aborted = printer.abort();
             if (painter.isActive())
                 painter.end();
-            if (!aborted && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            if (!aborted && printer.outputFormat() == QPrinter::PdfFormat &&
+                !printer.outputFileName().isEmpty())
                 QFile::remove(printer.outputFileName());
         }
         outcome.pages = 0;
@@ -106,7 +108,8 @@ DYNO_PRINT_OUTCOME PreviewDynoReport(CDynoResultView& report, QPrinter& printer,
         // The preview's pages, and from its Print button the printer's. The
         // preview draws on a picture engine and shows every page; a range
         // chosen in the print dialog is the printer's.
-        const bool previewing = target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
+        const bool previewing =
+            target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
         const DYNO_PRINT_OUTCOME drawn = runJob(report, *target, previewing);
         if (!drawn.error.empty()) {
             outcome.error = drawn.error;

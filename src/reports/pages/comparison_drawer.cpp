@@ -25,8 +25,7 @@ constexpr std::size_t MAX_COMPARED = COMPARED_ENTRIES;
 
 // The rows of a store up to the most a comparison shows, null ones kept in
 // their place.
-template <typename Row>
-std::vector<const Row*> firstRows(const std::vector<std::unique_ptr<Row>>& rows)
+template <typename Row> std::vector<const Row*> firstRows(const std::vector<std::unique_ptr<Row>>& rows)
 {
     std::vector<const Row*> first;
     for (std::size_t i = 0; i < rows.size() && i < MAX_COMPARED; ++i)
@@ -37,8 +36,7 @@ std::vector<const Row*> firstRows(const std::vector<std::unique_ptr<Row>>& rows)
 // The same rows as the comparison rows they derive from. Converted one by one:
 // GCC 12 at -O3 took the range constructor's conversion of a possibly null
 // derived pointer for a delete at an offset and stopped the Release build.
-template <typename Row>
-std::vector<const CConfigTable*> asConfigRows(const std::vector<const Row*>& rows)
+template <typename Row> std::vector<const CConfigTable*> asConfigRows(const std::vector<const Row*>& rows)
 {
     std::vector<const CConfigTable*> configRows;
     configRows.reserve(rows.size());

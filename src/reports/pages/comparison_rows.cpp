@@ -17,7 +17,8 @@ UNIT_LABELS unitLabels(const CUnitSettings& units)
 std::vector<COMPARISON_ROW> performanceOutputRows(const UNIT_LABELS& u)
 {
     return {
-        {LoadStringOrThrow(IDS_COMPARISON_TOP_GEAR_GRADEABILITY), SLOT_TOP_GEAR_GRADEABILITY, RowKind::Always},
+        {LoadStringOrThrow(IDS_COMPARISON_TOP_GEAR_GRADEABILITY), SLOT_TOP_GEAR_GRADEABILITY,
+         RowKind::Always},
         {LoadStringOrThrow(IDS_CMP_VSL) + u.speed, SLOT_VSL, RowKind::Always},
         {LoadStringOrThrow(IDS_COMPARISON_VSL_GRADEABILITY), SLOT_VSL_GRADEABILITY, RowKind::Always},
         {LoadStringOrThrow(IDS_CMP_VSL) + u.economy, SLOT_VSL_ECONOMY, RowKind::Always},
@@ -86,7 +87,8 @@ std::vector<COMPARISON_ROW> inputRows(const UNIT_LABELS& u)
         {LoadStringOrThrow(IDS_SUMMARY_DRIVE_AXLE), SLOT_DRIVE_AXLE, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_TIRE_TYPE), SLOT_TIRE_TYPE, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_TIRE_MODEL), SLOT_TIRE_MODEL, RowKind::Always},
-        {LoadStringOrThrow(IDS_SUMMARY_TIRE_SIZE) + ", " + LoadStringOrThrow(IDS_SUMMARY_REVS_PER) + u.distance,
+        {LoadStringOrThrow(IDS_SUMMARY_TIRE_SIZE) + ", " + LoadStringOrThrow(IDS_SUMMARY_REVS_PER) +
+             u.distance,
          SLOT_TIRE_SIZE, RowKind::Always},
         {LoadStringOrThrow(IDS_SUMMARY_SURFACE_TYPE), SLOT_SURFACE, RowKind::Always},
         {LoadStringOrThrow(IDS_CMP_VSL) + u.speed, SLOT_VSL, RowKind::Simulation},

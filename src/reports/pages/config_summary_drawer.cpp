@@ -11,9 +11,9 @@
 #include "model/display_units.h"
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
-#include "reports/string_ids.h"
 #include "reports/pages/line_drawer.h"
 #include "reports/pages/report_source.h"
+#include "reports/string_ids.h"
 
 #include <cstddef>
 #include <string>
@@ -177,8 +177,8 @@ DRIVE_TRAIN_TEXTS driveTrainTexts(const CConfig& config)
     if (isSet(config, COMPONENT_TIRES)) {
         texts.tireType = config.GetTires().GetTypeName();
         texts.tireModel = config.GetTires().GetModel().m_ModelName;
-        texts.tireSize = FormatC("%.0f", config.GetTires().GetRevsPerDistance(units.GetDistanceFactor())) + " " +
-                         LoadStringOrThrow(IDS_SUMMARY_REVS_PER) + units.GetDistanceLabel();
+        texts.tireSize = FormatC("%.0f", config.GetTires().GetRevsPerDistance(units.GetDistanceFactor())) +
+                         " " + LoadStringOrThrow(IDS_SUMMARY_REVS_PER) + units.GetDistanceLabel();
     }
     return texts;
 }
@@ -323,7 +323,8 @@ int CConfigSummaryDrawer::DrawDriveTrainSection(CCanvas& dc, bool frames, FontRo
     // The driveline record is shown whatever the driveline's status.
     line = drawSummaryRow(dc, IDS_SUMMARY_DRIVELINE_MANUFACTURER, config->GetDriveline().m_Manufacturer,
                           KIND_DRIVELINE, line);
-    line = drawSummaryRow(dc, IDS_SUMMARY_DRIVELINE_MODEL, config->GetDriveline().m_Model, KIND_DRIVELINE, line);
+    line =
+        drawSummaryRow(dc, IDS_SUMMARY_DRIVELINE_MODEL, config->GetDriveline().m_Model, KIND_DRIVELINE, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_AXLE_MANUFACTURER, values.axleManufacturer, KIND_AXLES, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_DRIVE_AXLE, values.axleDescription, KIND_AXLES, line);
     line = drawSummaryRow(dc, IDS_SUMMARY_TIRE_TYPE, values.tireType, KIND_TIRES, line);

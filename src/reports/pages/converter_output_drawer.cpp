@@ -10,12 +10,12 @@
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "reports/pages/engineering_summary_drawer.h"
+#include "reports/pages/line_drawer.h"
 #include "reports/pages/report_job.h"
+#include "reports/pages/report_source.h"
 #include "reports/string_ids.h"
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/transmission_output_table.h"
-#include "reports/pages/line_drawer.h"
-#include "reports/pages/report_source.h"
 
 #include <algorithm>
 #include <string>
@@ -227,7 +227,9 @@ const std::vector<int>& CConverterOutputDrawer::notePages(const std::string& int
                                                           const std::vector<NOTE_TEXTS>& notes) const
 {
     NOTE_PLAN& plan = m_NotePlan;
-    const auto same = [](const NOTE_TEXTS& a, const NOTE_TEXTS& b) { return a.warning == b.warning && a.tip == b.tip; };
+    const auto same = [](const NOTE_TEXTS& a, const NOTE_TEXTS& b) {
+        return a.warning == b.warning && a.tip == b.tip;
+    };
     if (plan.starts.empty() || plan.lineStep11 != m_Lines.m_nLineStep11pt ||
         plan.stepSmall != m_Lines.m_nLineStepSmall || plan.introduction != introduction ||
         !std::equal(plan.notes.begin(), plan.notes.end(), notes.begin(), notes.end(), same)) {
@@ -246,8 +248,8 @@ void CConverterOutputDrawer::DrawAdvisoryNotes(CCanvas& dc, int page)
     if (!config)
         return;
     const std::vector<NOTE_TEXTS> notes = m_Source.GetAdvisoryNoteTexts();
-    const std::string introduction =
-        LoadStringOrThrow(notes.empty() ? IDS_NO_ADVISORY_NOTES_INTRODUCTION : IDS_ADVISORY_NOTES_INTRODUCTION);
+    const std::string introduction = LoadStringOrThrow(notes.empty() ? IDS_NO_ADVISORY_NOTES_INTRODUCTION
+                                                                     : IDS_ADVISORY_NOTES_INTRODUCTION);
     const std::vector<int>& starts = notePages(introduction, notes);
     if (page < 1 || page > static_cast<int>(starts.size()))
         return;

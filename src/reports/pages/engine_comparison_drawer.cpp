@@ -29,7 +29,10 @@ public:
     const CDataTable* GetPowerTable(int index) const override { return at(index).table; }
 
 private:
-    const ENGINE_COMPARISON_ENTRY& at(int index) const { return m_Entries.at(static_cast<std::size_t>(index)); }
+    const ENGINE_COMPARISON_ENTRY& at(int index) const
+    {
+        return m_Entries.at(static_cast<std::size_t>(index));
+    }
     const std::vector<ENGINE_COMPARISON_ENTRY>& m_Entries;
 };
 

@@ -11,13 +11,13 @@
 #include "model/display_units.h"
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
+#include "reports/pages/line_drawer.h"
 #include "reports/pages/report_job.h"
+#include "reports/pages/report_source.h"
 #include "reports/string_ids.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
-#include "reports/pages/line_drawer.h"
-#include "reports/pages/report_source.h"
 
 #include <cstdint>
 #include <string>
@@ -32,7 +32,10 @@ constexpr int FUEL_TABLE_EXTRA_LINES = 4;
 constexpr int MANUAL_GEAR_TABLE_PARTS = 15;
 constexpr int AUTOMATIC_GEAR_TABLE_PARTS = 4;
 
-bool isSet(const CConfig& config, int component) { return config.GetStatus(component) == STATUS_SET; }
+bool isSet(const CConfig& config, int component)
+{
+    return config.GetStatus(component) == STATUS_SET;
+}
 
 // format takes the value alone: a literal of this file.
 std::string withUnit(const char* format, double value, const std::string& unit)
@@ -44,9 +47,15 @@ std::string withUnit(const char* format, double value, const std::string& unit)
 }
 
 // A label that may be missing from the string table: ":" alone then.
-std::string colonLabel(unsigned id) { return LoadStringOrEmpty(id) + ":"; }
+std::string colonLabel(unsigned id)
+{
+    return LoadStringOrEmpty(id) + ":";
+}
 
-std::string notApplicable() { return LoadStringOrThrow(IDS_NOT_APPLICABLE); }
+std::string notApplicable()
+{
+    return LoadStringOrThrow(IDS_NOT_APPLICABLE);
+}
 
 } // namespace
 
@@ -178,11 +187,14 @@ void CEngineeringSummaryDrawer::DrawVehicleConfigData(CCanvas& dc, const CConfig
         description = application.GetTrailerTypeName();
         aerodynamics = application.GetAeroPackageName();
         height = withUnit("% 6.1f", application.GetHeight(units.GetLengthFactor()), units.GetLengthLabel());
-        width = withUnit("% 6.1f", application.GetWidth(units.GetInchToMeterFactor()), units.GetInchMeterLabel());
-        weight = withUnit("% 6.1f", application.GetGrossWeight(units.GetWeightFactor()), units.GetWeightLabel());
-        gap = application.m_TrailerCount < 1
-                  ? notApplicable()
-                  : withUnit("% 6.1f", application.m_TrailerGap * units.GetInchFactor(), units.GetInchLabel());
+        width =
+            withUnit("% 6.1f", application.GetWidth(units.GetInchToMeterFactor()), units.GetInchMeterLabel());
+        weight =
+            withUnit("% 6.1f", application.GetGrossWeight(units.GetWeightFactor()), units.GetWeightLabel());
+        gap =
+            application.m_TrailerCount < 1
+                ? notApplicable()
+                : withUnit("% 6.1f", application.m_TrailerGap * units.GetInchFactor(), units.GetInchLabel());
         drag = FormatC("%5.2f", application.m_DragCoefficient);
         trailers = application.GetTrailerCountText();
         sides = application.GetTrailerSidesName();
@@ -251,8 +263,9 @@ void CEngineeringSummaryDrawer::DrawEngineData(CCanvas& dc, const CConfig& confi
         demandLabel += unit;
         acDemandLabel += unit;
         double governedLoss = 0.0, peakLoss = 0.0, governedAc = 0.0, peakAc = 0.0;
-        accessories.GetAcLosses(engine.GetGovernedRpm(), rated.PeakTorqueRPM, config.GetApplication().m_VehicleType,
-                                governedLoss, peakLoss, governedAc, peakAc);
+        accessories.GetAcLosses(engine.GetGovernedRpm(), rated.PeakTorqueRPM,
+                                config.GetApplication().m_VehicleType, governedLoss, peakLoss, governedAc,
+                                peakAc);
         const double factor = units.GetPowerFactor();
         leftDemand = FormatC("% 6.1f", governedLoss * factor) + " " + FormatC("% 6.1f", peakLoss * factor);
         rightDemand = FormatC("% 6.1f", governedAc * factor) + " " + FormatC("% 6.1f", peakAc * factor);
@@ -290,11 +303,13 @@ void CEngineeringSummaryDrawer::DrawFuelData(CCanvas& dc, const CConfig& config,
         mapName = engine.GetFuelMapName(true);
         fuelType =
             LoadStringOrThrow(IDS_DEROVU_FUEL) + FormatC("%d", static_cast<int>(engine.GetRating().FuelType));
-        idleRate = withUnit("%4.2f", engine.GetIdleFuelRate(true) * units.GetWeightFactor(), units.GetWeightLabel()) +
+        idleRate = withUnit("%4.2f", engine.GetIdleFuelRate(true) * units.GetWeightFactor(),
+                            units.GetWeightLabel()) +
                    "/h";
-        density = withUnit("%4.2f", engine.GetFuelDensity(true) * units.GetWeightFactor() / units.GetVolumeFactor(),
-                           units.GetWeightLabel()) +
-                  "/" + units.GetVolumeLabel();
+        density =
+            withUnit("%4.2f", engine.GetFuelDensity(true) * units.GetWeightFactor() / units.GetVolumeFactor(),
+                     units.GetWeightLabel()) +
+            "/" + units.GetVolumeLabel();
     }
 
     drawSectionHeading(dc, IDS_FUEL_DATA_HEADING, heading);

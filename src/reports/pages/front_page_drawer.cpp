@@ -14,12 +14,12 @@
 #include "model/config.h"
 #include "model/display_units.h"
 #include "performance/string_ids.h"
-#include "reports/pages/report_clock.h"
-#include "reports/pages/report_job.h"
-#include "reports/string_ids.h"
 #include "reports/pages/config_summary_drawer.h"
 #include "reports/pages/line_drawer.h"
+#include "reports/pages/report_clock.h"
+#include "reports/pages/report_job.h"
 #include "reports/pages/report_source.h"
+#include "reports/string_ids.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +56,10 @@ std::string signatureRule()
     return rule;
 }
 
-bool isSet(const CConfig& config, int component) { return config.GetStatus(component) == STATUS_SET; }
+bool isSet(const CConfig& config, int component)
+{
+    return config.GetStatus(component) == STATUS_SET;
+}
 
 // Company, line 1, line 2, city, state and zip, phone: the empty ones left
 // out, then padded with empty lines to six.
@@ -65,7 +68,9 @@ std::vector<std::string> letterAddress(const CAddress& address)
     const auto& lines = address.GetLines();
     const std::string& state = lines[5];
     const std::string& zip = lines[6];
-    const std::string stateZip = !state.empty() && !zip.empty() ? state + ", " + zip : state.empty() ? zip : state;
+    const std::string stateZip = !state.empty() && !zip.empty() ? state + ", " + zip
+                                 : state.empty()                ? zip
+                                                                : state;
     std::vector<std::string> result;
     for (const std::string* line : {&lines[0], &lines[1], &lines[2], &lines[3], &stateZip, &lines[7]}) {
         if (!line->empty())
@@ -169,7 +174,9 @@ void CFrontPageDrawer::drawCoverCustomer(CCanvas& dc, const CanvasRect& area)
     const std::string& company = lines[0];
     const std::string& city = lines[3];
     const std::string& state = lines[5];
-    const std::string place = !city.empty() && !state.empty() ? city + ", " + state : city.empty() ? state : city;
+    const std::string place = !city.empty() && !state.empty() ? city + ", " + state
+                              : city.empty()                  ? state
+                                                              : city;
     m_Lines.DrawColumnText(dc, company.empty() ? " " : company, std::string(), 1, 0, true);
     m_Lines.DrawColumnText(dc, place.empty() ? " " : place, std::string(), 1, 0, true);
     m_Lines.NextLine(dc);
@@ -202,7 +209,8 @@ void CFrontPageDrawer::drawCoverConfiguration(CCanvas& dc, const CanvasRect& are
             if (!value.empty())
                 row(labelId, value);
         };
-        row(IDS_SUMMARY_APPLICATION, application ? config->GetApplication().GetApplicationName() : std::string());
+        row(IDS_SUMMARY_APPLICATION,
+            application ? config->GetApplication().GetApplicationName() : std::string());
         row(IDS_SUMMARY_ENGINE_SERIES, engineSet ? engine.GetRating().Model : std::string());
         row(IDS_SUMMARY_RATED_POWER, engineText(&CEngine::FormatRatedPower));
         optionalRow(IDS_SUMMARY_DUAL_POWER, engineText(&CEngine::FormatDualPower));
@@ -215,7 +223,8 @@ void CFrontPageDrawer::drawCoverConfiguration(CCanvas& dc, const CanvasRect& are
             optionalRow(IDS_SUMMARY_CRUISE_TORQUE, engineText(&CEngine::FormatCruiseTorque));
         row(IDS_SUMMARY_TRANSMISSION,
             isSet(*config, COMPONENT_TRANSMISSION) ? config->GetTransmission().GetModel() : std::string());
-        row(IDS_SUMMARY_DRIVE_AXLE, isSet(*config, COMPONENT_AXLES) ? config->GetAxles().GetDescription() : std::string());
+        row(IDS_SUMMARY_DRIVE_AXLE,
+            isSet(*config, COMPONENT_AXLES) ? config->GetAxles().GetDescription() : std::string());
         row(IDS_SUMMARY_TIRE_SIZE,
             isSet(*config, COMPONENT_TIRES)
                 ? FormatC("%.0f", config->GetTires().GetRevsPerDistance(units.GetDistanceFactor())) + " " +

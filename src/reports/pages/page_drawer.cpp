@@ -5,15 +5,15 @@
 #include "foundation/data_table.h"
 #include "foundation/settings_store.h"
 #include "model/display_units.h"
+#include "reports/pages/comparison_drawer.h"
 #include "reports/pages/front_page_drawer.h"
+#include "reports/pages/line_drawer.h"
+#include "reports/pages/report_source.h"
 #include "reports/tables/converter_match_tables.h"
 #include "reports/tables/eng_fuel_table.h"
 #include "reports/tables/eng_gear_table.h"
 #include "reports/tables/engine_power_table.h"
 #include "reports/tables/worksheet_tables.h"
-#include "reports/pages/comparison_drawer.h"
-#include "reports/pages/line_drawer.h"
-#include "reports/pages/report_source.h"
 
 #include <algorithm>
 #include <array>
@@ -56,36 +56,36 @@ int profileInt(const CSettingsStore* settings, const std::string& section, const
 enum PictureColumn { COL_A, COL_B, COL_C, COL_D, COL_E, COL_F, PICTURE_COLUMNS };
 
 constexpr std::array<std::array<int, PICTURE_COLUMNS>, 30> VEHICLE_PICTURES = {{
-    {119, 0, 0, 0, 0, 0},         // Beverage Delivery
-    {251, 252, 0, 0, 0, 0},       // Car Hauler
-    {253, 0, 0, 0, 0, 0},         // Crash Truck
-    {130, 0, 0, 0, 213, 0},       // Dump Truck
-    {218, 0, 0, 0, 0, 0},         // Fire Ladder Truck
-    {254, 0, 0, 0, 0, 0},         // Fire Pumper Truck
-    {0, 261, 255, 0, 256, 0},     // Flatbed
-    {135, 0, 0, 0, 220, 0},       // Fuel Oil Delivery
+    {119, 0, 0, 0, 0, 0},           // Beverage Delivery
+    {251, 252, 0, 0, 0, 0},         // Car Hauler
+    {253, 0, 0, 0, 0, 0},           // Crash Truck
+    {130, 0, 0, 0, 213, 0},         // Dump Truck
+    {218, 0, 0, 0, 0, 0},           // Fire Ladder Truck
+    {254, 0, 0, 0, 0, 0},           // Fire Pumper Truck
+    {0, 261, 255, 0, 256, 0},       // Flatbed
+    {135, 0, 0, 0, 220, 0},         // Fuel Oil Delivery
     {263, 261, 249, 250, 134, 211}, // Gravel Hauler
     {263, 261, 247, 266, 137, 267}, // Line Haul Tractor
     {263, 261, 244, 245, 139, 227}, // Logging Truck
-    {0, 0, 246, 0, 140, 0},       // Lowboy
-    {133, 0, 0, 0, 0, 0},         // Transit Mixer
-    {117, 0, 0, 0, 0, 0},         // Pickup/Delivery Truck
-    {116, 0, 0, 0, 0, 0},         // Recycling Truck
-    {132, 0, 0, 0, 0, 0},         // Refuse Packer
+    {0, 0, 246, 0, 140, 0},         // Lowboy
+    {133, 0, 0, 0, 0, 0},           // Transit Mixer
+    {117, 0, 0, 0, 0, 0},           // Pickup/Delivery Truck
+    {116, 0, 0, 0, 0, 0},           // Recycling Truck
+    {132, 0, 0, 0, 0, 0},           // Refuse Packer
     {263, 261, 240, 270, 129, 271}, // Short Haul Tractor
-    {121, 0, 0, 0, 0, 0},         // Stake Truck
-    {126, 0, 0, 0, 0, 0},         // Tandem Box Van
+    {121, 0, 0, 0, 0, 0},           // Stake Truck
+    {126, 0, 0, 0, 0, 0},           // Tandem Box Van
     {263, 261, 257, 258, 259, 260}, // Tanker
-    {136, 0, 0, 0, 0, 0},         // Tow Tractor
-    {123, 0, 0, 0, 0, 0},         // Trailer Spotter
-    {120, 0, 0, 0, 0, 0},         // Utility Truck
-    {124, 0, 0, 0, 0, 0},         // Airport Shuttle Bus
-    {114, 0, 0, 0, 0, 0},         // Mini-Bus
-    {128, 0, 0, 0, 0, 0},         // Motor Coach
-    {122, 0, 0, 0, 0, 0},         // Motor Home
-    {118, 0, 0, 0, 0, 0},         // School Bus
-    {127, 0, 0, 0, 0, 0},         // Transit Coach
-    {117, 0, 0, 0, 0, 0},         // Walk-in Van
+    {136, 0, 0, 0, 0, 0},           // Tow Tractor
+    {123, 0, 0, 0, 0, 0},           // Trailer Spotter
+    {120, 0, 0, 0, 0, 0},           // Utility Truck
+    {124, 0, 0, 0, 0, 0},           // Airport Shuttle Bus
+    {114, 0, 0, 0, 0, 0},           // Mini-Bus
+    {128, 0, 0, 0, 0, 0},           // Motor Coach
+    {122, 0, 0, 0, 0, 0},           // Motor Home
+    {118, 0, 0, 0, 0, 0},           // School Bus
+    {127, 0, 0, 0, 0, 0},           // Transit Coach
+    {117, 0, 0, 0, 0, 0},           // Walk-in Van
 }};
 
 constexpr int CAR_HAULER = 1;
@@ -319,8 +319,7 @@ void CPageDrawer::DrawPageOfType(CReportJob& job, CCanvas& dc, int type, int pag
     case PAGE_WORKSHEET:
         DrawWorksheetPage(job, dc, page);
         break;
-    case PAGE_ENGINE_PERFORMANCE_COMPARISON:
-    {
+    case PAGE_ENGINE_PERFORMANCE_COMPARISON: {
         m_EngineComparison.DrawEngPerfCompPage(job, dc, page, preview);
         const auto engines = m_Source.GetEngineComparisonEntries();
         m_EngineComparison.DrawEngPerfCompTable(dc, engines ? &*engines : nullptr);

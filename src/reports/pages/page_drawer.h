@@ -9,9 +9,9 @@
 // Plain C++: it draws on its line drawer's page for its source (a view, or a
 // test's fixture).
 #include "reports/pages/converter_output_drawer.h"
+#include "reports/pages/engine_comparison_drawer.h"
 #include "reports/pages/engineering_summary_drawer.h"
 #include "reports/pages/report_job.h"
-#include "reports/pages/engine_comparison_drawer.h"
 
 #include <string>
 
@@ -39,8 +39,8 @@ public:
     // The job's own tables and the chart pictures.
     void BeginPrinting(CReportJob& job);
     // Before page (1..) is drawn: the page number and the chart rectangle.
-    void PreparePrintPage(CReportJob& job, int page, const PRINT_DEVICE& device, const CSettingsStore* settings,
-                          const std::string& profileKey = {});
+    void PreparePrintPage(CReportJob& job, int page, const PRINT_DEVICE& device,
+                          const CSettingsStore* settings, const std::string& profileKey = {});
     // Lays out the page whose printable area reaches right to pageWidth and
     // down to pageBottom (logical units, negative), finds its type and page
     // within the type and draws it.

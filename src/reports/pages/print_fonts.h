@@ -49,10 +49,10 @@ public:
     const PRINT_FONT& GetFont22ptBold() const { return m_Fonts[1]; }       // front cover title
     const PRINT_FONT& GetFont11pt() const { return m_Fonts[2]; }           // report text
     const PRINT_FONT& GetFont11ptUnderline() const { return m_Fonts[3]; }
-    const PRINT_FONT& GetFont11ptBold() const { return m_Fonts[4]; }       // report headings
-    const PRINT_FONT& GetFont8pt() const { return m_Fonts[5]; }            // table text
-    const PRINT_FONT& GetFont8ptBold() const { return m_Fonts[6]; }        // table headings
-    const PRINT_FONT& GetFontSmall() const { return m_Fonts[7]; }          // footers and notes
+    const PRINT_FONT& GetFont11ptBold() const { return m_Fonts[4]; } // report headings
+    const PRINT_FONT& GetFont8pt() const { return m_Fonts[5]; }      // table text
+    const PRINT_FONT& GetFont8ptBold() const { return m_Fonts[6]; }  // table headings
+    const PRINT_FONT& GetFontSmall() const { return m_Fonts[7]; }    // footers and notes
 
     int GetLineHeight11pt() const { return m_LineHeight11pt; }
     int GetLineHeight8pt() const { return m_LineHeight8pt; }

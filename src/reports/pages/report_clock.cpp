@@ -22,7 +22,10 @@ constexpr std::array<unsigned, 12> MONTHS = {IDS_MONTH_JANUARY, IDS_MONTH_FEBRUA
 
 } // namespace
 
-void SetReportClock(ReportClock clock) { clockInUse() = std::move(clock); }
+void SetReportClock(ReportClock clock)
+{
+    clockInUse() = std::move(clock);
+}
 
 std::tm ReportToday()
 {

@@ -7,10 +7,10 @@
 #include "foundation/string_table.h"
 #include "model/application.h"
 #include "model/config.h"
-#include "reports/tables/worksheet_tables.h"
 #include "reports/pages/config_summary_drawer.h"
 #include "reports/pages/line_drawer.h"
 #include "reports/pages/report_source.h"
+#include "reports/tables/worksheet_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,10 @@ std::string headingOf(int pageType)
 }
 
 // A device-pixel coordinate of the page as a logical one (0.01 inch).
-int pixelsToUnits(int pixels, int dpi) { return dpi > 0 ? pixels * 100 / dpi : 0; }
+int pixelsToUnits(int pixels, int dpi)
+{
+    return dpi > 0 ? pixels * 100 / dpi : 0;
+}
 
 } // namespace
 
@@ -118,8 +121,9 @@ void CPageDrawer::DrawScaledPicture(CReportJob& job, CCanvas& dc, int pageType, 
     // The chart rectangle is in device pixels from the top-left corner of the
     // printable area, y down; the page's logical origin is that corner.
     const PRINT_CHART_RECT& chart = job.chartRect;
-    const CanvasRect rect{pixelsToUnits(chart.left, job.device.dpiX), -pixelsToUnits(chart.top, job.device.dpiY),
-                          pixelsToUnits(chart.right, job.device.dpiX), -pixelsToUnits(chart.bottom, job.device.dpiY)};
+    const CanvasRect rect{
+        pixelsToUnits(chart.left, job.device.dpiX), -pixelsToUnits(chart.top, job.device.dpiY),
+        pixelsToUnits(chart.right, job.device.dpiX), -pixelsToUnits(chart.bottom, job.device.dpiY)};
     dc.Save();
     dc.DrawPicture(rect, *picture);
     dc.Restore();
@@ -151,7 +155,8 @@ void CPageDrawer::DrawPicture(CCanvas& dc)
     const CanvasSize size = dc.GetImageSize(image);
     if (size.cx <= 0 || size.cy <= 0)
         return;
-    const double scale = std::max(static_cast<double>(size.cx) / (width - 2), static_cast<double>(size.cy) / (height - 2));
+    const double scale =
+        std::max(static_cast<double>(size.cx) / (width - 2), static_cast<double>(size.cy) / (height - 2));
     const int drawnWidth = static_cast<int>(std::lround(size.cx / scale));
     const int drawnHeight = static_cast<int>(std::lround(size.cy / scale));
     const int x = left + (width - drawnWidth) / 2;

@@ -36,8 +36,8 @@ CanvasRect TableViewRect(const CLineDrawer& drawing, int top, const CDataTable& 
 
 CanvasRect TableViewOutline(const CanvasRect& tableRect)
 {
-    return {tableRect.left - OUTLINE_GAP, tableRect.top + OUTLINE_GAP, tableRect.right + OUTLINE_GAP + LAST_COLUMN_ROOM,
-            tableRect.bottom - OUTLINE_GAP};
+    return {tableRect.left - OUTLINE_GAP, tableRect.top + OUTLINE_GAP,
+            tableRect.right + OUTLINE_GAP + LAST_COLUMN_ROOM, tableRect.bottom - OUTLINE_GAP};
 }
 
 CanvasRect DrawTableViewBody(CLineDrawer& drawing, CCanvas& dc, CDataTable& table, int divisor,

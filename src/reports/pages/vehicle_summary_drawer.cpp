@@ -8,9 +8,9 @@
 #include "model/display_units.h"
 #include "model/string_ids.h"
 #include "performance/string_ids.h"
-#include "reports/string_ids.h"
 #include "reports/pages/line_drawer.h"
 #include "reports/pages/report_source.h"
+#include "reports/string_ids.h"
 
 #include <array>
 #include <string>
@@ -25,9 +25,15 @@ struct VEHICLE_SUMMARY_PAIR {
     std::string value;
 };
 
-std::string label(unsigned id) { return LoadStringOrEmpty(id) + ":"; }
+std::string label(unsigned id)
+{
+    return LoadStringOrEmpty(id) + ":";
+}
 
-std::string withUnit(double value, const std::string& unit) { return FormatC("% 6.1f", value) + " " + unit; }
+std::string withUnit(double value, const std::string& unit)
+{
+    return FormatC("% 6.1f", value) + " " + unit;
+}
 
 } // namespace
 
@@ -43,7 +49,8 @@ void CVehicleSummaryDrawer::DrawVehicleSummary(CCanvas& dc)
 
     // Height in ft times width in in, over 12 in a ft: square feet.
     const double lengthFactor = units.GetLengthFactor();
-    const double frontalArea = application.GetHeight(1.0) * application.GetWidth(1.0) / 12.0 * lengthFactor * lengthFactor;
+    const double frontalArea =
+        application.GetHeight(1.0) * application.GetWidth(1.0) / 12.0 * lengthFactor * lengthFactor;
     const std::string auxRatios = transmission.FormatAuxRatios();
 
     using PAIR = VEHICLE_SUMMARY_PAIR;

@@ -1,12 +1,10 @@
 #include "reports/printing/report_printer.h"
 
 #include "documents/app_host.h"
-#include "reports/pages/print_fonts.h"
-#include "uikit/wait_cursor.h"
-#include "uikit/painter_canvas.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "reports/pages/page_drawer.h"
+#include "reports/pages/print_fonts.h"
 #include "reports/pages/report_job.h"
 #include "reports/views/torvane_view.h"
 #include "uikit/painter_canvas.h"
@@ -24,8 +22,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -113,8 +111,7 @@ REPORT_PRINT_OUTCOME RunJob(CTorvaneView& view, const CPageSelection& selection,
                 // A table's later pages continue where its earlier ones
                 // ended, so the pages before the range are laid out unseen.
                 CNullCanvas unseen;
-                view.Pages().PreparePrintPage(job, page, DeviceOf(printer), settings,
-                                              CAppHost::PROFILE_KEY);
+                view.Pages().PreparePrintPage(job, page, DeviceOf(printer), settings, CAppHost::PROFILE_KEY);
                 view.Pages().PrintPage(job, unseen, area.width, area.bottom, preview);
                 continue;
             }
@@ -167,7 +164,8 @@ REPORT_PRINT_OUTCOME PreviewReport(CTorvaneView& view, const CPageSelection& sel
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
         // Each request is a job of its own: the preview's pages and, from its
         // Print button, the printer's. The preview draws on a picture engine.
-        const bool previewing = target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
+        const bool previewing =
+            target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
         REPORT_PRINT_OUTCOME drawn = RunJob(view, selection, accessLevel, *target, previewing);
         if (!drawn.error.empty()) {
             outcome.error = drawn.error;

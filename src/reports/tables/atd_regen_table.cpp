@@ -54,7 +54,8 @@ CATDRegenTable::CATDRegenTable(const CSimData* simData, const CUnitSettings& uni
                last && fuelFigures ? Number(Ratio(last->m_RegenFuelTotal, density) * volumeFactor, "%.2f")
                                    : NO_VALUE,
                volume);
-    AddTextRow(Load(loadText, IDS_REGEN_TIME), last ? Elapsed(last->m_RegenTimeTotal) : NO_VALUE, ELAPSED_UNIT);
+    AddTextRow(Load(loadText, IDS_REGEN_TIME), last ? Elapsed(last->m_RegenTimeTotal) : NO_VALUE,
+               ELAPSED_UNIT);
 
     SetTextColumns(*this, REGEN_COLUMNS);
 }

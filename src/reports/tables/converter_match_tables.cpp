@@ -46,7 +46,8 @@ void setOrDash(CDataTable& table, bool valid, double value, int row, int col)
 
 } // namespace
 
-CEngineConverterTable::CEngineConverterTable(const CConfig& config, const CUnitSettings& units) : CDataTable(0, 0)
+CEngineConverterTable::CEngineConverterTable(const CConfig& config, const CUnitSettings& units)
+    : CDataTable(0, 0)
 {
     const double powerFactor = units.GetPowerFactor();
     const double torqueFactor = units.GetTorqueFactor();
@@ -112,7 +113,8 @@ CEngineConverterTable::CEngineConverterTable(const CConfig& config, const CUnitS
     }
 }
 
-CConverterLockupTable::CConverterLockupTable(const CConfig& config, const CUnitSettings& units) : CDataTable(0, 0)
+CConverterLockupTable::CConverterLockupTable(const CConfig& config, const CUnitSettings& units)
+    : CDataTable(0, 0)
 {
     const double powerFactor = units.GetPowerFactor();
     const double torqueFactor = units.GetTorqueFactor();

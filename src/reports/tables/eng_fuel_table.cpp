@@ -12,16 +12,22 @@ namespace {
 constexpr int ROWS_PER_POINT = 3;
 constexpr int POWER_ROW = 0;
 constexpr int FUEL_ROW = 1;
-constexpr int DATA_FORMAT = 2;    // 6 wide, one decimal
+constexpr int DATA_FORMAT = 2; // 6 wide, one decimal
 constexpr int DATA_WIDTH = 6;
 constexpr int HEADING_FORMAT = 6; // the row-heading texts as they are
 constexpr int HEADING_WIDTH = 20;
 constexpr int SPACING = 2;
 const char* const MERGED = "???";
 
-std::string loadOrThrow(unsigned id) { return LoadStringOrThrow(id); }
+std::string loadOrThrow(unsigned id)
+{
+    return LoadStringOrThrow(id);
+}
 
-const ENGINE_FUEL_MAP& mapOf(const CConfig& config) { return config.GetEngine().GetFuelMapData(true); }
+const ENGINE_FUEL_MAP& mapOf(const CConfig& config)
+{
+    return config.GetEngine().GetFuelMapData(true);
+}
 
 } // namespace
 
@@ -60,7 +66,8 @@ bool CEngFuelTable::Init(const CConfig* config, const CUnitSettings& units, Text
     for (int column = 0; column < lines; ++column) {
         const std::string rpm = FormatC(" %4d ", static_cast<int>(map.RPM[column]));
         const char* top = column == lines - 1 ? engineRpm.c_str() : MERGED;
-        SetColumn(column, TABLE_COLUMN{{top, "", rpm.c_str(), ""}, DATA_FORMAT, DATA_WIDTH, SPACING, TA_RIGHT});
+        SetColumn(column,
+                  TABLE_COLUMN{{top, "", rpm.c_str(), ""}, DATA_FORMAT, DATA_WIDTH, SPACING, TA_RIGHT});
     }
     SetColumn(lines, TABLE_COLUMN{{"", "", "", ""}, HEADING_FORMAT, HEADING_WIDTH, SPACING, TA_LEFT});
     return true;

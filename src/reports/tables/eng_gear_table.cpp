@@ -10,16 +10,22 @@
 
 namespace {
 
-constexpr int GEAR_FORMAT = 4;       // 1 wide, no decimals
-constexpr int RATIO_FORMAT = 15;     // 6 wide, three decimals
+constexpr int GEAR_FORMAT = 4;        // 1 wide, no decimals
+constexpr int RATIO_FORMAT = 15;      // 6 wide, three decimals
 constexpr int EFFICIENCY_FORMAT = 16; // 4 wide, two decimals
-constexpr int TIME_FORMAT = 17;      // 4 wide, two decimals
-constexpr int RPM_FORMAT = 18;       // 6 wide, one decimal
+constexpr int TIME_FORMAT = 17;       // 4 wide, two decimals
+constexpr int RPM_FORMAT = 18;        // 6 wide, one decimal
 const char* const MERGED = "???";
 
-std::string loadOrThrow(unsigned id) { return LoadStringOrThrow(id); }
+std::string loadOrThrow(unsigned id)
+{
+    return LoadStringOrThrow(id);
+}
 
-bool isForward(int column) { return column < CEngGearTable::REVERSE_COLUMN; }
+bool isForward(int column)
+{
+    return column < CEngGearTable::REVERSE_COLUMN;
+}
 
 } // namespace
 
@@ -63,13 +69,15 @@ void CEngGearTable::Init(const CConfig* config, TextLoader loadText)
     SetColumn(2, TABLE_COLUMN{{MERGED, "", efficiency.c_str(), "%"}, EFFICIENCY_FORMAT, 12, 1, TA_RIGHT});
     SetColumn(3, TABLE_COLUMN{{MERGED, "", shiftTime.c_str(), "s"}, TIME_FORMAT, 12, 1, TA_RIGHT});
     SetColumn(4, TABLE_COLUMN{{MERGED, MERGED, upShift.c_str(), rpm.c_str()}, RPM_FORMAT, 12, 1, TA_RIGHT});
-    SetColumn(5, TABLE_COLUMN{{MERGED, schedule.c_str(), downShift.c_str(), rpm.c_str()}, RPM_FORMAT, 12, 1,
-                              TA_RIGHT});
+    SetColumn(5,
+              TABLE_COLUMN{
+                  {MERGED, schedule.c_str(), downShift.c_str(), rpm.c_str()}, RPM_FORMAT, 12, 1, TA_RIGHT});
     SetColumn(6, TABLE_COLUMN{{MERGED, "", gear.c_str(), ""}, GEAR_FORMAT, 4, 1, TA_RIGHT});
     SetColumn(7, TABLE_COLUMN{{MERGED, "", ratio.c_str(), ""}, RATIO_FORMAT, 8, 1, TA_RIGHT});
     SetColumn(8, TABLE_COLUMN{{MERGED, MERGED, upShift.c_str(), rpm.c_str()}, RPM_FORMAT, 12, 1, TA_RIGHT});
-    SetColumn(9, TABLE_COLUMN{{MERGED, schedule.c_str(), downShift.c_str(), rpm.c_str()}, RPM_FORMAT, 12, 0,
-                              TA_RIGHT});
+    SetColumn(9,
+              TABLE_COLUMN{
+                  {MERGED, schedule.c_str(), downShift.c_str(), rpm.c_str()}, RPM_FORMAT, 12, 0, TA_RIGHT});
 
     if (transmission.IsAutomatic()) {
         for (const int hidden : {3, 4, 5, 8, 9})

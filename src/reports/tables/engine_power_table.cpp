@@ -15,16 +15,20 @@ namespace {
 constexpr int GROUP_WIDTH = 10;
 // Alone, the rated group spreads over the width the three groups would take.
 constexpr int LONE_GROUP_WIDTH = 20;
-constexpr int SPEED_FORMAT = 3;  // 5 wide, no decimals
-constexpr int POWER_FORMAT = 2;  // 6 wide, one decimal
+constexpr int SPEED_FORMAT = 3;   // 5 wide, no decimals
+constexpr int POWER_FORMAT = 2;   // 6 wide, one decimal
 constexpr int TORQUE_FORMAT = 24; // 4 wide, no decimals
 const char* const MERGED = "???";
 const char* const BLANK = " ";
 
-std::string loadOrThrow(unsigned id) { return LoadStringOrThrow(id); }
+std::string loadOrThrow(unsigned id)
+{
+    return LoadStringOrThrow(id);
+}
 
 // One curve's points into the group starting at column, blanks below them.
-void fillGroup(CDataTable& table, int column, const CPowerCurve* curve, double powerFactor, double torqueFactor)
+void fillGroup(CDataTable& table, int column, const CPowerCurve* curve, double powerFactor,
+               double torqueFactor)
 {
     const int points = curve ? curve->m_Count : 0;
     for (int row = 0; row < table.GetRowCount(); ++row) {
@@ -71,15 +75,22 @@ CEnginePowerTable::CEnginePowerTable(const CConfig* config, const CUnitSettings&
     const std::string torque = load(IDS_TORQUE);
     const std::string powerLabel = m_Units.GetPowerLabel();
     const std::string torqueLabel = m_Units.GetTorqueLabel();
-    const unsigned groupNames[] = {IDS_RATED_ENGINE_HEADING, IDS_CRUISE_ENGINE_HEADING, IDS_LIMITED_ENGINE_HEADING};
+    const unsigned groupNames[] = {IDS_RATED_ENGINE_HEADING, IDS_CRUISE_ENGINE_HEADING,
+                                   IDS_LIMITED_ENGINE_HEADING};
     for (int group = 0; group < 3; ++group) {
         const int c = 3 * group;
         const std::string name = load(groupNames[group]);
-        SetColumn(c, TABLE_COLUMN{{MERGED, speed.c_str(), rpm.c_str(), ""}, SPEED_FORMAT, GROUP_WIDTH, 1, TA_RIGHT});
-        SetColumn(c + 1, TABLE_COLUMN{{MERGED, power.c_str(), powerLabel.c_str(), ""}, POWER_FORMAT, GROUP_WIDTH,
-                                      3, TA_RIGHT});
-        SetColumn(c + 2, TABLE_COLUMN{{name.c_str(), torque.c_str(), torqueLabel.c_str(), ""}, TORQUE_FORMAT,
-                                      GROUP_WIDTH, 3, TA_RIGHT});
+        SetColumn(c, TABLE_COLUMN{
+                         {MERGED, speed.c_str(), rpm.c_str(), ""}, SPEED_FORMAT, GROUP_WIDTH, 1, TA_RIGHT});
+        SetColumn(
+            c + 1,
+            TABLE_COLUMN{
+                {MERGED, power.c_str(), powerLabel.c_str(), ""}, POWER_FORMAT, GROUP_WIDTH, 3, TA_RIGHT});
+        SetColumn(c + 2, TABLE_COLUMN{{name.c_str(), torque.c_str(), torqueLabel.c_str(), ""},
+                                      TORQUE_FORMAT,
+                                      GROUP_WIDTH,
+                                      3,
+                                      TA_RIGHT});
     }
 
     if (!cruise) {

@@ -16,16 +16,11 @@ const char* const MERGED = "???";
 // kW (2), 4 wide without decimals for torque (24). Only the chart reads the
 // values, at full precision.
 const TABLE_COLUMN COLUMN_LAYOUT[CFuelMapTable::COLUMNS] = {
-    {{MERGED, "BHP", "", ""}, 3, WIDTH, 2, TA_RIGHT},
-    {{"Power", "KW", "", ""}, 2, WIDTH, 2, TA_RIGHT},
-    {{MERGED, "lb.ft", "", ""}, 24, WIDTH, 2, TA_RIGHT},
-    {{"Torque", "Nm", "", ""}, 24, WIDTH, 2, TA_RIGHT},
-    {{MERGED, "lb/hr", "", ""}, 3, WIDTH, 2, TA_RIGHT},
-    {{MERGED, "gal/hr", "", ""}, 3, WIDTH, 2, TA_RIGHT},
-    {{MERGED, "kg/hr", "", ""}, 3, WIDTH, 2, TA_RIGHT},
-    {{"Fuel", "L/hr", "", ""}, 3, WIDTH, 2, TA_RIGHT},
-    {{MERGED, "lb/bhp", "", ""}, 3, WIDTH, 1, TA_RIGHT},
-    {{"BSFC", "kg/KW", "", ""}, 3, WIDTH, 1, TA_RIGHT},
+    {{MERGED, "BHP", "", ""}, 3, WIDTH, 2, TA_RIGHT},    {{"Power", "KW", "", ""}, 2, WIDTH, 2, TA_RIGHT},
+    {{MERGED, "lb.ft", "", ""}, 24, WIDTH, 2, TA_RIGHT}, {{"Torque", "Nm", "", ""}, 24, WIDTH, 2, TA_RIGHT},
+    {{MERGED, "lb/hr", "", ""}, 3, WIDTH, 2, TA_RIGHT},  {{MERGED, "gal/hr", "", ""}, 3, WIDTH, 2, TA_RIGHT},
+    {{MERGED, "kg/hr", "", ""}, 3, WIDTH, 2, TA_RIGHT},  {{"Fuel", "L/hr", "", ""}, 3, WIDTH, 2, TA_RIGHT},
+    {{MERGED, "lb/bhp", "", ""}, 3, WIDTH, 1, TA_RIGHT}, {{"BSFC", "kg/KW", "", ""}, 3, WIDTH, 1, TA_RIGHT},
 };
 
 } // namespace

@@ -21,7 +21,8 @@ static_assert(CRouteSummaryTable::COLUMNS == RUN_TABLE_COLUMNS);
 
 } // namespace
 
-CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSettings& units, TextLoader loadText)
+CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSettings& units,
+                                       TextLoader loadText)
     : CDataTable(0, 0)
 {
     const CConfig* config = StartRunTable(*this, simData);
@@ -59,10 +60,10 @@ CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSetti
     AddTextRow(Load(loadText, IDS_ROUTE_SPEED_ZONES), FormatInt(simData->m_SpeedZones, "%d"), " ");
     AddTextRow(Load(loadText, IDS_ROUTE_MAXIMUM_GRADE), Number(simData->m_MaxGrade, "%.1f"), "%");
     AddTextRow(Load(loadText, IDS_ROUTE_MINIMUM_GRADE), Number(simData->m_MinGrade, "%.1f"), "%");
-    AddTextRow(Load(loadText, IDS_ROUTE_MAXIMUM_ALTITUDE), Number(simData->m_MaxAltitude * lengthFactor, "%.1f"),
-               lengthLabel);
-    AddTextRow(Load(loadText, IDS_ROUTE_MINIMUM_ALTITUDE), Number(simData->m_MinAltitude * lengthFactor, "%.1f"),
-               lengthLabel);
+    AddTextRow(Load(loadText, IDS_ROUTE_MAXIMUM_ALTITUDE),
+               Number(simData->m_MaxAltitude * lengthFactor, "%.1f"), lengthLabel);
+    AddTextRow(Load(loadText, IDS_ROUTE_MINIMUM_ALTITUDE),
+               Number(simData->m_MinAltitude * lengthFactor, "%.1f"), lengthLabel);
     AddTextRow(Load(loadText, IDS_ROUTE_REQUESTED_VSL), Number(vsl * distanceFactor, "% 6.1f"), speedLabel);
 
     AddTextRow(FormatSpeedLabel(loadText, cruise ? IDS_ROUTE_RPM_AT_CRUISE : IDS_ROUTE_RPM_AT_VSL, shownSpeed,
@@ -92,7 +93,8 @@ CRouteSummaryTable::CRouteSummaryTable(const CSimData* simData, const CUnitSetti
 
     const bool fuelFigures = !automatic && !engine.IsFuelMapAdvNone();
     AddTextRow(Load(loadText, IDS_ROUTE_FUEL_ECONOMY),
-               fuelFigures ? Number(units.EconomyToDisplay(row.m_FuelEconomy), "%.1f") : NO_VALUE, economyLabel);
+               fuelFigures ? Number(units.EconomyToDisplay(row.m_FuelEconomy), "%.1f") : NO_VALUE,
+               economyLabel);
     AddTextRow(Load(loadText, IDS_ROUTE_DEF_ECONOMY),
                engine.UsesDef() ? Number(units.EconomyToDisplay(row.m_DefEconomy), "%.1f")
                                 : Load(loadText, IDS_NOT_APPLICABLE),

@@ -28,7 +28,8 @@ const char* CSummaryTable::NoteMarker(int kind)
     return kind > 0 && kind < static_cast<int>(std::size(NOTE_MARKERS)) ? NOTE_MARKERS[kind] : "";
 }
 
-CSummaryTable::CSummaryTable(const CConfig& config, const CUnitSettings& units) : CDataTable(0, 0), m_Units(units)
+CSummaryTable::CSummaryTable(const CConfig& config, const CUnitSettings& units)
+    : CDataTable(0, 0), m_Units(units)
 {
     m_bAuxiliary = config.GetTransmission().GetAuxRatioCount() > 0;
     m_bTwoSpeedAxle = config.GetAxles().GetSpeedCount() > 1;
@@ -82,12 +83,12 @@ void CSummaryTable::setColumns()
         int column;
         int line;
         unsigned id;
-    } headings[] = {{1, 0, IDS_SUMMARY_HEAD_RPM},       {2, 0, IDS_SUMMARY_HEAD_SPEED},
-                    {4, 0, IDS_SUMMARY_HEAD_ENGINE},    {4, 1, IDS_SUMMARY_HEAD_POWER},
+    } headings[] = {{1, 0, IDS_SUMMARY_HEAD_RPM},         {2, 0, IDS_SUMMARY_HEAD_SPEED},
+                    {4, 0, IDS_SUMMARY_HEAD_ENGINE},      {4, 1, IDS_SUMMARY_HEAD_POWER},
                     {5, 0, IDS_SUMMARY_HEAD_ACCESSORIES}, {6, 1, IDS_SUMMARY_HEAD_AIR},
-                    {7, 0, IDS_SUMMARY_HEAD_RESISTANCE}, {7, 1, IDS_SUMMARY_HEAD_ROLLING},
-                    {8, 0, IDS_SUMMARY_HEAD_GRADE},     {8, 1, IDS_SUMMARY_HEAD_ABILITY},
-                    {9, 0, IDS_SUMMARY_HEAD_FUEL},      {9, 1, IDS_SUMMARY_HEAD_ECONOMY}};
+                    {7, 0, IDS_SUMMARY_HEAD_RESISTANCE},  {7, 1, IDS_SUMMARY_HEAD_ROLLING},
+                    {8, 0, IDS_SUMMARY_HEAD_GRADE},       {8, 1, IDS_SUMMARY_HEAD_ABILITY},
+                    {9, 0, IDS_SUMMARY_HEAD_FUEL},        {9, 1, IDS_SUMMARY_HEAD_ECONOMY}};
     for (const auto& heading : headings)
         SetColumnHeading(heading.column, heading.line, LoadStringOrThrow(heading.id));
     const std::string power = m_Units.GetPowerLabel();
@@ -121,11 +122,13 @@ void CSummaryTable::AddGearRows(const CConfig& config, int rating, const CUnitSe
             config.GetPhysics().GetSpeedAtEngineRpm(peakTorqueRpm, Direction::Forward, step);
 
         if (!transmission.IsAutomatic())
-            AddSummaryRow(config, gear, peakSpeed, peakTorqueRpm, density, rating, NOTE_NONE, units, firstRow);
+            AddSummaryRow(config, gear, peakSpeed, peakTorqueRpm, density, rating, NOTE_NONE, units,
+                          firstRow);
         const double downshiftSpeed = transmission.GetDownshiftSpeed(Direction::Forward, step);
         if (rating == 0)
-            AddSummaryRow(config, gear, downshiftSpeed, transmission.GetDownshiftRpm(Direction::Forward, step),
-                          density, rating, NOTE_SHIFT_IN, units, firstRow);
+            AddSummaryRow(config, gear, downshiftSpeed,
+                          transmission.GetDownshiftRpm(Direction::Forward, step), density, rating,
+                          NOTE_SHIFT_IN, units, firstRow);
         AddSummaryRow(config, gear, transmission.GetUpshiftSpeed(Direction::Forward, step),
                       transmission.GetUpshiftRpm(Direction::Forward, step), density, rating, NOTE_NONE, units,
                       firstRow);
@@ -134,12 +137,14 @@ void CSummaryTable::AddGearRows(const CConfig& config, int rating, const CUnitSe
         if ((cruiseFlag || cruiseRows) && cruiseSpeed >= lowest) {
             const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(cruiseSpeed, Direction::Forward, step);
             if (rpm < rpmLimit)
-                AddSummaryRow(config, gear, cruiseSpeed, rpm, density, rating, NOTE_CRUISE_SPEED, units, firstRow);
+                AddSummaryRow(config, gear, cruiseSpeed, rpm, density, rating, NOTE_CRUISE_SPEED, units,
+                              firstRow);
         }
         if ((!cruiseFlag || speedLimit > cruiseSpeed) && speedLimit >= lowest) {
             const double rpm = config.GetPhysics().GetEngineRpmAtSpeed(speedLimit, Direction::Forward, step);
             if (rpm < rpmLimit)
-                AddSummaryRow(config, gear, speedLimit, rpm, density, rating, NOTE_SPEED_LIMIT, units, firstRow);
+                AddSummaryRow(config, gear, speedLimit, rpm, density, rating, NOTE_SPEED_LIMIT, units,
+                              firstRow);
         }
         if (top) {
             const double rpm = FindZeroGradeEngineSpeed(config, gear, cruiseRows);
@@ -151,12 +156,14 @@ void CSummaryTable::AddGearRows(const CConfig& config, int rating, const CUnitSe
     }
 }
 
-void CSummaryTable::AddSummaryRow(const CConfig& config, int gear, double speed, double rpm, double fuelDensity,
-                                  int rating, int noteKind, const CUnitSettings& units, int firstRow)
+void CSummaryTable::AddSummaryRow(const CConfig& config, int gear, double speed, double rpm,
+                                  double fuelDensity, int rating, int noteKind, const CUnitSettings& units,
+                                  int firstRow)
 {
     const int last = AddRow() - 1;
     int row = std::max(firstRow, 0);
-    while (row < last && GetDouble(row, GEAR) <= gear && (GetDouble(row, GEAR) < gear || GetDouble(row, RPM) <= rpm))
+    while (row < last && GetDouble(row, GEAR) <= gear &&
+           (GetDouble(row, GEAR) < gear || GetDouble(row, RPM) <= rpm))
         ++row;
     for (int moved = last; moved > row; --moved)
         SwapRows(moved, moved - 1);

@@ -45,8 +45,8 @@ public:
     void AddGearRows(const CConfig& config, int rating, const CUnitSettings& units, int firstRow);
     // One row of gear at speed (mile/h) and rpm, placed by gear and then r/min
     // among the rows from firstRow on.
-    void AddSummaryRow(const CConfig& config, int gear, double speed, double rpm, double fuelDensity, int rating,
-                       int noteKind, const CUnitSettings& units, int firstRow);
+    void AddSummaryRow(const CConfig& config, int gear, double speed, double rpm, double fuelDensity,
+                       int rating, int noteKind, const CUnitSettings& units, int firstRow);
 
     const CUnitSettings& GetUnits() const { return m_Units; }
     bool HasNote(int kind) const { return m_NoteFlags.at(static_cast<std::size_t>(kind)); }

@@ -16,7 +16,10 @@ constexpr int TEXT_FORMAT = 6;
 
 } // namespace
 
-std::string Load(TextLoader load, unsigned id) { return load ? load(id) : LoadStringOrThrow(id); }
+std::string Load(TextLoader load, unsigned id)
+{
+    return load ? load(id) : LoadStringOrThrow(id);
+}
 
 std::string FormatSpeedLabel(TextLoader load, FormatId id, double speed, const std::string& unit)
 {
@@ -38,16 +41,24 @@ std::string Number(double value, const char* format)
     return std::isfinite(value) ? FormatDouble(value, format) : NO_VALUE;
 }
 
-std::string Elapsed(double seconds) { return std::isfinite(seconds) ? FormatElapsedTime(seconds) : NO_VALUE; }
+std::string Elapsed(double seconds)
+{
+    return std::isfinite(seconds) ? FormatElapsedTime(seconds) : NO_VALUE;
+}
 
-double Ratio(double a, double b) { return b != 0.0 ? a / b : std::numeric_limits<double>::quiet_NaN(); }
+double Ratio(double a, double b)
+{
+    return b != 0.0 ? a / b : std::numeric_limits<double>::quiet_NaN();
+}
 
 void SetTextColumns(CDataTable& table, const TEXT_COLUMNS& columns)
 {
     table.m_nHeadingLines = 0;
     table.SetColumn(table.m_nColumns, TABLE_COLUMN{{"", "", "", ""}, 0, 0, 0, TA_LEFT});
-    table.SetColumn(0, TABLE_COLUMN{{"", "", "", ""}, TEXT_FORMAT, columns.labelWidth, columns.labelSpacing, TA_LEFT});
-    table.SetColumn(1, TABLE_COLUMN{{"", "", "", ""}, TEXT_FORMAT, columns.valueWidth, columns.valueSpacing, TA_RIGHT});
+    table.SetColumn(
+        0, TABLE_COLUMN{{"", "", "", ""}, TEXT_FORMAT, columns.labelWidth, columns.labelSpacing, TA_LEFT});
+    table.SetColumn(
+        1, TABLE_COLUMN{{"", "", "", ""}, TEXT_FORMAT, columns.valueWidth, columns.valueSpacing, TA_RIGHT});
     table.SetColumn(2, TABLE_COLUMN{{"", "", "", ""}, TEXT_FORMAT, columns.unitWidth, 0, TA_LEFT});
 }
 

@@ -85,7 +85,8 @@ private:
         const CTransmission& transmission = m_Config.GetTransmission();
         double speedRatio = 0.0, torqueRatio = 0.0, pumpK = 0.0, turbineK = 0.0, engineRpm = 0.0,
                turbineRpm = 0.0;
-        transmission.GetConverterPoint(point, speedRatio, torqueRatio, pumpK, turbineK, engineRpm, turbineRpm);
+        transmission.GetConverterPoint(point, speedRatio, torqueRatio, pumpK, turbineK, engineRpm,
+                                       turbineRpm);
         const double pe = enginePower(engineRpm, cruise);
         const bool matched = engineRpm > 0.0 && ratio > 0.0;
         double te = 0.0, outPower = 0.0, outRpm = 0.0, outTorque = 0.0, heat = 0.0;
@@ -123,8 +124,9 @@ private:
             te = pe * LB_FT_RPM_PER_HP / rpm;
             const double inputPower = m_Config.GetNetPower(rpm, true, cruise);
             const double inputTorque = inputPower * LB_FT_RPM_PER_HP * transmission.GetInputRatio() / rpm;
-            outTorque = (efficiency * inputTorque - transmission.GetOutputLossTorque(rpm, Direction::Forward, step)) *
-                        ratio;
+            outTorque =
+                (efficiency * inputTorque - transmission.GetOutputLossTorque(rpm, Direction::Forward, step)) *
+                ratio;
             outRpm = rpm / ratio;
             outPower = outTorque * outRpm / LB_FT_RPM_PER_HP;
         }
@@ -160,8 +162,8 @@ CTransmissionOutputTable::CTransmissionOutputTable(const CConfig& config, const 
     const std::string torque = LoadStringOrThrow(IDS_TORQUE);
     const std::string powerLabel = units.GetPowerLabel();
     const std::string torqueLabel = units.GetTorqueLabel();
-    SetColumn(RATIO, column(LoadStringOrThrow(IDS_SPEED_HEADING), LoadStringOrThrow(IDS_RATIO), "", RATIO_FORMAT,
-                            6, 3));
+    SetColumn(RATIO, column(LoadStringOrThrow(IDS_SPEED_HEADING), LoadStringOrThrow(IDS_RATIO), "",
+                            RATIO_FORMAT, 6, 3));
     SetColumn(ENGINE_POWER, column(MERGED, power, powerLabel, POWER_FORMAT, 6, 1));
     SetColumn(ENGINE_RPM, column(MERGED, rpmHeading, rpm, RPM_FORMAT, 6, 1));
     SetColumn(ENGINE_TORQUE, column(LoadStringOrThrow(IDS_ENGINE), torque, torqueLabel, TORQUE_FORMAT, 6, 3));

@@ -23,5 +23,6 @@ class CTransmissionOutputTable : public CDataTable {
 public:
     static constexpr int COLUMNS = 8;
     // A text that cannot be loaded throws, and no table is left.
-    explicit CTransmissionOutputTable(const CConfig& config, const CUnitSettings& units = CurrentUnitSettings());
+    explicit CTransmissionOutputTable(const CConfig& config,
+                                      const CUnitSettings& units = CurrentUnitSettings());
 };

@@ -20,7 +20,8 @@ static_assert(CTripActivityTable::COLUMNS == RUN_TABLE_COLUMNS);
 
 } // namespace
 
-CTripActivityTable::CTripActivityTable(const CSimData* simData, const CUnitSettings& units, TextLoader loadText)
+CTripActivityTable::CTripActivityTable(const CSimData* simData, const CUnitSettings& units,
+                                       TextLoader loadText)
     : CDataTable(0, 0)
 {
     const CConfig* config = StartRunTable(*this, simData);
@@ -76,10 +77,12 @@ CTripActivityTable::CTripActivityTable(const CSimData* simData, const CUnitSetti
     AddTextRow(Load(loadText, IDS_TRIP_FUEL_CONSUMPTION), fuel(tripConsumption, "%.1f"), volumeLabel + "/h");
     AddTextRow(Load(loadText, IDS_TRIP_ECONOMY), fuel(tripEconomy, "%.2f"), economyLabel);
     AddTextRow(Load(loadText, IDS_TRIP_AVERAGE_LOAD), Number(row.m_AverageLoad, "%.1f"), "%");
-    AddTextRow(Load(loadText, IDS_TRIP_AVERAGE_SPEED), Number(row.m_AverageSpeed * D, "%.1f"), units.GetSpeedLabel());
+    AddTextRow(Load(loadText, IDS_TRIP_AVERAGE_SPEED), Number(row.m_AverageSpeed * D, "%.1f"),
+               units.GetSpeedLabel());
     blank();
     AddTextRow(Load(loadText, IDS_TRIP_IDLE_TIME), Elapsed(simData->GetIdleTime()), ELAPSED_UNIT);
-    AddTextRow(Load(loadText, IDS_TRIP_IDLE_PERCENT), Number(percentOfTrip(simData->GetIdleTime()), "%.1f"), "%");
+    AddTextRow(Load(loadText, IDS_TRIP_IDLE_PERCENT), Number(percentOfTrip(simData->GetIdleTime()), "%.1f"),
+               "%");
     AddTextRow(Load(loadText, IDS_TRIP_IDLE_FUEL), fuel(simData->GetIdleFuel() * V, "%.1f"), volumeLabel);
     blank();
     AddTextRow(Load(loadText, IDS_REGEN_COUNT), last ? FormatInt(last->m_RegenCount, "%d") : NO_VALUE, "");
@@ -88,20 +91,24 @@ CTripActivityTable::CTripActivityTable(const CSimData* simData, const CUnitSetti
     AddTextRow(Load(loadText, IDS_TRIP_DEF), def(row.m_TripDef * V, "%.1f"), volumeLabel);
     AddTextRow(Load(loadText, IDS_TRIP_DEF_ECONOMY), def(E(row.m_DefEconomy), "%.2f"), economyLabel);
     blank();
-    AddTextRow(Load(loadText, IDS_TRIP_DRIVING_TIME), Elapsed(tripTime - simData->GetIdleTime()), elapsedUnit);
+    AddTextRow(Load(loadText, IDS_TRIP_DRIVING_TIME), Elapsed(tripTime - simData->GetIdleTime()),
+               elapsedUnit);
     AddTextRow(Load(loadText, IDS_TRIP_DRIVING_PERCENT),
                Number(percentOfTrip(tripTime - simData->GetIdleTime()), "%.1f"), "%");
     AddTextRow(Load(loadText, IDS_TRIP_DRIVING_FUEL), fuel(drivingGallons * V, "%.1f"), volumeLabel);
-    const double drivingEconomy = drivingGallons != 0.0 ? E(routeMiles / drivingGallons)
-                                                        : std::numeric_limits<double>::quiet_NaN();
+    const double drivingEconomy =
+        drivingGallons != 0.0 ? E(routeMiles / drivingGallons) : std::numeric_limits<double>::quiet_NaN();
     AddTextRow(Load(loadText, IDS_TRIP_DRIVING_ECONOMY), fuel(drivingEconomy, "%.2f"), economyLabel);
     blank();
     AddTextRow(Load(loadText, IDS_TRIP_TOP_GEAR_TIME), Elapsed(simData->GetTopGearTime()), elapsedUnit);
     AddTextRow(Load(loadText, IDS_TRIP_TOP_GEAR_PERCENT), Number(row.m_TopGearTimePercent, "%.1f"), "%");
-    AddTextRow(Load(loadText, IDS_TRIP_TOP_GEAR_DISTANCE), miles(simData->GetTopGearDistance()), distanceLabel);
-    AddTextRow(Load(loadText, IDS_TRIP_TOP_GEAR_FUEL), fuel(simData->GetTopGearFuel() * V, "%.1f"), volumeLabel);
+    AddTextRow(Load(loadText, IDS_TRIP_TOP_GEAR_DISTANCE), miles(simData->GetTopGearDistance()),
+               distanceLabel);
+    AddTextRow(Load(loadText, IDS_TRIP_TOP_GEAR_FUEL), fuel(simData->GetTopGearFuel() * V, "%.1f"),
+               volumeLabel);
     blank();
-    AddTextRow(Load(loadText, IDS_TRIP_TOP_MINUS1_TIME), Elapsed(simData->GetTopGearMinus1Time()), elapsedUnit);
+    AddTextRow(Load(loadText, IDS_TRIP_TOP_MINUS1_TIME), Elapsed(simData->GetTopGearMinus1Time()),
+               elapsedUnit);
     AddTextRow(Load(loadText, IDS_TRIP_TOP_MINUS1_PERCENT),
                Number(percentOfTrip(simData->GetTopGearMinus1Time()), "%.1f"), "%");
     AddTextRow(Load(loadText, IDS_TRIP_TOP_MINUS1_DISTANCE), miles(simData->GetTopGearMinus1Distance()),
@@ -114,21 +121,26 @@ CTripActivityTable::CTripActivityTable(const CSimData* simData, const CUnitSetti
     AddTextRow(Load(loadText, IDS_TRIP_CRUISE_DISTANCE), miles(simData->GetCruiseDistance()), distanceLabel);
     AddTextRow(Load(loadText, IDS_TRIP_CRUISE_FUEL), fuel(simData->GetCruiseFuel() * V, "%.1f"), volumeLabel);
     blank();
-    AddTextRow(Load(loadText, IDS_TRIP_TOP_CRUISE_TIME), Elapsed(simData->GetTopGearCruiseTime()), elapsedUnit);
+    AddTextRow(Load(loadText, IDS_TRIP_TOP_CRUISE_TIME), Elapsed(simData->GetTopGearCruiseTime()),
+               elapsedUnit);
     AddTextRow(Load(loadText, IDS_TRIP_TOP_CRUISE_PERCENT),
                Number(percentOfTrip(simData->GetTopGearCruiseTime()), "%.1f"), "%");
     AddTextRow(Load(loadText, IDS_TRIP_TOP_CRUISE_DISTANCE), miles(simData->GetTopGearCruiseDistance()),
                distanceLabel);
-    AddTextRow(Load(loadText, IDS_TRIP_TOP_CRUISE_FUEL), fuel(row.m_TopGearCruiseFuel * V, "%.1f"), volumeLabel);
+    AddTextRow(Load(loadText, IDS_TRIP_TOP_CRUISE_FUEL), fuel(row.m_TopGearCruiseFuel * V, "%.1f"),
+               volumeLabel);
     blank();
     AddTextRow(Load(loadText, IDS_TRIP_SHIFTS), FormatInt(simData->GetShiftCount(), "%d"), " ");
     AddTextRow(Load(loadText, IDS_TRIP_TOP_DOWNSHIFTS), FormatInt(row.m_TopDownshifts, "%d"), " ");
-    AddTextRow(Load(loadText, IDS_TRIP_TOP_MINUS1_DOWNSHIFTS), FormatInt(row.m_TopMinus1Downshifts, "%d"), " ");
+    AddTextRow(Load(loadText, IDS_TRIP_TOP_MINUS1_DOWNSHIFTS), FormatInt(row.m_TopMinus1Downshifts, "%d"),
+               " ");
     blank();
     AddTextRow(Load(loadText, IDS_TRIP_MAXIMUM_GRADE), Number(simData->m_MaxGrade, "%.1f"), "%");
     AddTextRow(Load(loadText, IDS_TRIP_MINIMUM_GRADE), Number(simData->m_MinGrade, "%.1f"), "%");
-    AddTextRow(Load(loadText, IDS_TRIP_MINIMUM_ALTITUDE), Number(simData->m_MinAltitude * L, "%.1f"), lengthLabel);
-    AddTextRow(Load(loadText, IDS_TRIP_MAXIMUM_ALTITUDE), Number(simData->m_MaxAltitude * L, "%.1f"), lengthLabel);
+    AddTextRow(Load(loadText, IDS_TRIP_MINIMUM_ALTITUDE), Number(simData->m_MinAltitude * L, "%.1f"),
+               lengthLabel);
+    AddTextRow(Load(loadText, IDS_TRIP_MAXIMUM_ALTITUDE), Number(simData->m_MaxAltitude * L, "%.1f"),
+               lengthLabel);
     blank();
 
     SetTextColumns(*this, TRIP_COLUMNS);

@@ -40,7 +40,8 @@ void shape(CDataTable& table, int rows, std::initializer_list<WS_COLUMN> columns
     int c = 0;
     for (const WS_COLUMN& column : columns) {
         const char* first = titleId == 0 ? "" : c == count - 1 ? title.c_str() : MERGED;
-        table.SetColumn(c, TABLE_COLUMN{{first, "", "", ""}, TEXT_FORMAT, column.width, column.spacing, column.align});
+        table.SetColumn(
+            c, TABLE_COLUMN{{first, "", "", ""}, TEXT_FORMAT, column.width, column.spacing, column.align});
         ++c;
     }
     for (int row = 0; row < rows; ++row) {
@@ -57,7 +58,10 @@ void fill(CDataTable& table, int row, std::initializer_list<std::string> cells)
         table.SetString(cell, row, col++);
 }
 
-std::string text(unsigned id) { return LoadStringOrThrow(id); }
+std::string text(unsigned id)
+{
+    return LoadStringOrThrow(id);
+}
 
 const CUnitSettings& unitsOr(const CUnitSettings* units)
 {
@@ -95,36 +99,64 @@ CCustomerTable::CCustomerTable() : CDataTable(0, 0)
 
 CVehicleTypeTable::CVehicleTypeTable() : CDataTable(0, 0)
 {
-    shape(*this, 11, {{28, 1, R}, {8, 7, L}, {28, 1, R}, {8, 7, L}, {28, 1, R}, {8, 7, L}}, IDS_WS_VEHICLE_TYPE);
+    shape(*this, 11, {{28, 1, R}, {8, 7, L}, {28, 1, R}, {8, 7, L}, {28, 1, R}, {8, 7, L}},
+          IDS_WS_VEHICLE_TYPE);
     static constexpr unsigned ids[] = {
-        IDS_APP_BEVERAGE_DELIVERY, IDS_APP_CAR_HAULER, IDS_APP_CRASH_TRUCK, IDS_APP_DUMP_TRUCK,
-        IDS_APP_FIRE_LADDER_TRUCK, IDS_APP_FIRE_PUMPER_TRUCK, IDS_APP_FLATBED, IDS_APP_FUEL_OIL_DELIVERY,
-        IDS_APP_GRAVEL_HAULER, IDS_APP_LINE_HAUL_TRACTOR, IDS_APP_LOGGING_TRUCK,
-        IDS_APP_LOWBOY, IDS_APP_PICKUP_DELIVERY_TRUCK, IDS_APP_RECYCLING_TRUCK, IDS_APP_REFUSE_PACKER,
-        IDS_APP_SHORT_HAUL_TRACTOR, IDS_APP_STAKE_TRUCK, IDS_APP_TANDEM_BOX_VAN, IDS_APP_TANKER,
-        IDS_APP_TOW_TRACTOR, IDS_APP_TRAILER_SPOTTER, IDS_APP_TRANSIT_MIXER,
+        IDS_APP_BEVERAGE_DELIVERY,
+        IDS_APP_CAR_HAULER,
+        IDS_APP_CRASH_TRUCK,
+        IDS_APP_DUMP_TRUCK,
+        IDS_APP_FIRE_LADDER_TRUCK,
+        IDS_APP_FIRE_PUMPER_TRUCK,
+        IDS_APP_FLATBED,
+        IDS_APP_FUEL_OIL_DELIVERY,
+        IDS_APP_GRAVEL_HAULER,
+        IDS_APP_LINE_HAUL_TRACTOR,
+        IDS_APP_LOGGING_TRUCK,
+        IDS_APP_LOWBOY,
+        IDS_APP_PICKUP_DELIVERY_TRUCK,
+        IDS_APP_RECYCLING_TRUCK,
+        IDS_APP_REFUSE_PACKER,
+        IDS_APP_SHORT_HAUL_TRACTOR,
+        IDS_APP_STAKE_TRUCK,
+        IDS_APP_TANDEM_BOX_VAN,
+        IDS_APP_TANKER,
+        IDS_APP_TOW_TRACTOR,
+        IDS_APP_TRAILER_SPOTTER,
+        IDS_APP_TRANSIT_MIXER,
         // The trucks end here; a blank row keeps the buses apart.
-        IDS_APP_UTILITY_TRUCK, IDS_APP_WALK_IN_VAN, 0, IDS_APP_AIRPORT_SHUTTLE_BUS, IDS_APP_MINI_BUS,
-        IDS_APP_MOTOR_COACH, IDS_APP_MOTOR_HOME, IDS_APP_SCHOOL_BUS, IDS_APP_TRANSIT_COACH,
+        IDS_APP_UTILITY_TRUCK,
+        IDS_APP_WALK_IN_VAN,
+        0,
+        IDS_APP_AIRPORT_SHUTTLE_BUS,
+        IDS_APP_MINI_BUS,
+        IDS_APP_MOTOR_COACH,
+        IDS_APP_MOTOR_HOME,
+        IDS_APP_SCHOOL_BUS,
+        IDS_APP_TRANSIT_COACH,
     };
     LayoutCheckBoxes(*this, ids, static_cast<int>(std::size(ids)), 11);
 }
 
 CPreferencesTable::CPreferencesTable(const CUnitSettings* units) : CDataTable(0, 0)
 {
-    shape(*this, 2, {{28, 1, R}, {8, 1, L}, {6, 0, L}, {28, 1, R}, {8, 1, L}, {6, 0, L}, {28, 1, R}, {8, 7, L}},
+    shape(*this, 2,
+          {{28, 1, R}, {8, 1, L}, {6, 0, L}, {28, 1, R}, {8, 1, L}, {6, 0, L}, {28, 1, R}, {8, 7, L}},
           IDS_WS_CUSTOMER_PREFERENCES);
     const std::string speed = unitsOr(units).GetSpeedLabel();
-    fill(*this, 0, {text(IDS_WS_FUEL_ECONOMY), BOX, BLANK, text(IDS_WS_PERFORMANCE), BOX, BLANK,
-                    text(IDS_WS_PERFORMANCE_AND_ECONOMY), BOX});
+    fill(*this, 0,
+         {text(IDS_WS_FUEL_ECONOMY), BOX, BLANK, text(IDS_WS_PERFORMANCE), BOX, BLANK,
+          text(IDS_WS_PERFORMANCE_AND_ECONOMY), BOX});
     fill(*this, 1, {text(IDS_WS_VEHICLE_SPEED), RULE, speed, text(IDS_WS_SECOND_SPEED), RULE, speed});
 }
 
 CVehicleConfigTable::CVehicleConfigTable(const CUnitSettings* units) : CDataTable(0, 0)
 {
-    shape(*this, 9, {{28, 1, R}, {8, 1, L}, {5, 1, L}, {28, 1, R}, {8, 1, L}, {4, 0, L}}, IDS_WS_VEHICLE_CONFIGURATION);
+    shape(*this, 9, {{28, 1, R}, {8, 1, L}, {5, 1, L}, {28, 1, R}, {8, 1, L}, {4, 0, L}},
+          IDS_WS_VEHICLE_CONFIGURATION);
     const CUnitSettings& u = unitsOr(units);
-    fill(*this, 0, {text(IDS_WS_HEIGHT), RULE, u.GetLengthLabel(), text(IDS_WS_WIDTH), RULE, u.GetInchMeterLabel()});
+    fill(*this, 0,
+         {text(IDS_WS_HEIGHT), RULE, u.GetLengthLabel(), text(IDS_WS_WIDTH), RULE, u.GetInchMeterLabel()});
     fill(*this, 1, {text(IDS_WS_TRAILERS), RULE, BLANK, text(IDS_WS_WEIGHT_GVW), RULE, u.GetWeightLabel()});
     fill(*this, 3, {text(IDS_WS_SMOOTH_SIDES), BOX, BLANK, text(IDS_WS_NO_AERODYNAMICS), BOX});
     fill(*this, 4, {text(IDS_WS_RIBBED_SIDES), BOX, BLANK, text(IDS_WS_ROOF_DEFLECTOR), BOX});
@@ -151,17 +183,29 @@ CEngineTable::CEngineTable(const CUnitSettings* units) : CDataTable(0, 0)
     // Engine family, market, then the rating values, whose rules line up on
     // the right with their labels.
     shape(*this, 5,
-          {{28, 1, R}, {7, 1, L}, {6, 1, L}, {28, 1, R}, {7, 1, L}, {6, 1, L}, {28, 1, R}, {8, 1, R}, {6, 0, L}},
+          {{28, 1, R},
+           {7, 1, L},
+           {6, 1, L},
+           {28, 1, R},
+           {7, 1, L},
+           {6, 1, L},
+           {28, 1, R},
+           {8, 1, R},
+           {6, 0, L}},
           IDS_WS_ENGINE_FAMILY);
     const CUnitSettings& u = unitsOr(units);
-    fill(*this, 0, {text(IDS_WS_KELMAR_60), BOX, BLANK, text(IDS_WS_NORTH_AMERICA), BOX, BLANK,
-                    text(IDS_WS_RATED_POWER), RULE, u.GetPowerLabel()});
-    fill(*this, 1, {text(IDS_WS_KELMAR_55), BOX, BLANK, text(IDS_WS_EURO_II), BOX, BLANK, text(IDS_WS_RATED_SPEED),
-                    RULE, text(IDS_WS_RATED_SPEED_UNIT)});
-    fill(*this, 2, {text(IDS_WS_KELMAR_50), BOX, BLANK, text(IDS_WS_AUSTRALIA), BOX, BLANK, text(IDS_PEAK_TORQUE_LABEL),
-                    RULE, u.GetTorqueLabel()});
+    fill(*this, 0,
+         {text(IDS_WS_KELMAR_60), BOX, BLANK, text(IDS_WS_NORTH_AMERICA), BOX, BLANK,
+          text(IDS_WS_RATED_POWER), RULE, u.GetPowerLabel()});
+    fill(*this, 1,
+         {text(IDS_WS_KELMAR_55), BOX, BLANK, text(IDS_WS_EURO_II), BOX, BLANK, text(IDS_WS_RATED_SPEED),
+          RULE, text(IDS_WS_RATED_SPEED_UNIT)});
+    fill(*this, 2,
+         {text(IDS_WS_KELMAR_50), BOX, BLANK, text(IDS_WS_AUSTRALIA), BOX, BLANK, text(IDS_PEAK_TORQUE_LABEL),
+          RULE, u.GetTorqueLabel()});
     fill(*this, 3, {text(IDS_WS_8W_40QB), BOX, BLANK, text(IDS_WS_UNIQUE), BOX});
-    fill(*this, 4, {text(IDS_WS_6W_40QB), BOX, BLANK, text(IDS_WS_KORA_UPGRADE), BOX, BLANK, text(IDS_WS_DROOP), RULE});
+    fill(*this, 4,
+         {text(IDS_WS_6W_40QB), BOX, BLANK, text(IDS_WS_KORA_UPGRADE), BOX, BLANK, text(IDS_WS_DROOP), RULE});
 }
 
 CTransmissionTable::CTransmissionTable() : CDataTable(0, 0)
@@ -207,8 +251,9 @@ CRoadSurfaceTable::CRoadSurfaceTable() : CDataTable(0, 0)
 {
     shape(*this, 4, {{31, 1, R}, {8, 6, L}, {31, 1, R}, {8, 4, L}}, IDS_WS_ROAD_SURFACE);
     static constexpr unsigned ids[] = {
-        IDS_SURFACE_SMOOTH_CONCRETE, IDS_SURFACE_WORN_CONCRETE, IDS_SURFACE_COLD_BLACKTOP, IDS_SURFACE_HOT_BLACKTOP,
-        IDS_SURFACE_HARD_SOIL,       IDS_SURFACE_HARD_GRAVEL,   IDS_SURFACE_LOOSE_GRAVEL,  IDS_SURFACE_SAND,
+        IDS_SURFACE_SMOOTH_CONCRETE, IDS_SURFACE_WORN_CONCRETE, IDS_SURFACE_COLD_BLACKTOP,
+        IDS_SURFACE_HOT_BLACKTOP,    IDS_SURFACE_HARD_SOIL,     IDS_SURFACE_HARD_GRAVEL,
+        IDS_SURFACE_LOOSE_GRAVEL,    IDS_SURFACE_SAND,
     };
     LayoutCheckBoxes(*this, ids, static_cast<int>(std::size(ids)), 4);
 }
@@ -216,7 +261,8 @@ CRoadSurfaceTable::CRoadSurfaceTable() : CDataTable(0, 0)
 CTerrainTable::CTerrainTable() : CDataTable(0, 0)
 {
     shape(*this, 4, {{31, 1, R}, {8, 0, L}}, IDS_WS_TERRAIN);
-    static constexpr unsigned ids[] = {IDS_TERRAIN_NEARLY_FLAT, IDS_TERRAIN_ROLLING, IDS_TERRAIN_MOUNTAINOUS, 0};
+    static constexpr unsigned ids[] = {IDS_TERRAIN_NEARLY_FLAT, IDS_TERRAIN_ROLLING, IDS_TERRAIN_MOUNTAINOUS,
+                                       0};
     LayoutCheckBoxes(*this, ids, static_cast<int>(std::size(ids)), 4);
 }
 
@@ -225,9 +271,12 @@ CPerformanceReportTable::CPerformanceReportTable() : CDataTable(0, 0)
     shape(*this, 4, {{31, 1, R}, {8, 6, L}, {31, 1, R}, {8, 6, L}, {31, 1, R}, {8, 0, L}},
           IDS_WS_PERFORMANCE_REPORTS);
     static constexpr unsigned ids[] = {
-        IDS_PAGE_FRONT_COVER,     IDS_PAGE_SUMMARY_LETTER,  IDS_PAGE_GRADEABILITY,       IDS_PAGE_STARTABILITY,
-        IDS_PAGE_FUEL_ECONOMY,    IDS_PAGE_SHIFT_SCHEDULE,  IDS_PAGE_OPERATING_RANGE,    IDS_PAGE_VEHICLE_POWER,
-        IDS_ACCELERATION_HEADING, IDS_PAGE_PERFORMANCE_COMPARISON, IDS_WS_ALL_REPORTS, 0,
+        IDS_PAGE_FRONT_COVER,     IDS_PAGE_SUMMARY_LETTER,
+        IDS_PAGE_GRADEABILITY,    IDS_PAGE_STARTABILITY,
+        IDS_PAGE_FUEL_ECONOMY,    IDS_PAGE_SHIFT_SCHEDULE,
+        IDS_PAGE_OPERATING_RANGE, IDS_PAGE_VEHICLE_POWER,
+        IDS_ACCELERATION_HEADING, IDS_PAGE_PERFORMANCE_COMPARISON,
+        IDS_WS_ALL_REPORTS,       0,
     };
     LayoutCheckBoxes(*this, ids, static_cast<int>(std::size(ids)), 4);
 }
@@ -237,9 +286,9 @@ CSimulationReportTable::CSimulationReportTable() : CDataTable(0, 0)
     shape(*this, 3, {{31, 1, R}, {8, 6, L}, {31, 1, R}, {8, 6, L}, {31, 1, R}, {8, 0, L}},
           IDS_WS_SIMULATION_REPORTS);
     static constexpr unsigned ids[] = {
-        IDS_PAGE_FRONT_COVER,     IDS_PAGE_SUMMARY_LETTER,  IDS_PAGE_GEAR_SHIFT_SUMMARY,
-        IDS_PAGE_PERCENT_OF_TIME, IDS_PAGE_PERCENT_OF_FUEL, IDS_PAGE_IDLE_FUEL_ANALYSIS,
-        IDS_PAGE_SIMULATION_COMPARISON, IDS_WS_ALL_REPORTS, 0,
+        IDS_PAGE_FRONT_COVER,           IDS_PAGE_SUMMARY_LETTER,  IDS_PAGE_GEAR_SHIFT_SUMMARY,
+        IDS_PAGE_PERCENT_OF_TIME,       IDS_PAGE_PERCENT_OF_FUEL, IDS_PAGE_IDLE_FUEL_ANALYSIS,
+        IDS_PAGE_SIMULATION_COMPARISON, IDS_WS_ALL_REPORTS,       0,
     };
     LayoutCheckBoxes(*this, ids, static_cast<int>(std::size(ids)), 3);
 }

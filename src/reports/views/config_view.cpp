@@ -5,10 +5,10 @@
 #include "performance/result_tables.h"
 #include "reports/charts/acceleration_graph.h"
 #include "reports/charts/config_report_graphs.h"
+#include "reports/pages/config_summary_drawer.h"
 #include "reports/pages/page_drawer.h"
 #include "reports/string_ids.h"
 #include "reports/tables/summary_table.h"
-#include "reports/pages/config_summary_drawer.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -63,7 +63,10 @@ protected:
         const CCanvasFontScope chosen(m_Target, font);
         return m_Target.GetTextExtent(text);
     }
-    void OnImage(const CanvasRect& rect, const std::string& image) override { m_Target.DrawImage(rect, image); }
+    void OnImage(const CanvasRect& rect, const std::string& image) override
+    {
+        m_Target.DrawImage(rect, image);
+    }
     CanvasSize OnImageSize(const std::string& image) const override { return m_Target.GetImageSize(image); }
     void OnPicture(const CanvasRect& rect, const CCanvasPicture& picture) override
     {

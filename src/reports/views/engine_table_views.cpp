@@ -1,17 +1,18 @@
 #include "reports/views/engine_table_views.h"
 
-#include "uikit/command_ids.h"
 #include "documents/config_doc.h"
 #include "foundation/data_table.h"
 #include "model/config.h"
-#include "reports/tables/engine_power_table.h"
 #include "reports/pages/table_view_layout.h"
+#include "reports/tables/engine_power_table.h"
+#include "uikit/command_ids.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
-CEngineTableView::CEngineTableView(CTorvaneDoc& document, ResultSlot slot) : CTorvaneView(document), m_Slot(slot)
+CEngineTableView::CEngineTableView(CTorvaneDoc& document, ResultSlot slot)
+    : CTorvaneView(document), m_Slot(slot)
 {
 }
 
@@ -26,7 +27,10 @@ CConfig* CEngineTableView::GetConfig() const
     return document ? &document->GetConfig() : nullptr;
 }
 
-bool CEngineTableView::IsCommandEnabled(int) const { return false; }
+bool CEngineTableView::IsCommandEnabled(int) const
+{
+    return false;
+}
 
 void CEngineTableView::OnCommand(int) {}
 
@@ -82,7 +86,8 @@ CanvasRect EngineTableViewRect(const CLineDrawer& drawing, int top, const CDataT
             top - lines * drawing.m_nLineStep8pt};
 }
 
-CEngPowerTableView::CEngPowerTableView(CTorvaneDoc& document) : CEngineTableView(document, ResultSlot::EnginePower)
+CEngPowerTableView::CEngPowerTableView(CTorvaneDoc& document)
+    : CEngineTableView(document, ResultSlot::EnginePower)
 {
 }
 

@@ -6,8 +6,8 @@
 // moment and dropped with the document's other results when the configuration
 // changes. No template and no command opens them: they are made by their
 // class name (RuntimeViewFactory). They have no Edit > Copy.
-#include "uikit/doc_template.h"
 #include "reports/views/torvane_view.h"
+#include "uikit/doc_template.h"
 
 #include <string>
 #include <string_view>

@@ -12,11 +12,11 @@
 #include "reports/charts/sim_hist_graph.h"
 #include "reports/pages/page_drawer.h"
 #include "reports/pages/report_job.h"
+#include "reports/pages/vehicle_summary_drawer.h"
 #include "reports/string_ids.h"
 #include "reports/tables/atd_regen_table.h"
 #include "reports/tables/route_summary_table.h"
 #include "reports/tables/trip_activity_table.h"
-#include "reports/pages/vehicle_summary_drawer.h"
 #include "simulation/sim_data.h"
 
 #include <QScrollArea>
@@ -47,7 +47,10 @@ CResultsView::~CResultsView()
     m_pRegenTable.reset();
 }
 
-CResultsDoc* CResultsView::resultsDoc() const { return qobject_cast<CResultsDoc*>(GetDocument()); }
+CResultsDoc* CResultsView::resultsDoc() const
+{
+    return qobject_cast<CResultsDoc*>(GetDocument());
+}
 
 const CSimData* CResultsView::simData() const
 {
@@ -55,7 +58,10 @@ const CSimData* CResultsView::simData() const
     return document ? &document->GetSimDataRef() : nullptr;
 }
 
-std::string CResultsView::GetViewTitle() const { return LoadStringOrThrow(IDS_SIMULATION_SUMMARY); }
+std::string CResultsView::GetViewTitle() const
+{
+    return LoadStringOrThrow(IDS_SIMULATION_SUMMARY);
+}
 
 std::string CResultsView::GetDocumentTitle() const
 {
@@ -153,8 +159,7 @@ void CResultsView::drawOutputData(CCanvas& dc)
     const CConfig* config = data->GetConfig();
     const double averageSpeed = row.m_AverageSpeed * units.GetDistanceFactor();
     const bool shown = row.m_ShiftCount != 0 || (row.m_TripTime > 0.0 && averageSpeed > 0.0);
-    const bool fuelFigures =
-        config && !config->IsAutomatic() && !config->GetEngine().IsFuelMapAdvNone();
+    const bool fuelFigures = config && !config->IsAutomatic() && !config->GetEngine().IsFuelMapAdvNone();
 
     std::string fuelEconomy;
     if (!fuelFigures)
@@ -171,15 +176,17 @@ void CResultsView::drawOutputData(CCanvas& dc)
     std::string idleTime;
     if (shown) {
         // An economy of an engine without the fluid means nothing.
-        defEconomy = config && !config->GetEngine().UsesDef()
-                         ? LoadStringOrThrow(IDS_NOT_APPLICABLE)
-                         : withUnit("%.1f", units.EconomyToDisplay(row.m_DefEconomy), units.GetEconomyLabel());
+        defEconomy =
+            config && !config->GetEngine().UsesDef()
+                ? LoadStringOrThrow(IDS_NOT_APPLICABLE)
+                : withUnit("%.1f", units.EconomyToDisplay(row.m_DefEconomy), units.GetEconomyLabel());
         speed = withUnit("%.1f", averageSpeed, units.GetSpeedLabel());
         shifts = FormatC("%ld", static_cast<long>(row.m_ShiftCount));
         tripTime = FormatElapsedTime(row.m_TripTime);
         mapTime = FormatElapsedTime(row.m_AdvancedMapTime);
-        const double percent =
-            row.m_AdvancedMapTime > 0.0 && row.m_TripTime > 0.0 ? row.m_AdvancedMapTime / row.m_TripTime * 100.0 : 0.0;
+        const double percent = row.m_AdvancedMapTime > 0.0 && row.m_TripTime > 0.0
+                                   ? row.m_AdvancedMapTime / row.m_TripTime * 100.0
+                                   : 0.0;
         mapPercent = FormatC("% 6.1f", percent) + "%";
         topGear = FormatC("%.1f", row.m_TopGearTimePercent);
         idleTime = FormatElapsedTime(row.m_IdleTime);
@@ -257,8 +264,8 @@ void CResultsView::ReleaseJobTables(CReportJob& job)
 {
     for (int type = 0; type < REPORT_PAGE_COUNT; ++type) {
         REPORT_JOB_PAGE& page = job.Page(type);
-        if (page.table && (page.table == m_pRouteSummaryTable.get() || page.table == m_pTripActivityTable.get() ||
-                           page.table == m_pRegenTable.get()))
+        if (page.table && (page.table == m_pRouteSummaryTable.get() ||
+                           page.table == m_pTripActivityTable.get() || page.table == m_pRegenTable.get()))
             page.table = nullptr;
     }
     m_pRouteSummaryTable.reset();

@@ -1,9 +1,9 @@
 #include "reports/views/sim_comp_view.h"
 
 #include "documents/sim_comp_doc.h"
-#include "reports/string_ids.h"
 #include "foundation/string_table.h"
 #include "reports/pages/comparison_drawer.h"
+#include "reports/string_ids.h"
 
 namespace {
 
@@ -17,9 +17,15 @@ CSimCompView::CSimCompView(CTorvaneDoc& document, QWidget* parent) : CTorvaneVie
     m_Lines.m_nScreenWidth = COMPARISON_SCREEN_WIDTH;
 }
 
-CSimCompDoc* CSimCompView::simCompDoc() const { return qobject_cast<CSimCompDoc*>(GetDocument()); }
+CSimCompDoc* CSimCompView::simCompDoc() const
+{
+    return qobject_cast<CSimCompDoc*>(GetDocument());
+}
 
-std::string CSimCompView::GetViewTitle() const { return LoadStringOrThrow(IDS_SIMULATION_COMPARISON_TABLE); }
+std::string CSimCompView::GetViewTitle() const
+{
+    return LoadStringOrThrow(IDS_SIMULATION_COMPARISON_TABLE);
+}
 
 void CSimCompView::OnInitialUpdate()
 {

@@ -1,21 +1,21 @@
 #include "reports/views/table_views.h"
 
-#include "documents/config_doc.h"
 #include "documents/app_host.h"
+#include "documents/config_doc.h"
 #include "documents/result_window_kinds.h"
-#include "uikit/wait_cursor.h"
+#include "documents/run_data_source.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
-#include "uikit/clipboard.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "model/config.h"
 #include "performance/result_tables.h"
 #include "performance/start_table.h"
-#include "reports/string_ids.h"
-#include "documents/run_data_source.h"
 #include "reports/pages/table_view_layout.h"
+#include "reports/string_ids.h"
 #include "simulation/sim_data.h"
+#include "uikit/clipboard.h"
+#include "uikit/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -23,10 +23,10 @@
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <optional>
 
 // --- Every table view --------------------------------------------------------------------
 

@@ -58,9 +58,9 @@ protected:
 // How one result's table window draws and copies, beside the result's row of
 // the result windows table: one row for each steady-state result.
 struct RESULT_TABLE_KIND {
-    int resultType;       // ResultType
-    const char* title;    // the window's title before translation ("ViewTitle")
-    int span;             // TABLE_SPAN_WIDE and its twins
+    int resultType;    // ResultType
+    const char* title; // the window's title before translation ("ViewTitle")
+    int span;          // TABLE_SPAN_WIDE and its twins
     // The span when the engine's cruise rating adds its columns.
     int cruiseSpan;
     TableViewLines lines;

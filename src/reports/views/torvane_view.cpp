@@ -1,24 +1,24 @@
 #include "reports/views/torvane_view.h"
 
-#include "uikit/command_ids.h"
-#include "documents/config_comp_doc.h"
-#include "uikit/command_source.h"
-#include "documents/sim_comp_doc.h"
 #include "documents/app_host.h"
-#include "uikit/torvane_doc.h"
+#include "documents/config_comp_doc.h"
+#include "documents/sim_comp_doc.h"
 #include "foundation/message_sink.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/string_table.h"
 #include "reports/string_ids.h"
+#include "uikit/command_ids.h"
+#include "uikit/command_source.h"
+#include "uikit/torvane_doc.h"
 
 #include "reports/charts/torvane_graph.h"
 #include "reports/pages/page_drawer.h"
+#include "reports/pages/table_view_layout.h"
 #include "uikit/clipboard.h"
 #include "uikit/command_ids.h"
 #include "uikit/painter_canvas.h"
 #include "uikit/torvane_doc.h"
-#include "reports/pages/table_view_layout.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -137,7 +137,10 @@ CTorvaneView::CTorvaneView(CTorvaneDoc& document, QWidget* parent)
 
 CTorvaneView::~CTorvaneView() = default;
 
-QWidget* CTorvaneView::Page() const { return m_Page; }
+QWidget* CTorvaneView::Page() const
+{
+    return m_Page;
+}
 
 QSize CTorvaneView::sizeHint() const
 {
@@ -180,9 +183,15 @@ void CTorvaneView::OnInitialUpdate()
     CDocumentView::OnInitialUpdate();
 }
 
-void CTorvaneView::OnUpdate(CDocumentView*, long, QObject*) { m_Page->update(); }
+void CTorvaneView::OnUpdate(CDocumentView*, long, QObject*)
+{
+    m_Page->update();
+}
 
-bool CTorvaneView::IsCommandEnabled(int id) const { return id == ID_EDIT_COPY; }
+bool CTorvaneView::IsCommandEnabled(int id) const
+{
+    return id == ID_EDIT_COPY;
+}
 
 void CTorvaneView::OnCommand(int id)
 {
@@ -398,7 +407,8 @@ std::optional<std::vector<ENGINE_COMPARISON_ENTRY>> CTorvaneView::GetEngineCompa
     if (comparison->m_PerfStore) {
         for (const auto& entry : comparison->m_PerfStore->m_Entries) {
             if (entry)
-                entries.push_back({entry->m_Name, entry->m_Description, entry->m_Comment, entry->m_Table.get()});
+                entries.push_back(
+                    {entry->m_Name, entry->m_Description, entry->m_Comment, entry->m_Table.get()});
         }
     }
     return entries;

@@ -10,8 +10,8 @@
 // mode (summary and comparison views) or copies the view's table (table
 // views). An error raised while drawing is shown in place of the body and
 // told once; it never leaves the paint.
-#include "reports/pages/report_job.h"
 #include "reports/pages/line_drawer.h"
+#include "reports/pages/report_job.h"
 #include "reports/pages/report_source.h"
 #include "uikit/document_view.h"
 

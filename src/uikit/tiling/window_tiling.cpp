@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, int leastWidth, int leastHeight)
+std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, int leastWidth,
+                                     int leastHeight)
 {
     std::vector<WINDOW_TILE> tiles;
     if (count <= 0)

@@ -283,8 +283,9 @@ TEST(FrameRules, UtilitiesCommandsRunAtTheLevelsThatOpenThem)
     for (const UTILITY_ITEM& item : whole.Items()) {
         if (item.id == 0)
             continue;
-        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&item](const auto& c) { return c.id == item.id; }))
-            << item.text;
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&item](const auto& c) {
+            return c.id == item.id;
+        })) << item.text;
     }
 }
 

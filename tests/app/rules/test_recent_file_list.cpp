@@ -18,7 +18,8 @@ const std::string KEY = "Software\\Torvane\\Torvane\\Recent File List";
 
 std::filesystem::path scratchSettings()
 {
-    return std::filesystem::temp_directory_path() / ("torvane-recent-files-" + std::to_string(::getpid()) + ".ini");
+    return std::filesystem::temp_directory_path() /
+           ("torvane-recent-files-" + std::to_string(::getpid()) + ".ini");
 }
 
 using Paths = std::vector<std::string>;

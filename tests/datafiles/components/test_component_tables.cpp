@@ -11,39 +11,33 @@
 #include <string>
 #include <vector>
 
-template <>
-struct DamageCase<CDrivelineDataFile> {
+template <> struct DamageCase<CDrivelineDataFile> {
     static constexpr const char* fixture = "driveline";
 };
-template <>
-struct DamageCase<CTireDataFile> {
+template <> struct DamageCase<CTireDataFile> {
     static constexpr const char* fixture = "tire";
 };
-template <>
-struct DamageCase<CRegenDetailsDataFile> {
+template <> struct DamageCase<CRegenDetailsDataFile> {
     static constexpr const char* fixture = "regen";
 };
-template <>
-struct DamageCase<CRegenTriggerDataFile> {
+template <> struct DamageCase<CRegenTriggerDataFile> {
     static constexpr const char* fixture = "regen";
 };
-template <>
-struct DamageCase<CRegenAccumulatorDataFile> {
+template <> struct DamageCase<CRegenAccumulatorDataFile> {
     static constexpr const char* fixture = "regen";
 };
-template <>
-struct DamageCase<CRegenDosageDataFile> {
+template <> struct DamageCase<CRegenDosageDataFile> {
     static constexpr const char* fixture = "regen";
 };
 
-using ComponentTables = ::testing::Types<CDrivelineDataFile, CTireDataFile, CRegenDetailsDataFile,
-                                         CRegenTriggerDataFile, CRegenAccumulatorDataFile, CRegenDosageDataFile>;
+using ComponentTables =
+    ::testing::Types<CDrivelineDataFile, CTireDataFile, CRegenDetailsDataFile, CRegenTriggerDataFile,
+                     CRegenAccumulatorDataFile, CRegenDosageDataFile>;
 INSTANTIATE_TYPED_TEST_SUITE_P(ComponentTables, DamagedTable, ComponentTables);
 
 // --- Layout and round trip (the shared harness) ------------------------------------
 
-template <>
-struct TableCase<CDrivelineDataFile> {
+template <> struct TableCase<CDrivelineDataFile> {
     static constexpr const char* name = "Driveline";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "driveline";
@@ -51,8 +45,7 @@ struct TableCase<CDrivelineDataFile> {
     static constexpr int size = 86;
     static constexpr const char* header = "Manufacturer, Model, MDT";
 };
-template <>
-struct TableCase<CTireDataFile> {
+template <> struct TableCase<CTireDataFile> {
     static constexpr const char* name = "Tire";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "tire";
@@ -60,17 +53,16 @@ struct TableCase<CTireDataFile> {
     static constexpr int size = 28;
     static constexpr const char* header = "Type,Model,Size,LoadedRadius";
 };
-template <>
-struct TableCase<CRegenDetailsDataFile> {
+template <> struct TableCase<CRegenDetailsDataFile> {
     static constexpr const char* name = "Regen";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "regen";
     static constexpr int count = 7;
     static constexpr int size = 72;
-    static constexpr const char* header = "Application,ModelYear,EngineType,HPThreshold,TriggerID,AccumulatorID,DosageID";
+    static constexpr const char* header =
+        "Application,ModelYear,EngineType,HPThreshold,TriggerID,AccumulatorID,DosageID";
 };
-template <>
-struct TableCase<CRegenTriggerDataFile> {
+template <> struct TableCase<CRegenTriggerDataFile> {
     static constexpr const char* name = "RegenTrigger";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "regen";
@@ -78,8 +70,7 @@ struct TableCase<CRegenTriggerDataFile> {
     static constexpr int size = 28;
     static constexpr const char* header = "TriggerID,TriggerHours,TriggerMiles,TriggerFuel";
 };
-template <>
-struct TableCase<CRegenAccumulatorDataFile> {
+template <> struct TableCase<CRegenAccumulatorDataFile> {
     static constexpr const char* name = "RegenAccumulator";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "regen";
@@ -87,8 +78,7 @@ struct TableCase<CRegenAccumulatorDataFile> {
     static constexpr int size = 52;
     static constexpr const char* header = "AccumulatorID,Time,Mile,Fuel,UrbanTime,UrbanMile,UrbanFuel";
 };
-template <>
-struct TableCase<CRegenDosageDataFile> {
+template <> struct TableCase<CRegenDosageDataFile> {
     static constexpr const char* name = "RegenDosing";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "regen";

@@ -82,7 +82,7 @@ TEST(DrivelineMdt, IsCachedAsAWholeNumberHeldWithinItsField)
     const Case cases[] = {
         {1650.75, 1650.0},
         {0.999, 0.0},
-        {-5.0, 0.0},   // a negative torque limit is held at 0
+        {-5.0, 0.0}, // a negative torque limit is held at 0
         {-0.5, 0.0},
         {4294967295.0, 4294967295.0},
         {4294967296.5, 4294967295.0},
@@ -116,8 +116,8 @@ TEST(DrivelineMdt, TextsFitUpTo32And48BytesAndLongerOnesAreRefused)
     EXPECT_EQ(back.m_Manufacturer, record.m_Manufacturer);
     EXPECT_EQ(back.m_Model, record.m_Model);
 
-    for (const auto& [manufacturer, model] : {std::pair{std::string(33, 'M'), std::string()},
-                                              std::pair{std::string(), std::string(49, 'm')}}) {
+    for (const auto& [manufacturer, model] :
+         {std::pair{std::string(33, 'M'), std::string()}, std::pair{std::string(), std::string(49, 'm')}}) {
         record.m_Manufacturer = manufacturer;
         record.m_Model = model;
         EXPECT_EQ(table.PackRecord(record, buffer.data()), -1);

@@ -32,27 +32,25 @@ TEST_P(RegenBands, ChoosesTheLowestThresholdAboveThePower)
     CopyFixture("regen");
     CRegenDetailsDataFile table;
     ASSERT_EQ(table.Load(), 0) << Problems(table);
-    const CRegenDetailsData* found = table.FindRegenDetails(c.application, c.modelYear, c.engineType, c.power);
+    const CRegenDetailsData* found =
+        table.FindRegenDetails(c.application, c.modelYear, c.engineType, c.power);
     EXPECT_EQ(found ? found->m_TriggerID : 0, c.trigger);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Details, RegenBands,
-    ::testing::Values(BandCase{"LINE_HAUL_APP", 2010, "VK14", -100, 1},
-                      BandCase{"LINE_HAUL_APP", 2010, "VK14", 399, 1},
-                      BandCase{"LINE_HAUL_APP", 2010, "VK14", 400, 2}, // a threshold belongs to the band above
-                      BandCase{"LINE_HAUL_APP", 2010, "VK14", 499, 2},
-                      BandCase{"LINE_HAUL_APP", 2010, "VK14", 500, 3},
-                      BandCase{"LINE_HAUL_APP", 2010, "VK14", 599, 3},
-                      BandCase{"LINE_HAUL_APP", 2010, "VK14", 600, 0}, // above every band
-                      BandCase{"line_haul_app", 2010, "vk14", 450, 2}, // texts in any letter case
-                      BandCase{"LINE_HAUL_APP", 2009, "VK14", 449, 4},
-                      BandCase{"LINE_HAUL_APP", 2009, "VK14", 450, 0},
-                      BandCase{"LINE_HAUL_APP", 2011, "VK14", 300, 0}, // no other year stands in
-                      BandCase{"SHORT_HAUL_APP", 2010, "VK14", 300, 0},
-                      BandCase{"LINE_HAUL_APP", 2010, "VK1", 300, 0},
-                      BandCase{"LINE_HAUL_APP", 2010, "VK16", 699, 7},
-                      BandCase{"COACH_APP", 2010, "VK14", 350, 5})); // twins: the earlier one
+    ::testing::Values(
+        BandCase{"LINE_HAUL_APP", 2010, "VK14", -100, 1}, BandCase{"LINE_HAUL_APP", 2010, "VK14", 399, 1},
+        BandCase{"LINE_HAUL_APP", 2010, "VK14", 400, 2}, // a threshold belongs to the band above
+        BandCase{"LINE_HAUL_APP", 2010, "VK14", 499, 2}, BandCase{"LINE_HAUL_APP", 2010, "VK14", 500, 3},
+        BandCase{"LINE_HAUL_APP", 2010, "VK14", 599, 3},
+        BandCase{"LINE_HAUL_APP", 2010, "VK14", 600, 0}, // above every band
+        BandCase{"line_haul_app", 2010, "vk14", 450, 2}, // texts in any letter case
+        BandCase{"LINE_HAUL_APP", 2009, "VK14", 449, 4}, BandCase{"LINE_HAUL_APP", 2009, "VK14", 450, 0},
+        BandCase{"LINE_HAUL_APP", 2011, "VK14", 300, 0}, // no other year stands in
+        BandCase{"SHORT_HAUL_APP", 2010, "VK14", 300, 0}, BandCase{"LINE_HAUL_APP", 2010, "VK1", 300, 0},
+        BandCase{"LINE_HAUL_APP", 2010, "VK16", 699, 7},
+        BandCase{"COACH_APP", 2010, "VK14", 350, 5})); // twins: the earlier one
 
 TEST_F(DataFolderTest, RegenDetailsCacheKeepsHPThresholdBeforeModelYear)
 {

@@ -98,7 +98,8 @@ TEST_F(TireTable, AddedTiresComeLastAndTheCallerSeesTheBlanks)
     ASSERT_EQ(m_Table->AddTire(added, true), 0);
     EXPECT_EQ(added.m_Model, "22.5 LP");
     EXPECT_EQ(models(*m_Table).back(), "0:22.5 LP");
-    EXPECT_EQ(ReadUser("TireU.csv"), "Type,Model,Size,LoadedRadius\n3,Super Single,65535,21.2\n0,22.5 LP,500,20\n");
+    EXPECT_EQ(ReadUser("TireU.csv"),
+              "Type,Model,Size,LoadedRadius\n3,Super Single,65535,21.2\n0,22.5 LP,500,20\n");
     CTireDataFile reread;
     ASSERT_EQ(reread.Load(), 0);
     EXPECT_EQ(models(reread), models(*m_Table));

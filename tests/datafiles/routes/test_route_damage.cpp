@@ -22,28 +22,22 @@ public:
 };
 } // namespace
 
-template <>
-struct DamageCase<CRouteDataFile> {
+template <> struct DamageCase<CRouteDataFile> {
     static constexpr const char* fixture = "network";
 };
-template <>
-struct DamageCase<CLegDataFile> {
+template <> struct DamageCase<CLegDataFile> {
     static constexpr const char* fixture = "network";
 };
-template <>
-struct DamageCase<CPathDataFile> {
+template <> struct DamageCase<CPathDataFile> {
     static constexpr const char* fixture = "network";
 };
-template <>
-struct DamageCase<CRouteNodeDataFile> {
+template <> struct DamageCase<CRouteNodeDataFile> {
     static constexpr const char* fixture = "network";
 };
-template <>
-struct DamageCase<CRouteCategoryDataFile> {
+template <> struct DamageCase<CRouteCategoryDataFile> {
     static constexpr const char* fixture = "network";
 };
-template <>
-struct DamageCase<CFixtureLegFile> {
+template <> struct DamageCase<CFixtureLegFile> {
     static constexpr const char* fixture = "network";
 
     // What the simulation takes from a leg that loads: finite numbers, in

@@ -15,31 +15,33 @@
 
 namespace {
 
-std::string routeFile(const std::string& name) { return "Route Files/" + name; }
+std::string routeFile(const std::string& name)
+{
+    return "Route Files/" + name;
+}
 
 } // namespace
 
 // --- Every table: its files and its layout -----------------------------------------
 
-#define ROUTE_TABLE_CASE(TABLE, NAME, COUNT, SIZE, HEADER)                                                             \
-    template <>                                                                                                        \
-    struct TableCase<TABLE> {                                                                                          \
-        static constexpr const char* fixture = "network";                                                              \
-        static constexpr const char* name = NAME;                                                                      \
-        static constexpr int count = COUNT;                                                                            \
-        static constexpr int size = SIZE;                                                                              \
-        static constexpr const char* header = HEADER;                                                                  \
+#define ROUTE_TABLE_CASE(TABLE, NAME, COUNT, SIZE, HEADER)                                                   \
+    template <> struct TableCase<TABLE> {                                                                    \
+        static constexpr const char* fixture = "network";                                                    \
+        static constexpr const char* name = NAME;                                                            \
+        static constexpr int count = COUNT;                                                                  \
+        static constexpr int size = SIZE;                                                                    \
+        static constexpr const char* header = HEADER;                                                        \
     };
 
 ROUTE_TABLE_CASE(CRouteDataFile, "Route", 5, 58,
                  "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible")
-ROUTE_TABLE_CASE(CLegDataFile, "Leg", 4, 105, "LegId,Description,OriginId,DestinationId,LegFileName,Reversible")
+ROUTE_TABLE_CASE(CLegDataFile, "Leg", 4, 105,
+                 "LegId,Description,OriginId,DestinationId,LegFileName,Reversible")
 ROUTE_TABLE_CASE(CPathDataFile, "Path", 9, 6, "RouteId,PathIndex,LegId,Reversed")
 ROUTE_TABLE_CASE(CRouteNodeDataFile, "RouteNode", 4, 54, "RouteNodeId,City,Region,Altitude")
 ROUTE_TABLE_CASE(CRouteCategoryDataFile, "RouteCategory", 3, 34, "RouteCategoryId,Description")
 
-template <class Table>
-class EveryRouteTable : public DataFolderTest {
+template <class Table> class EveryRouteTable : public DataFolderTest {
 protected:
     using Case = TableCase<Table>;
 };
@@ -57,7 +59,8 @@ TYPED_TEST(EveryRouteTable, LivesInRouteFilesUnderItsBareName)
     EXPECT_EQ(table.GetRecordSize(), Case::size);
     EXPECT_EQ(table.GetHeaderText(), Case::header);
     EXPECT_EQ(table.GetName(), Case::name);
-    EXPECT_EQ(table.GetRouteFileName(false), (this->DataDir() / routeFile(std::string(Case::name) + ".csv")).string());
+    EXPECT_EQ(table.GetRouteFileName(false),
+              (this->DataDir() / routeFile(std::string(Case::name) + ".csv")).string());
     ASSERT_EQ(table.Load(), 0) << Problems(table);
     EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
     EXPECT_EQ(table.GetCount(), Case::count);
@@ -166,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"Reversed", "Hill section", 0, 1, 2, true, "Beta, CD to Alpha, AB (Hill section)"},
         DescriptionCase{"NoDescription", "", 0, 1, 2, false, "Alpha, AB to Beta, CD"},
         DescriptionCase{"EndsWhereItStarts", "Hill section", 0, 1, 1, false, "Alpha, AB (Hill section)"},
-        DescriptionCase{"MissingDestination", "Hill section", 0, 1, 99, false, "Alpha, AB to  (Hill section)"}),
+        DescriptionCase{"MissingDestination", "Hill section", 0, 1, 99, false,
+                        "Alpha, AB to  (Hill section)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolderTest, FixtureRoutesAndLegsDescribeThemselvesFromTheirTables)
@@ -334,7 +338,8 @@ TEST_F(RouteNetwork, ADeletedBasePathIsKeptDeletedInTheUserPartBesideItsRecords)
 TEST_F(RouteNetwork, AnAltitudeKeepsItsLowSixteenBitsReadBackUnsigned)
 {
     CopyFixture("network");
-    WriteData(routeFile("RouteNode.csv"), "RouteNodeId,City,Region,Altitude\n1,Low,AB,-10\n2,High,AB,65537\n");
+    WriteData(routeFile("RouteNode.csv"),
+              "RouteNodeId,City,Region,Altitude\n1,Low,AB,-10\n2,High,AB,65537\n");
     CRouteNodeDataFile nodes;
     ASSERT_EQ(nodes.Load(), 0);
     CRouteNodeData node;
@@ -345,7 +350,8 @@ TEST_F(RouteNetwork, AnAltitudeKeepsItsLowSixteenBitsReadBackUnsigned)
 }
 
 // The tables' header lines, before the lines of the cases below.
-#define ROUTE_HEADER "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
+#define ROUTE_HEADER                                                                                         \
+    "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
 #define LEG_HEADER "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n"
 #define PATH_HEADER "RouteId,PathIndex,LegId,Reversed\n"
 #define NODE_HEADER "RouteNodeId,City,Region,Altitude\n"
@@ -353,28 +359,63 @@ TEST_F(RouteNetwork, AnAltitudeKeepsItsLowSixteenBitsReadBackUnsigned)
 
 // An identifier that its cache field cannot hold would come back as another
 // route, leg, node or category (-1 as 65535, a PathIndex of 256 as 0).
-INSTANTIATE_TEST_SUITE_P(
-    RouteTables, UnfitCsvLine,
-    ::testing::Values(
-        UnfitCase{"RouteIdAbove65535", MakeTable<CRouteDataFile>, "network", CsvText(ROUTE_HEADER "65536,x,1,2,,3,0\n"),
-                  2, {"RouteId", "65536"}},
-        UnfitCase{"RouteOriginMinusOne", MakeTable<CRouteDataFile>, "network", CsvText(ROUTE_HEADER "6,x,-1,2,,3,0\n"), 2,
-                  {"OriginId", "-1"}},
-        UnfitCase{"RouteCategory256", MakeTable<CRouteDataFile>, "network", CsvText(ROUTE_HEADER "6,x,1,2,,256,0\n"), 2,
-                  {"RouteCategoryId", "256"}},
-        UnfitCase{"LegDestination70000", MakeTable<CLegDataFile>, "network", CsvText(LEG_HEADER "8,x,1,70000,A,0\n"), 2,
-                  {"DestinationId", "70000"}},
-        UnfitCase{"PathIndex256", MakeTable<CPathDataFile>, "network", CsvText(PATH_HEADER "1,256,10,0\n"), 2,
-                  {"PathIndex", "256"}},
-        UnfitCase{"PathLegMinusOne", MakeTable<CPathDataFile>, "network", CsvText(PATH_HEADER "1,1,-1,0\n"), 2,
-                  {"LegId", "-1"}},
-        UnfitCase{"NodeIdMinusOne", MakeTable<CRouteNodeDataFile>, "network", CsvText(NODE_HEADER "-1,x,y,0\n"), 2,
-                  {"RouteNodeId", "-1"}},
-        UnfitCase{"CategoryId256", MakeTable<CRouteCategoryDataFile>, "network", CsvText(CATEGORY_HEADER "256,x\n"),
-                  2, {"RouteCategoryId", "256"}},
-        UnfitCase{"LegFileNameOf33Bytes", MakeTable<CLegDataFile>, "network",
-                  CsvText(LEG_HEADER "8,x,1,2,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456,0\n"), 2, {"LegFileName"}}),
-    UnfitCaseName);
+INSTANTIATE_TEST_SUITE_P(RouteTables, UnfitCsvLine,
+                         ::testing::Values(UnfitCase{"RouteIdAbove65535",
+                                                     MakeTable<CRouteDataFile>,
+                                                     "network",
+                                                     CsvText(ROUTE_HEADER "65536,x,1,2,,3,0\n"),
+                                                     2,
+                                                     {"RouteId", "65536"}},
+                                           UnfitCase{"RouteOriginMinusOne",
+                                                     MakeTable<CRouteDataFile>,
+                                                     "network",
+                                                     CsvText(ROUTE_HEADER "6,x,-1,2,,3,0\n"),
+                                                     2,
+                                                     {"OriginId", "-1"}},
+                                           UnfitCase{"RouteCategory256",
+                                                     MakeTable<CRouteDataFile>,
+                                                     "network",
+                                                     CsvText(ROUTE_HEADER "6,x,1,2,,256,0\n"),
+                                                     2,
+                                                     {"RouteCategoryId", "256"}},
+                                           UnfitCase{"LegDestination70000",
+                                                     MakeTable<CLegDataFile>,
+                                                     "network",
+                                                     CsvText(LEG_HEADER "8,x,1,70000,A,0\n"),
+                                                     2,
+                                                     {"DestinationId", "70000"}},
+                                           UnfitCase{"PathIndex256",
+                                                     MakeTable<CPathDataFile>,
+                                                     "network",
+                                                     CsvText(PATH_HEADER "1,256,10,0\n"),
+                                                     2,
+                                                     {"PathIndex", "256"}},
+                                           UnfitCase{"PathLegMinusOne",
+                                                     MakeTable<CPathDataFile>,
+                                                     "network",
+                                                     CsvText(PATH_HEADER "1,1,-1,0\n"),
+                                                     2,
+                                                     {"LegId", "-1"}},
+                                           UnfitCase{"NodeIdMinusOne",
+                                                     MakeTable<CRouteNodeDataFile>,
+                                                     "network",
+                                                     CsvText(NODE_HEADER "-1,x,y,0\n"),
+                                                     2,
+                                                     {"RouteNodeId", "-1"}},
+                                           UnfitCase{"CategoryId256",
+                                                     MakeTable<CRouteCategoryDataFile>,
+                                                     "network",
+                                                     CsvText(CATEGORY_HEADER "256,x\n"),
+                                                     2,
+                                                     {"RouteCategoryId", "256"}},
+                                           UnfitCase{"LegFileNameOf33Bytes",
+                                                     MakeTable<CLegDataFile>,
+                                                     "network",
+                                                     CsvText(LEG_HEADER
+                                                             "8,x,1,2,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456,0\n"),
+                                                     2,
+                                                     {"LegFileName"}}),
+                         UnfitCaseName);
 
 TEST_F(RouteNetwork, ALegWhoseFileNameCannotNameASegmentFileIsReportedByItsId)
 {
@@ -523,7 +564,9 @@ TEST_F(UserRoutes, AReversedFirstLegStartsTheRouteAtItsDestination)
 {
     CRouteData route;
     route.m_RouteCategoryId = 3;
-    ASSERT_EQ(m_RouteTable->AddUserRoute(route, {step(11, true), step(12, false), step(11, false)}, *m_PathTable), 0);
+    ASSERT_EQ(
+        m_RouteTable->AddUserRoute(route, {step(11, true), step(12, false), step(11, false)}, *m_PathTable),
+        0);
     EXPECT_EQ(route.m_OriginId, 3);
     EXPECT_EQ(route.m_DestinationId, 3);
     EXPECT_FALSE(route.m_Reversible) << "the loop leg is not reversible";
@@ -540,7 +583,8 @@ TEST_F(UserRoutes, ARefusedRouteLeavesBothTablesAsTheyWere)
     CRouteData route;
     route.m_Description = std::string(33, 'x');
     route.m_RouteCategoryId = 3;
-    EXPECT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false), step(11, false)}, *m_PathTable), RECORD_DOES_NOT_FIT);
+    EXPECT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false), step(11, false)}, *m_PathTable),
+              RECORD_DOES_NOT_FIT);
     EXPECT_EQ(m_RouteTable->GetCount(), routes);
     EXPECT_EQ(m_PathTable->GetCount(), paths);
     EXPECT_TRUE(m_PathTable->GetRoutePath(5001).empty());
@@ -558,7 +602,8 @@ TEST_F(UserRoutes, DeletingOneDeletesEveryPathRecordOfItAndSaves)
 {
     // A record past a gap belongs to the route too, and must not be left to
     // join the next route built with this id.
-    WriteUser(routeFile("PathU.csv"), "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n5000,3,12,0\n");
+    WriteUser(routeFile("PathU.csv"),
+              "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n5000,3,12,0\n");
     ASSERT_EQ(m_PathTable->Load(), 0);
     const int paths = m_PathTable->GetCount();
     ASSERT_EQ(m_RouteTable->DeleteUserRoute(5000, *m_PathTable), 0);
@@ -573,8 +618,8 @@ TEST_F(UserRoutes, DeletingOneDeletesEveryPathRecordOfItAndSaves)
 
     CRouteData rebuilt;
     rebuilt.m_RouteCategoryId = 3;
-    ASSERT_EQ(m_RouteTable->AddUserRoute(rebuilt, {step(10, false), step(11, false), step(12, false), step(11, true)},
-                                    *m_PathTable),
+    ASSERT_EQ(m_RouteTable->AddUserRoute(
+                  rebuilt, {step(10, false), step(11, false), step(12, false), step(11, true)}, *m_PathTable),
               0);
     EXPECT_EQ(rebuilt.m_RouteId, 5000);
 }
@@ -626,7 +671,8 @@ protected:
 TEST_P(FailedRouteSaves, LeaveBothTablesAsTheyWere)
 {
     // A path record among other routes' records, so that it must go back to its place.
-    WriteUser(routeFile("PathU.csv"), "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n4001,0,10,0\n5000,1,10,1\n");
+    WriteUser(routeFile("PathU.csv"),
+              "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n4001,0,10,0\n5000,1,10,1\n");
     ASSERT_EQ(m_PathTable->Load(), 0);
     ASSERT_EQ(m_PathTable->WriteBinaryFile(), 0);
     const std::vector<std::string> before = State();

@@ -11,7 +11,10 @@
 
 namespace {
 
-std::string inRouteFiles(const std::string& name) { return "Route Files/" + name; }
+std::string inRouteFiles(const std::string& name)
+{
+    return "Route Files/" + name;
+}
 
 const char* const kHeader = "Distance,Altitude,SurfaceFactor,SpeedLimit,IdleTime\n";
 
@@ -63,7 +66,8 @@ TEST_F(SegmentFile, WalksTheLegFromEitherEnd)
     EXPECT_EQ(row.m_SpeedLimit, 45);
     EXPECT_EQ(row.m_IdleTime, 30);
     ASSERT_EQ(leg.GetRecord(row, 1), 0);
-    EXPECT_EQ(row.m_IdleTime, CSegmentData::STOP_WITHOUT_IDLING) << "the stop-without-idling mark survives the cache";
+    EXPECT_EQ(row.m_IdleTime, CSegmentData::STOP_WITHOUT_IDLING)
+        << "the stop-without-idling mark survives the cache";
     EXPECT_EQ(leg.GetRecord(row, 4), -1);
 
     // The walks end for good, and the row is reset.
@@ -149,7 +153,8 @@ TEST_F(SegmentFile, RepeatedDistancesAreKeptInFileOrder)
 {
     // The verification test reports such a leg; the file reads what it holds,
     // a change of altitude at one distance included (it makes no grade).
-    WriteData(inRouteFiles("Tangle.csv"), std::string(kHeader) + "0,100,1,50,0\n5,90,1,50,0\n5,80,1,50,0\n7,70,1,50,0\n");
+    WriteData(inRouteFiles("Tangle.csv"),
+              std::string(kHeader) + "0,100,1,50,0\n5,90,1,50,0\n5,80,1,50,0\n7,70,1,50,0\n");
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("Tangle"), 0) << Problems(leg);
     EXPECT_EQ(forwards(leg), (std::vector<double>{0, 5, 5, 7}));
@@ -178,7 +183,8 @@ TEST_F(SegmentFile, ACacheNamingAnotherLegIsRefused)
 {
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
-    std::filesystem::copy_file(DataDir() / inRouteFiles("AlphaBeta.leg"), DataDir() / inRouteFiles("Stray.leg"));
+    std::filesystem::copy_file(DataDir() / inRouteFiles("AlphaBeta.leg"),
+                               DataDir() / inRouteFiles("Stray.leg"));
     EXPECT_EQ(leg.LoadLegFile("Stray"), -1);
     EXPECT_EQ(leg.GetCount(), 0) << "no row of another leg";
     EXPECT_TRUE(HasProblem(leg, {"Stray.leg", "\"AlphaBeta\"", "\"Stray\""})) << Problems(leg);
@@ -220,7 +226,8 @@ TEST_F(SegmentFile, ACsvThatFailsPartWayKeepsTheGoodCache)
     CSegmentDataFile leg;
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
     const std::string cache = ReadData(inRouteFiles("AlphaBeta.leg"));
-    WriteData(inRouteFiles("AlphaBeta.csv"), std::string(kHeader) + "0,1,1,1,0\n" + std::string(3000, '7') + "\n");
+    WriteData(inRouteFiles("AlphaBeta.csv"),
+              std::string(kHeader) + "0,1,1,1,0\n" + std::string(3000, '7') + "\n");
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0);
     EXPECT_EQ(leg.GetCount(), 4);
     EXPECT_EQ(ReadData(inRouteFiles("AlphaBeta.leg")), cache);
@@ -290,15 +297,19 @@ INSTANTIATE_TEST_SUITE_P(
         // A float of the cache with one exponent bit flipped.
         RoadValueCase{"BillionFeetUp", "0,100,1,55,0\n1,1e9,1,55,0\n",
                       "row 2: Altitude is 1e+09 ft, expected -1500 to 30000 ft"},
-        RoadValueCase{"BelowTheLowestRoad", "0,-1501,1,55,0\n", "row 1: Altitude is -1501 ft, expected -1500 to 30000 ft"},
+        RoadValueCase{"BelowTheLowestRoad", "0,-1501,1,55,0\n",
+                      "row 1: Altitude is -1501 ft, expected -1500 to 30000 ft"},
         RoadValueCase{"AtTheBounds", "0,-1500,1,55,0\n300,30000,1,55,0\n", ""},
-        RoadValueCase{"AboveEveryRoad", "0,30001,1,55,0\n", "row 1: Altitude is 30001 ft, expected -1500 to 30000 ft"},
+        RoadValueCase{"AboveEveryRoad", "0,30001,1,55,0\n",
+                      "row 1: Altitude is 30001 ft, expected -1500 to 30000 ft"},
         // 2112 ft over a mile is 40 %.
         RoadValueCase{"SteepestGrade", "0,0,1,55,0\n1,2112,1,55,0\n2,0,1,55,0\n", ""},
-        RoadValueCase{"SteeperUp", "0,0,1,55,0\n1,2113,1,55,0\n",
-                      "row 2: Altitude makes a grade of 40.02 % from the row before, expected at most 40 % up or down"},
+        RoadValueCase{
+            "SteeperUp", "0,0,1,55,0\n1,2113,1,55,0\n",
+            "row 2: Altitude makes a grade of 40.02 % from the row before, expected at most 40 % up or down"},
         RoadValueCase{"SteeperDown", "0,5000,1,55,0\n1,5000,1,55,0\n1.5,3900,1,55,0\n",
-                      "row 3: Altitude makes a grade of -41.67 % from the row before, expected at most 40 % up or down"},
+                      "row 3: Altitude makes a grade of -41.67 % from the row before, expected at most 40 % "
+                      "up or down"},
         RoadValueCase{"AStopHasNoLimit", "0,100,1,0,60\n", ""},
         RoadValueCase{"AHairBelowZero", "0,100,1,55,0\n1,100,1,-1e-06,0\n",
                       "row 2: SpeedLimit is -1e-06 mile/h, expected 0 (a stop) or 1 to 100 mile/h"},
@@ -306,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoadValueCase{"AHairAboveZero", "0,100,1,55,0\n1,100,1,6.6e-34,0\n",
                       "row 2: SpeedLimit is 6.6e-34 mile/h, expected 0 (a stop) or 1 to 100 mile/h"},
         RoadValueCase{"LimitsAtTheBounds", "0,100,1,1,0\n1,100,1,100,0\n", ""},
-        RoadValueCase{"BeyondAnyRoad", "0,100,1,100.5,0\n", "row 1: SpeedLimit is 100.5 mile/h, expected 0 (a stop) or 1 to 100 mile/h"}),
+        RoadValueCase{"BeyondAnyRoad", "0,100,1,100.5,0\n",
+                      "row 1: SpeedLimit is 100.5 mile/h, expected 0 (a stop) or 1 to 100 mile/h"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Numbers that are not finite fail their CSV line, as in every table, before
@@ -343,7 +355,8 @@ TEST_F(SegmentFile, ACacheWithAFlippedExponentBitIsRefusedAndTheNextLoadForgetsT
     cache[44 + 2 * 20 + 4 + 3] = static_cast<char>(cache[44 + 2 * 20 + 4 + 3] ^ 0x08);
     WriteData(inRouteFiles("AlphaBeta.leg"), cache);
     EXPECT_EQ(leg.LoadLegFile("AlphaBeta"), -1);
-    EXPECT_EQ(leg.GetValueRefusal(), "leg \"AlphaBeta\" row 3: Altitude is 5.89824e+07 ft, expected -1500 to 30000 ft");
+    EXPECT_EQ(leg.GetValueRefusal(),
+              "leg \"AlphaBeta\" row 3: Altitude is 5.89824e+07 ft, expected -1500 to 30000 ft");
     EXPECT_EQ(leg.GetCount(), 0);
     ASSERT_EQ(leg.LoadLegFile("BetaGamma"), 0);
     EXPECT_EQ(leg.GetValueRefusal(), "");
@@ -363,7 +376,8 @@ TEST_F(SegmentFile, TheCacheTakesTheLegExtensionAndNothingElseChanges)
     // ".dat" in a folder's name or in the leg's own name stays where it is.
     const auto folder = DataDir() / "old.dat files";
     std::filesystem::create_directories(folder / "Route Files");
-    std::filesystem::copy_file(DataDir() / inRouteFiles("AlphaBeta.csv"), folder / "Route Files" / "v2.dat.csv");
+    std::filesystem::copy_file(DataDir() / inRouteFiles("AlphaBeta.csv"),
+                               folder / "Route Files" / "v2.dat.csv");
     CSegmentDataFile moved;
     moved.SetFolders(folder.string(), UserDir().string());
     ASSERT_EQ(moved.LoadLegFile("v2.dat"), 0) << Problems(moved);
@@ -388,7 +402,8 @@ TEST_F(SegmentFile, AReadOnlyDataFolderKeepsItsLegCachesInTheBaseCacheFolder)
     EXPECT_EQ(leg.GetCount(), 4);
 
     // A cache shipped in the data folder serves while none is kept.
-    std::filesystem::rename(CacheDir() / inRouteFiles("AlphaBeta.leg"), DataDir() / inRouteFiles("AlphaBeta.leg"));
+    std::filesystem::rename(CacheDir() / inRouteFiles("AlphaBeta.leg"),
+                            DataDir() / inRouteFiles("AlphaBeta.leg"));
     EXPECT_TRUE(leg.HasLegFile("AlphaBeta", true));
     ASSERT_EQ(leg.LoadLegFile("AlphaBeta"), 0) << Problems(leg);
     EXPECT_EQ(leg.GetCount(), 4);
@@ -460,7 +475,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedNameCase{"Delete", "Alpha\x7f", "control character 0x7F"},
                       RefusedNameCase{"Nul", std::string("Alpha\0Beta", 10), "control character 0x00"},
                       RefusedNameCase{"Empty", "", "it is empty"},
-                      RefusedNameCase{"ThirtyTwoBytes", std::string(32, 'L'), "32 bytes, expected at most 31"}),
+                      RefusedNameCase{"ThirtyTwoBytes", std::string(32, 'L'),
+                                      "32 bytes, expected at most 31"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SegmentFile, ARefusedNameShowsItsControlCharactersAsCodes)

@@ -197,15 +197,17 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"256 forward gears", [](CTransmissionData& r) { r.m_NForwardGears = 256; },
                 RECORD_DOES_NOT_FIT, "NForwardGears"},
         // A 4-byte float would give these back as infinite: no read takes that.
-        FitCase{"the largest ratio a float holds", [](CTransmissionData& r) { r.m_FRatio[0] = FLT_MAX; }, 0, ""},
-        FitCase{"a ratio beyond a float", [](CTransmissionData& r) { r.m_FRatio[0] = 1e39; }, RECORD_DOES_NOT_FIT,
-                "F1Ratio"},
+        FitCase{"the largest ratio a float holds", [](CTransmissionData& r) { r.m_FRatio[0] = FLT_MAX; }, 0,
+                ""},
+        FitCase{"a ratio beyond a float", [](CTransmissionData& r) { r.m_FRatio[0] = 1e39; },
+                RECORD_DOES_NOT_FIT, "F1Ratio"},
         FitCase{"an infinite shift time",
                 [](CTransmissionData& r) { r.m_FShiftTime[2] = -std::numeric_limits<double>::infinity(); },
                 RECORD_DOES_NOT_FIT, "F3ShiftTime"},
-        FitCase{"a NaN threshold",
-                [](CTransmissionData& r) { r.m_ElectronicThreshold = std::numeric_limits<double>::quiet_NaN(); },
-                RECORD_DOES_NOT_FIT, "ElectronicThreshold"}));
+        FitCase{
+            "a NaN threshold",
+            [](CTransmissionData& r) { r.m_ElectronicThreshold = std::numeric_limits<double>::quiet_NaN(); },
+            RECORD_DOES_NOT_FIT, "ElectronicThreshold"}));
 
 // A line longer than a CSV line may be would read back cut into another
 // record: the export leaves the CSV as it was. Only the largest numbers make

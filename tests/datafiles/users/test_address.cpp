@@ -1,8 +1,8 @@
 // The address block and the Address table.
 #include "datafiles/data_file_test_support.h"
 
-#include "foundation/address.h"
 #include "datafiles/address_data_file.h"
+#include "foundation/address.h"
 #include "foundation/storage_helper.h"
 
 #include <string>

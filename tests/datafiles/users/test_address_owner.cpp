@@ -13,11 +13,9 @@
 #include <vector>
 
 // How each owner table names its operations.
-template <class Table>
-struct Owner;
+template <class Table> struct Owner;
 
-template <>
-struct Owner<CCustomerDataFile> {
+template <> struct Owner<CCustomerDataFile> {
     using Record = CCustomerData;
     static constexpr const char* csv = "CustomerU.csv";
     static constexpr const char* cache = "CustomerU.dat";
@@ -30,16 +28,18 @@ struct Owner<CCustomerDataFile> {
     {
         return t.DeleteCustomerWithAddress(name, as, save);
     }
-    static int Modify(CCustomerDataFile& t, const std::string& oldName, Record& r, const CAddress& a, CAddressDataFile& as,
-                      bool save)
+    static int Modify(CCustomerDataFile& t, const std::string& oldName, Record& r, const CAddress& a,
+                      CAddressDataFile& as, bool save)
     {
         return t.ModifyCustomerWithAddress(oldName, r, a, as, save);
     }
-    static const Record* Find(const CCustomerDataFile& t, const std::string& name) { return t.FindCustomer(name); }
+    static const Record* Find(const CCustomerDataFile& t, const std::string& name)
+    {
+        return t.FindCustomer(name);
+    }
 };
 
-template <>
-struct Owner<CUserDataFile> {
+template <> struct Owner<CUserDataFile> {
     using Record = CUserData;
     static constexpr const char* csv = "UserU.csv";
     static constexpr const char* cache = "UserU.dat";
@@ -52,16 +52,15 @@ struct Owner<CUserDataFile> {
     {
         return t.DeleteUserWithAddress(name, as, save);
     }
-    static int Modify(CUserDataFile& t, const std::string& oldName, Record& r, const CAddress& a, CAddressDataFile& as,
-                      bool save)
+    static int Modify(CUserDataFile& t, const std::string& oldName, Record& r, const CAddress& a,
+                      CAddressDataFile& as, bool save)
     {
         return t.ModifyUserWithAddress(oldName, r, a, as, save);
     }
     static const Record* Find(const CUserDataFile& t, const std::string& name) { return t.FindUser(name); }
 };
 
-template <class Table>
-class AddressOwner : public DataFolderTest {
+template <class Table> class AddressOwner : public DataFolderTest {
 protected:
     using O = Owner<Table>;
     using Record = typename O::Record;
@@ -87,7 +86,8 @@ protected:
     std::vector<std::string> state()
     {
         std::vector<std::string> out;
-        for (CDataFile* table : {static_cast<CDataFile*>(m_Addresses.get()), static_cast<CDataFile*>(m_Owners.get())})
+        for (CDataFile* table :
+             {static_cast<CDataFile*>(m_Addresses.get()), static_cast<CDataFile*>(m_Owners.get())})
             out.push_back(std::to_string(table->GetRecordCount()));
         CAddressData a;
         for (int i = 0; m_Addresses->GetRecord(a, i) == 0; ++i)
@@ -167,7 +167,10 @@ TYPED_TEST(AddressOwner, AnAddThatCannotBeMadeChangesNeitherTable)
     const std::string existing = std::is_same_v<TypeParam, CUserDataFile> ? "METRIC" : "ACME HAULAGE";
     const Case cases[] = {
         {existing, -1, ADD_KEY_EXISTS, {"A " + std::string(O::kind) + " named", existing, "already exists"}},
-        {std::string(31, 'n'), -1, RECORD_DOES_NOT_FIT, {"cannot be stored", "Name has 31 bytes, expected at most 30"}},
+        {std::string(31, 'n'),
+         -1,
+         RECORD_DOES_NOT_FIT,
+         {"cannot be stored", "Name has 31 bytes, expected at most 30"}},
         {"Green", 0, RECORD_DOES_NOT_FIT, {"The address of \"Green\"", "CompanyName has 41 bytes"}},
         {"Green", 6, RECORD_DOES_NOT_FIT, {"The address of \"Green\"", "Zip has 41 bytes"}},
     };
@@ -194,10 +197,12 @@ TYPED_TEST(AddressOwner, NoAddressIdLeftRefusesTheAdd)
     ASSERT_EQ(this->m_Addresses->AddAddress(last, true), 0);
     const auto before = this->state();
     auto added = this->owner("Green");
-    EXPECT_EQ(O::Add(*this->m_Owners, added, this->newAddress(), *this->m_Addresses, true), RECORD_DOES_NOT_FIT);
+    EXPECT_EQ(O::Add(*this->m_Owners, added, this->newAddress(), *this->m_Addresses, true),
+              RECORD_DOES_NOT_FIT);
     EXPECT_EQ(this->state(), before);
     ASSERT_EQ(this->m_Sink.Messages().size(), 1u);
-    EXPECT_NE(this->m_Sink.Messages()[0].text.find("AddressId is 65536, expected 0 to 65535"), std::string::npos);
+    EXPECT_NE(this->m_Sink.Messages()[0].text.find("AddressId is 65536, expected 0 to 65535"),
+              std::string::npos);
 }
 
 // A save that fails at either table's file leaves both tables, in memory and
@@ -209,7 +214,8 @@ TYPED_TEST(AddressOwner, AnAddWhoseSaveFailsIsTakenBackFromBothTables)
         this->m_Sink.Sink().Clear();
         this->blockWrites(blocked);
         auto added = this->owner("Green");
-        EXPECT_EQ(O::Add(*this->m_Owners, added, this->newAddress(), *this->m_Addresses, true), ADD_SAVE_FAILED)
+        EXPECT_EQ(O::Add(*this->m_Owners, added, this->newAddress(), *this->m_Addresses, true),
+                  ADD_SAVE_FAILED)
             << blocked;
         this->unblockWrites(blocked);
         auto after = this->state();
@@ -332,7 +338,8 @@ TYPED_TEST(AddressOwner, ChangingRenamesTheOwnerAndRewritesItsAddress)
 
     // An owner may keep its own name in another letter case.
     auto same = this->owner("ACME  FREIGHT");
-    EXPECT_EQ(O::Modify(*this->m_Owners, "Acme  Freight", same, this->newAddress(), *this->m_Addresses, true), 0);
+    EXPECT_EQ(O::Modify(*this->m_Owners, "Acme  Freight", same, this->newAddress(), *this->m_Addresses, true),
+              0);
 }
 
 // Checked before anything changes: neither table changes. A name that another
@@ -348,7 +355,7 @@ TYPED_TEST(AddressOwner, AChangeThatCannotBeMadeChangesNeitherTable)
         std::string newName;
         int addressLine; // a line made too long, or -1
         int result;
-        const char* told;  // a piece of the one message, or null for none
+        const char* told; // a piece of the one message, or null for none
     };
     const Case cases[] = {
         {"nobody", "Green", -1, MODIFY_NOT_FOUND, "There is no"},
@@ -370,7 +377,8 @@ TYPED_TEST(AddressOwner, AChangeThatCannotBeMadeChangesNeitherTable)
             continue;
         }
         ASSERT_EQ(this->m_Sink.Messages().size(), 1u) << c.newName;
-        EXPECT_NE(this->m_Sink.Messages()[0].text.find(c.told), std::string::npos) << this->m_Sink.Messages()[0].text;
+        EXPECT_NE(this->m_Sink.Messages()[0].text.find(c.told), std::string::npos)
+            << this->m_Sink.Messages()[0].text;
     }
 
     // An owner whose address record is gone cannot be changed with it.

@@ -90,7 +90,8 @@ TEST_F(DataFolderTest, ACustomerLineWithAnAddressIdOutOfRangeIsReportedAndTheCac
     CopyFixture("customer-address-id-out-of-range");
     CCustomerDataFile table;
     ASSERT_EQ(table.Load(), 0);
-    EXPECT_TRUE(HasProblem(table, {"CustomerU.csv line 3", "AddressId", "70000", "0 to 65535"})) << Problems(table);
+    EXPECT_TRUE(HasProblem(table, {"CustomerU.csv line 3", "AddressId", "70000", "0 to 65535"}))
+        << Problems(table);
     EXPECT_EQ(table.GetCount(), 2);
     EXPECT_NE(table.FindCustomer("Blue Line"), nullptr);
 }

@@ -80,7 +80,8 @@ TEST_F(UserTable, AUnitChoiceKeepsItsLowByte)
 
 TEST_F(DataFolderTest, AForeignUserCacheWithoutACsvGivesWayToTheGuest)
 {
-    WriteUser("UserU.dat", std::string("Customer") + std::string(28, '\0') + std::string("\0\0\0\0\x40\0\0\0", 8));
+    WriteUser("UserU.dat",
+              std::string("Customer") + std::string(28, '\0') + std::string("\0\0\0\0\x40\0\0\0", 8));
     CUserDataFile table;
     ASSERT_EQ(table.Load(), 0);
     CUserData r;

@@ -11,16 +11,13 @@
 #include <string>
 #include <vector>
 
-template <>
-struct DamageCase<CAddressDataFile> {
+template <> struct DamageCase<CAddressDataFile> {
     static constexpr const char* fixture = "address";
 };
-template <>
-struct DamageCase<CCustomerDataFile> {
+template <> struct DamageCase<CCustomerDataFile> {
     static constexpr const char* fixture = "customer";
 };
-template <>
-struct DamageCase<CUserDataFile> {
+template <> struct DamageCase<CUserDataFile> {
     static constexpr const char* fixture = "user";
 };
 
@@ -65,8 +62,7 @@ TEST_F(DataFolderTest, AFreshUserFolderGivesTheDefaultAddressTheGuestUserAndNoCu
 
 // --- Layout and round trip (the shared harness) ------------------------------------
 
-template <>
-struct TableCase<CAddressDataFile> {
+template <> struct TableCase<CAddressDataFile> {
     static constexpr const char* name = "Address";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "address";
@@ -74,8 +70,7 @@ struct TableCase<CAddressDataFile> {
     static constexpr int size = 249;
     static constexpr const char* header = "AddressId,CompanyName,Line1,Line2,City,State,Zip,PhoneNumber";
 };
-template <>
-struct TableCase<CCustomerDataFile> {
+template <> struct TableCase<CCustomerDataFile> {
     static constexpr const char* name = "Customer";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "customer";
@@ -83,14 +78,14 @@ struct TableCase<CCustomerDataFile> {
     static constexpr int size = 64;
     static constexpr const char* header = "Name,Title,AddressId";
 };
-template <>
-struct TableCase<CUserDataFile> {
+template <> struct TableCase<CUserDataFile> {
     static constexpr const char* name = "User";
     static constexpr bool hasUserFile = true;
     static constexpr const char* fixture = "user";
     static constexpr int count = 3;
     static constexpr int size = 74;
-    static constexpr const char* header = "Name,Title,AreaUnit,EconomyUnit,PowerUnit,SpeedUnit,TorqueUnit,VolumeUnit,"
-                                          "WeightUnit,PressureUnit,TemperatureUnit,AddressId,EnableWelcome";
+    static constexpr const char* header =
+        "Name,Title,AreaUnit,EconomyUnit,PowerUnit,SpeedUnit,TorqueUnit,VolumeUnit,"
+        "WeightUnit,PressureUnit,TemperatureUnit,AddressId,EnableWelcome";
 };
 INSTANTIATE_TYPED_TEST_SUITE_P(UserTables, TableRoundTrip, UserTables);

@@ -48,8 +48,7 @@ void setWritable(const fs::path& folder, bool writable)
 }
 
 // Every record of a table as its CSV line.
-template <class Table>
-std::vector<std::string> csvLines(Table& table)
+template <class Table> std::vector<std::string> csvLines(Table& table)
 {
     std::vector<std::string> lines;
     for (const auto& record : table.m_MasterList) {
@@ -62,8 +61,7 @@ std::vector<std::string> csvLines(Table& table)
 // The framework's record operations, which each table's own (AddTire,
 // ModifyEngine, ...) pass on; the cruise pairs have no add or modify of
 // their own, nothing in the program makes a pair.
-template <class Table>
-class EditorOf : public Table {
+template <class Table> class EditorOf : public Table {
 public:
     using Record = typename Table::Record;
     int Modify(const Record& oldKey, Record& record) { return this->ModifyRecord(oldKey, record, true); }
@@ -193,23 +191,26 @@ protected:
 TEST_F(ShippedUserChanges, LastOverReadOnlyShippedFilesUntilTheUsersFilesGo)
 {
     const std::vector<TABLE_CHANGES> tables = {
-        changesOf<CEngineDataFile>([](CDataFileManager& d) -> auto& { return d.GetEngineDataFile(); },
-                                   [](CEngineData& r) { r.m_RatedHP += 5; },
-                                   [](CEngineData& r) { r.m_EngineId = 20001; }, true),
-        changesOf<CCPEngineDataFile>([](CDataFileManager& d) -> auto& { return d.GetCPEngineDataFile(); },
-                                     [](CCPEngineData& r) { r.m_ModelYear += 1; },
-                                     [](CCPEngineData& r) { r.m_CruiseRatingID = 10099; }, true),
-        changesOf<CTransmissionDataFile>([](CDataFileManager& d) -> auto& { return d.GetTransmissionDataFile(); },
-                                         [](CTransmissionData& r) { r.m_TorqueLimit += 50; },
-                                         [](CTransmissionData& r) { r.m_Model = "T9-SCRATCH"; }, true),
+        changesOf<CEngineDataFile>(
+            [](CDataFileManager & d) -> auto& { return d.GetEngineDataFile(); },
+            [](CEngineData& r) { r.m_RatedHP += 5; }, [](CEngineData& r) { r.m_EngineId = 20001; }, true),
+        changesOf<CCPEngineDataFile>(
+            [](CDataFileManager & d) -> auto& { return d.GetCPEngineDataFile(); },
+            [](CCPEngineData& r) { r.m_ModelYear += 1; },
+            [](CCPEngineData& r) { r.m_CruiseRatingID = 10099; }, true),
+        changesOf<CTransmissionDataFile>(
+            [](CDataFileManager & d) -> auto& { return d.GetTransmissionDataFile(); },
+            [](CTransmissionData& r) { r.m_TorqueLimit += 50; },
+            [](CTransmissionData& r) { r.m_Model = "T9-SCRATCH"; }, true),
         // Every field of an axle record is of its key: a changed ratio is
         // another record.
-        changesOf<CAxleDataFile>([](CDataFileManager& d) -> auto& { return d.GetAxleDataFile(); },
-                                 [](CAxleData& r) { r.m_Ratio += 0.01; },
-                                 [](CAxleData& r) { r.m_Manufacturer = "Scratch"; }, false),
-        changesOf<CTireDataFile>([](CDataFileManager& d) -> auto& { return d.GetTireDataFile(); },
-                                 [](CTireData& r) { r.m_Size += 7; },
-                                 [](CTireData& r) { r.m_Model = "Scratch 315"; }, true),
+        changesOf<CAxleDataFile>(
+            [](CDataFileManager & d) -> auto& { return d.GetAxleDataFile(); },
+            [](CAxleData& r) { r.m_Ratio += 0.01; }, [](CAxleData& r) { r.m_Manufacturer = "Scratch"; },
+            false),
+        changesOf<CTireDataFile>(
+            [](CDataFileManager & d) -> auto& { return d.GetTireDataFile(); },
+            [](CTireData& r) { r.m_Size += 7; }, [](CTireData& r) { r.m_Model = "Scratch 315"; }, true),
     };
     const auto shipped = start(tables);
     std::map<std::string, std::vector<std::string>> expected;

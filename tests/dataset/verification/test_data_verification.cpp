@@ -4,11 +4,11 @@
 // cannot write it leaves) and the edge cases of single checks.
 #include "datafiles/axle_data_file.h"
 #include "datafiles/data_file_test_support.h"
-#include "foundation/message_sink.h"
-#include "foundation/services.h"
 #include "dataset/data_file_manager.h"
 #include "dataset/data_set_support.h"
 #include "dataset/data_verification_test.h"
+#include "foundation/message_sink.h"
+#include "foundation/services.h"
 
 #include <sys/resource.h>
 
@@ -179,7 +179,8 @@ TEST_F(DataVerification, AReadOnlyInstallationGetsItsReportInTheUserFolder)
     ASSERT_EQ(LoadDataSet({"clean"}), 0);
 
     EXPECT_EQ(CDataVerificationTest().Run(), 0);
-    EXPECT_EQ(ReadFileBytes(UserDir() / REPORT), ExpectedReport("clean")) << "rule B finds the caches kept apart";
+    EXPECT_EQ(ReadFileBytes(UserDir() / REPORT), ExpectedReport("clean"))
+        << "rule B finds the caches kept apart";
     EXPECT_FALSE(fs::exists(ReportPath()));
     EXPECT_EQ(OnlyMessage(), CompletedMessage(0, UserDir() / REPORT));
 }
@@ -210,7 +211,8 @@ const UNWRITABLE_CASE UNWRITABLE_CASES[] = {
     {"DataFolderMissing",
      [](const fs::path& data, CServiceContext& services) { services.dataFolder = (data / "gone").string(); }},
     {"NoDataFolderFound", [](const fs::path&, CServiceContext& services) { services.dataFolder.clear(); }},
-    {"AFolderInTheReportsPlace", [](const fs::path& data, CServiceContext&) { fs::create_directory(data / REPORT); }},
+    {"AFolderInTheReportsPlace",
+     [](const fs::path& data, CServiceContext&) { fs::create_directory(data / REPORT); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(DataVerification, UnopenableReport, ::testing::ValuesIn(UNWRITABLE_CASES),
@@ -244,7 +246,8 @@ private:
 TEST_F(DataVerification, AWriteThatFailsPartWayLeavesThePreviousReport)
 {
     ASSERT_EQ(LoadDataSet({"clean"}), 0);
-    const std::string previous = "DataFile, Test, RecordId, Result, ErrorDescription\r\n\r\nan earlier run\r\n";
+    const std::string previous =
+        "DataFile, Test, RecordId, Result, ErrorDescription\r\n\r\nan earlier run\r\n";
     WriteFileBytes(ReportPath(), previous);
 
     int result = 0;
@@ -326,9 +329,9 @@ INSTANTIATE_TEST_SUITE_P(DataVerification, AxleKeys, ::testing::ValuesIn(AXLE_PA
 // pair still counts one error.
 struct TWIN_KEY_CASE {
     const char* name;
-    int copies;                  // records with the one key, at positions 0 to copies - 1
-    int errors;                  // every pair
-    int lines;                   // the Axle block's lines
+    int copies;                     // records with the one key, at positions 0 to copies - 1
+    int errors;                     // every pair
+    int lines;                      // the Axle block's lines
     std::vector<std::string> first; // the first record's lines, after the key
 };
 

@@ -37,8 +37,8 @@ TEST(ApplicValues, TrucksAndBusesEachInTheirOwnListAlphabetically)
     std::vector<std::string> busNames;
     for (const auto& [name, code] : buses)
         busNames.push_back(name);
-    EXPECT_EQ(busNames, (std::vector<std::string>{"Airport Shuttle Bus", "Mini-Bus", "Motor Coach", "Motor Home",
-                                                  "School Bus", "Transit Coach"}));
+    EXPECT_EQ(busNames, (std::vector<std::string>{"Airport Shuttle Bus", "Mini-Bus", "Motor Coach",
+                                                  "Motor Home", "School Bus", "Transit Coach"}));
     EXPECT_EQ(buses.front().second, 23);
 
     const auto trucks = CApplicValues::ApplicationList(0);
@@ -273,11 +273,10 @@ TEST(ApplicValues, WhatTheOptionsOfAnApplicationAllow)
         double maxGap;
         bool options;
     } cases[] = {
-        {9, true, 120.0, true},  // Line Haul Tractor
-        {1, true, 30.0, true},   // Car Hauler: a load to choose
-        {3, false, 120.0, true}, // Dump Truck
-        {17, false, 120.0, true},
-        {2, true, 120.0, false}, // Crash Truck: nothing to choose
+        {9, true, 120.0, true},                            // Line Haul Tractor
+        {1, true, 30.0, true},                             // Car Hauler: a load to choose
+        {3, false, 120.0, true},                           // Dump Truck
+        {17, false, 120.0, true}, {2, true, 120.0, false}, // Crash Truck: nothing to choose
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

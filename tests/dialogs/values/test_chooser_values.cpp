@@ -36,7 +36,7 @@ std::vector<std::string> modelsOf(const std::vector<DRIVELINE_ROW>& rows)
 const std::vector<CDrivelineData> DRIVELINES = {
     drivelineOf("Spicer", "SPL 170", 1650.0), drivelineOf("Meritor", "RPL 20", 2000.0),
     drivelineOf("Spicer", "SPL 250", 2500.0), drivelineOf("SPICER", "Old 100", 900.0),
-    drivelineOf("Twin", "Other", 500.0),     drivelineOf("Twin", "Same", 2000.0),
+    drivelineOf("Twin", "Other", 500.0),      drivelineOf("Twin", "Same", 2000.0),
     drivelineOf("Twin", "Same", 1000.0),
 };
 
@@ -177,8 +177,8 @@ CAxleData axleOf(const char* maker, int driveAxles, double ratio)
 }
 
 const std::vector<CAxleData> AXLES = {
-    axleOf("Meritor", 2, 3.42), axleOf("Dana", 2, 3.7),      axleOf("Meritor", 2, 4.11),
-    axleOf("Vnt_New", 2, 2.64), axleOf("Dana", 1, 4.33),     axleOf("Meritor", 4, 5.29),
+    axleOf("Meritor", 2, 3.42), axleOf("Dana", 2, 3.7),       axleOf("Meritor", 2, 4.11),
+    axleOf("Vnt_New", 2, 2.64), axleOf("Dana", 1, 4.33),      axleOf("Meritor", 4, 5.29),
     axleOf("DANA", 2, 4.1),     axleOf("Meritor", 2, 3.7083), axleOf("NewVarnholt X", 1, 3.08),
 };
 

@@ -353,12 +353,9 @@ TEST(GearsValues, AtLeastFiveGearsOrAllOfFewerStay)
         int removed;
         std::string prompt;
     } cases[] = {
-        {"20 rows, 15 removed", 10, 2, 15, ""},
-        {"20 rows, 16 removed", 10, 2, 16, prompt},
-        {"5 rows, none removed", 5, 1, 0, ""},
-        {"5 rows, one removed", 5, 1, 1, prompt},
-        {"4 rows, none removed", 2, 2, 0, ""},
-        {"4 rows, one removed", 2, 2, 1, prompt},
+        {"20 rows, 15 removed", 10, 2, 15, ""}, {"20 rows, 16 removed", 10, 2, 16, prompt},
+        {"5 rows, none removed", 5, 1, 0, ""},  {"5 rows, one removed", 5, 1, 1, prompt},
+        {"4 rows, none removed", 2, 2, 0, ""},  {"4 rows, one removed", 2, 2, 1, prompt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,8 +426,9 @@ TEST(FuelMapValues, TheAxesAndTheLinesOfTheAdvancedMap)
 {
     EXPECT_EQ(FuelMapXAxisItems(),
               (std::vector<std::string>{"Power (BHP)", "Power (KW)", "Torque (lb.ft)", "Torque (Nm)"}));
-    EXPECT_EQ(FuelMapYAxisItems(), (std::vector<std::string>{"Fuel (lb/hr)", "Fuel (gal/hr)", "Fuel (kg/hr)",
-                                                             "Fuel (L/hr)", "BSFC (lb/bhp.hr)", "BSFC (kg/kW.hr)"}));
+    EXPECT_EQ(FuelMapYAxisItems(),
+              (std::vector<std::string>{"Fuel (lb/hr)", "Fuel (gal/hr)", "Fuel (kg/hr)", "Fuel (L/hr)",
+                                        "BSFC (lb/bhp.hr)", "BSFC (kg/kW.hr)"}));
 
     CEngine engine;
     EditRating(engine, [&](CEngineRating& r) { r.FuelMapAdv = ""; });
@@ -490,8 +488,9 @@ TEST(RegenTriggerValues, CopyingAGroupBringsItsDefaultsBackAndClearsItsFlags)
         {"highway", &CRegenTriggerValues::CopyHighway, {RegenGroup::HighwayRatios, RegenGroup::HighwayRegen}},
         {"urban", &CRegenTriggerValues::CopyUrban, {RegenGroup::UrbanRatios, RegenGroup::UrbanRegen}},
     };
-    const RegenGroup everyGroup[] = {RegenGroup::Triggers, RegenGroup::HighwayRatios, RegenGroup::HighwayRegen,
-                                     RegenGroup::UrbanRatios, RegenGroup::UrbanRegen};
+    const RegenGroup everyGroup[] = {RegenGroup::Triggers, RegenGroup::HighwayRatios,
+                                     RegenGroup::HighwayRegen, RegenGroup::UrbanRatios,
+                                     RegenGroup::UrbanRegen};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CRegenTriggerValues values;

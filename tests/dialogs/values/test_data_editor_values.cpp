@@ -65,7 +65,14 @@ TEST(TireBrowserValues, TheModelsOfATypeAndTheSizeInTheUsersUnit)
         const char* size;
         long revs;
     } cases[] = {
-        {"miles, the first model", 0, "Other", 2, {"275/80R22.5", "295/75R22.5"}, "275/80R22.5", "516.0", 516},
+        {"miles, the first model",
+         0,
+         "Other",
+         2,
+         {"275/80R22.5", "295/75R22.5"},
+         "275/80R22.5",
+         "516.0",
+         516},
         {"kilometres", 1, "Other", 2, {"275/80R22.5", "295/75R22.5"}, "275/80R22.5", "320.6", 321},
         {"the held model", 0, "295/75R22.5", 2, {"275/80R22.5", "295/75R22.5"}, "295/75R22.5", "514.0", 514},
         {"another type", 0, "295/75R22.5", 1, {"11R22.5"}, "11R22.5", "489.0", 489},
@@ -109,14 +116,14 @@ protected:
             for (const auto& entry : std::filesystem::directory_iterator(folder))
                 std::filesystem::remove_all(entry.path());
         writeBase<CTireDataFile>(TIRES);
-        writeBase<CAxleDataFile>(std::vector<CAxleData>{axle("Dana", 2, 3.7), axle("Meritor", 2, 4.11),
-                                                        axle("Meritor", 2, 3.25)});
-        writeBase<CTransmissionDataFile>(std::vector<CTransmissionData>{transmission("Kelder", "KA-3000", 6)});
+        writeBase<CAxleDataFile>(
+            std::vector<CAxleData>{axle("Dana", 2, 3.7), axle("Meritor", 2, 4.11), axle("Meritor", 2, 3.25)});
+        writeBase<CTransmissionDataFile>(
+            std::vector<CTransmissionData>{transmission("Kelder", "KA-3000", 6)});
     }
 
     // The table's CSV in the data folder, its user part empty.
-    template <class Table, class Record>
-    void writeBase(const std::vector<Record>& records)
+    template <class Table, class Record> void writeBase(const std::vector<Record>& records)
     {
         Table table;
         std::string text = table.GetHeaderText() + "\n";
@@ -357,35 +364,120 @@ TEST(TransmissionEditorValues, TheChecksInTheirOrder)
         int index;
     } cases[] = {
         {"all taken", 0, {}, {}, {}, "", TransEdField::None, 0},
-        {"two forward gears", 0, {{&TRANS_ED_TEXTS::forwardCount, "2"}}, {}, {},
-         "Please enter a number between 3 and 18.", TransEdField::ForwardCount, 0},
-        {"a part of a gear", 0, {{&TRANS_ED_TEXTS::forwardCount, "9.5"}}, {}, {}, wholeNumber,
-         TransEdField::ForwardCount, 0},
-        {"a maker too long", 0, {{&TRANS_ED_TEXTS::manufacturer, "Nordwerk9"}}, {}, {},
-         "Enter no more than 8 characters.", TransEdField::Manufacturer, 0},
-        {"the gear count before the maker", 0,
-         {{&TRANS_ED_TEXTS::manufacturer, "Nordwerk9"}, {&TRANS_ED_TEXTS::forwardCount, "19"}}, {}, {},
-         "Please enter a number between 3 and 18.", TransEdField::ForwardCount, 0},
-        {"a model too long", 0, {{&TRANS_ED_TEXTS::model, "0123456789012345678901234567890"}}, {}, {},
-         "Enter no more than 30 characters.", TransEdField::Model, 0},
-        {"no reverse gear", 0, {{&TRANS_ED_TEXTS::reverseCount, "0"}}, {}, {},
-         "Please enter a number between 1 and 4.", TransEdField::ReverseCount, 0},
+        {"two forward gears",
+         0,
+         {{&TRANS_ED_TEXTS::forwardCount, "2"}},
+         {},
+         {},
+         "Please enter a number between 3 and 18.",
+         TransEdField::ForwardCount,
+         0},
+        {"a part of a gear",
+         0,
+         {{&TRANS_ED_TEXTS::forwardCount, "9.5"}},
+         {},
+         {},
+         wholeNumber,
+         TransEdField::ForwardCount,
+         0},
+        {"a maker too long",
+         0,
+         {{&TRANS_ED_TEXTS::manufacturer, "Nordwerk9"}},
+         {},
+         {},
+         "Enter no more than 8 characters.",
+         TransEdField::Manufacturer,
+         0},
+        {"the gear count before the maker",
+         0,
+         {{&TRANS_ED_TEXTS::manufacturer, "Nordwerk9"}, {&TRANS_ED_TEXTS::forwardCount, "19"}},
+         {},
+         {},
+         "Please enter a number between 3 and 18.",
+         TransEdField::ForwardCount,
+         0},
+        {"a model too long",
+         0,
+         {{&TRANS_ED_TEXTS::model, "0123456789012345678901234567890"}},
+         {},
+         {},
+         "Enter no more than 30 characters.",
+         TransEdField::Model,
+         0},
+        {"no reverse gear",
+         0,
+         {{&TRANS_ED_TEXTS::reverseCount, "0"}},
+         {},
+         {},
+         "Please enter a number between 1 and 4.",
+         TransEdField::ReverseCount,
+         0},
         {"a forward ratio too large", 0, {}, {{3, "31"}}, {}, ratioRange, TransEdField::Forward, 3},
         {"a reverse ratio too small", 0, {}, {}, {{1, "0.4"}}, ratioRange, TransEdField::Reverse, 1},
-        {"the forward ratios before the reverse", 0, {}, {{8, "x"}}, {{0, "x"}}, "Please enter a number.",
-         TransEdField::Forward, 8},
-        {"a ratio past the gear count is not checked", 0, {}, {{9, "x"}}, {{2, "x"}}, "", TransEdField::None, 0},
-        {"a torque below 100 lb-ft", 0, {{&TRANS_ED_TEXTS::torque, "99"}}, {}, {},
-         "Please enter a number between 100 and 10000.", TransEdField::Torque, 0},
-        {"a torque in Nm", 1, {{&TRANS_ED_TEXTS::torque, "13558.3"}}, {}, {},
-         "Please enter a number between 135.582 and 13558.2.", TransEdField::Torque, 0},
-        {"the Nm ends as offered", 1, {{&TRANS_ED_TEXTS::torque, "135.582"}}, {}, {}, "", TransEdField::None, 0},
-        {"a blank maker", 0, {{&TRANS_ED_TEXTS::manufacturer, " "}}, {}, {}, "No manufacturer has been selected",
-         TransEdField::Manufacturer, 0},
-        {"no model", 0, {{&TRANS_ED_TEXTS::model, ""}}, {}, {}, "No model has been entered", TransEdField::Model, 0},
-        {"the torque before the blank names", 0,
-         {{&TRANS_ED_TEXTS::model, ""}, {&TRANS_ED_TEXTS::torque, "0"}}, {}, {},
-         "Please enter a number between 100 and 10000.", TransEdField::Torque, 0},
+        {"the forward ratios before the reverse",
+         0,
+         {},
+         {{8, "x"}},
+         {{0, "x"}},
+         "Please enter a number.",
+         TransEdField::Forward,
+         8},
+        {"a ratio past the gear count is not checked",
+         0,
+         {},
+         {{9, "x"}},
+         {{2, "x"}},
+         "",
+         TransEdField::None,
+         0},
+        {"a torque below 100 lb-ft",
+         0,
+         {{&TRANS_ED_TEXTS::torque, "99"}},
+         {},
+         {},
+         "Please enter a number between 100 and 10000.",
+         TransEdField::Torque,
+         0},
+        {"a torque in Nm",
+         1,
+         {{&TRANS_ED_TEXTS::torque, "13558.3"}},
+         {},
+         {},
+         "Please enter a number between 135.582 and 13558.2.",
+         TransEdField::Torque,
+         0},
+        {"the Nm ends as offered",
+         1,
+         {{&TRANS_ED_TEXTS::torque, "135.582"}},
+         {},
+         {},
+         "",
+         TransEdField::None,
+         0},
+        {"a blank maker",
+         0,
+         {{&TRANS_ED_TEXTS::manufacturer, " "}},
+         {},
+         {},
+         "No manufacturer has been selected",
+         TransEdField::Manufacturer,
+         0},
+        {"no model",
+         0,
+         {{&TRANS_ED_TEXTS::model, ""}},
+         {},
+         {},
+         "No model has been entered",
+         TransEdField::Model,
+         0},
+        {"the torque before the blank names",
+         0,
+         {{&TRANS_ED_TEXTS::model, ""}, {&TRANS_ED_TEXTS::torque, "0"}},
+         {},
+         {},
+         "Please enter a number between 100 and 10000.",
+         TransEdField::Torque,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -560,7 +652,8 @@ TEST_F(DataEditorValues, AModifiedTransmissionKeepsAnUntouchedTorqueInPoundFeet)
     // 1999.97 lb-ft.
     for (const char* torque : {"", "2711.6"}) {
         SCOPED_TRACE(*torque ? "typed" : "untouched");
-        CTransEdValues editor(TransEdMode::Modify, presetUnits(1), TRANS_ED_SELECTION{"Kelder", "KA-3000", 6});
+        CTransEdValues editor(TransEdMode::Modify, presetUnits(1),
+                              TRANS_ED_SELECTION{"Kelder", "KA-3000", 6});
         ASSERT_EQ(editor.Open(&tables), "");
         // 2000 lb-ft is 2711.64 Nm.
         EXPECT_EQ(editor.texts.torque, "2711.64");

@@ -4,8 +4,8 @@
 // load it. Shown on the axle, tire and transmission editors, each deleting
 // and changing a shipped record while the user's files cannot be written,
 // then saving another record, then starting again.
-#include "datafiles/axle_data_file.h"
 #include "datafiles/automatic_gear_data_file.h"
+#include "datafiles/axle_data_file.h"
 #include "datafiles/converter_loss_data_file.h"
 #include "datafiles/data_file_test_support.h"
 #include "datafiles/tire_data_file.h"
@@ -27,8 +27,7 @@
 
 namespace {
 
-template <class Table>
-std::vector<std::string> linesOf(Table& table)
+template <class Table> std::vector<std::string> linesOf(Table& table)
 {
     std::vector<std::string> lines;
     for (const auto& record : table.m_MasterList) {
@@ -215,8 +214,8 @@ struct EDITOR_CASE {
 };
 
 template <class Table>
-void writeParts(const std::filesystem::path& data, const std::filesystem::path& user, const std::string& shipped,
-                const std::string& own)
+void writeParts(const std::filesystem::path& data, const std::filesystem::path& user,
+                const std::string& shipped, const std::string& own)
 {
     Table table;
     const std::string header = table.GetHeaderText() + "\n";
@@ -240,7 +239,8 @@ TEST_F(EditorFailedSaves, AreUndoneAndNeverSavedLater)
     const std::vector<EDITOR_CASE> editors = {
         {"axles",
          [](const auto& data, const auto& user) {
-             writeParts<CAxleDataFile>(data, user, "Dana,1,3.7\nMeritor,2,4.1\nMeritor,2,3.42\n", "Custom,1,5.29\n");
+             writeParts<CAxleDataFile>(data, user, "Dana,1,3.7\nMeritor,2,4.1\nMeritor,2,3.42\n",
+                                       "Custom,1,5.29\n");
          },
          [] { return std::make_unique<CAxleSession>(); }},
         {"tires",

@@ -82,8 +82,8 @@ TEST(FieldNumbers, ALeadingNumberAsAFieldLeftReadsIt)
         const char* text;
         double number;
     } cases[] = {
-        {"2.5x", 2.5},     {" +7 km", 7.0}, {"-3", -3.0}, {"12", 12.0}, {"abc", 0.0},
-        {"", 0.0},         {"nan", 0.0},    {"inf", 0.0}, {"1e999", 0.0}, {"+-3", 0.0},
+        {"2.5x", 2.5}, {" +7 km", 7.0}, {"-3", -3.0}, {"12", 12.0},   {"abc", 0.0},
+        {"", 0.0},     {"nan", 0.0},    {"inf", 0.0}, {"1e999", 0.0}, {"+-3", 0.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseLeadingNumber(c.text), c.number) << "'" << c.text << "'";
@@ -175,7 +175,8 @@ TEST(FieldChecks, ATextCountedInCharactersNotBytes)
         {"one too many", "01234567890", 10, "Enter no more than 10 characters."},
         // Three characters of two bytes each.
         {"accented letters", "\xc3\xa9\xc3\xa9\xc3\xa9", 3, ""},
-        {"an accented letter too many", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 3, "Enter no more than 3 characters."},
+        {"an accented letter too many", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 3,
+         "Enter no more than 3 characters."},
         {"empty", "", 0, ""},
     };
     for (const auto& c : cases) {

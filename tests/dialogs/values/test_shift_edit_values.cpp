@@ -28,9 +28,10 @@ protected:
     {
         ShippedDataServices::SetUp();
         CONFIG_DOCUMENT document;
-        ASSERT_EQ(ReadConfigDocument(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg",
-                                     document),
-                  S_OK);
+        ASSERT_EQ(
+            ReadConfigDocument(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / "Manual T10-1650.cfg",
+                               document),
+            S_OK);
         m_Config = std::move(document.config);
         ASSERT_TRUE(m_Config->IsComplete());
         open(m_Config->GetTransmission());

@@ -143,8 +143,8 @@ TEST(TiresValues, TypesAndModelsWithoutRecords)
         names.push_back(name);
         codes.push_back(code);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Low Profile Radial", "Conventional Radial", "Fuel Efficient Radial",
-                                               "Wide Base Singles", "Bias Ply"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Low Profile Radial", "Conventional Radial",
+                                               "Fuel Efficient Radial", "Wide Base Singles", "Bias Ply"}));
     EXPECT_EQ(codes, (std::vector<int>{2, 1, 4, 3, 0}));
 
     // A model no longer in the table is kept, with its size and radius, and

@@ -4,8 +4,8 @@
 // confirmed without an edit.
 #include "dialogs/values/tires_values.h"
 
-#include "dataset/shipped/shipped_data_set.h"
 #include "datafiles/tire_data_file.h"
+#include "dataset/shipped/shipped_data_set.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
@@ -28,7 +28,8 @@ protected:
     static CTires SampleTires(const char* name)
     {
         CONFIG_DOCUMENT document;
-        EXPECT_EQ(ReadConfigDocument(fs::path(TORVANE_SOURCE_DIR) / "samples" / name, document), S_OK) << name;
+        EXPECT_EQ(ReadConfigDocument(fs::path(TORVANE_SOURCE_DIR) / "samples" / name, document), S_OK)
+            << name;
         return document.config->GetTires();
     }
 

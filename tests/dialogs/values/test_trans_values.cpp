@@ -118,7 +118,8 @@ TEST(TransValues, AuxiliaryRatiosMustFall)
     values.auxCount = 2;
     values.auxRatios = {1.0, 1.2, 1.0, 1.0};
     int failing = 99;
-    EXPECT_EQ(values.Validate(failing), "The auxiliary transmission ratios must be entered in descending order.");
+    EXPECT_EQ(values.Validate(failing),
+              "The auxiliary transmission ratios must be entered in descending order.");
     EXPECT_EQ(failing, 1);
     values.auxRatios = {1.2, 1.0, 1.0, 1.0};
     EXPECT_EQ(values.Validate(failing), "");
@@ -146,19 +147,43 @@ TEST(TransValues, TheShiftScheduleKindsOffered)
         std::vector<int> kinds;
         int kindIndex;
     } cases[] = {
-        {"progressive, a manual listed", SHIFT_PROGRESSIVE, "VK11", {"M10"},
-         {SHIFT_STANDARD, SHIFT_PROGRESSIVE}, 1},
-        {"the automated family behind its engine", SHIFT_VX9, "VK11", {"VX9-OD12"},
-         {SHIFT_STANDARD, SHIFT_PROGRESSIVE, SHIFT_VX9}, 2},
-        {"the automated family behind another engine", SHIFT_VX9, "XK13", {"VX9-OD12"},
-         {SHIFT_STANDARD, SHIFT_PROGRESSIVE}, 0},
+        {"progressive, a manual listed",
+         SHIFT_PROGRESSIVE,
+         "VK11",
+         {"M10"},
+         {SHIFT_STANDARD, SHIFT_PROGRESSIVE},
+         1},
+        {"the automated family behind its engine",
+         SHIFT_VX9,
+         "VK11",
+         {"VX9-OD12"},
+         {SHIFT_STANDARD, SHIFT_PROGRESSIVE, SHIFT_VX9},
+         2},
+        {"the automated family behind another engine",
+         SHIFT_VX9,
+         "XK13",
+         {"VX9-OD12"},
+         {SHIFT_STANDARD, SHIFT_PROGRESSIVE},
+         0},
         // Row by row in list order: the last row listed decides.
-        {"a manual listed after the family", SHIFT_VX9, "VK14", {"VX9-OD12", "M10"},
-         {SHIFT_STANDARD, SHIFT_PROGRESSIVE}, 0},
-        {"the family listed after a manual", SHIFT_STANDARD, "VK14", {"M10", "VX9-OD12"},
-         {SHIFT_STANDARD, SHIFT_PROGRESSIVE, SHIFT_VX9}, 0},
-        {"a user-entered schedule stays offered", SHIFT_USER, "XK13", {"M10"},
-         {SHIFT_STANDARD, SHIFT_PROGRESSIVE, SHIFT_USER}, 2},
+        {"a manual listed after the family",
+         SHIFT_VX9,
+         "VK14",
+         {"VX9-OD12", "M10"},
+         {SHIFT_STANDARD, SHIFT_PROGRESSIVE},
+         0},
+        {"the family listed after a manual",
+         SHIFT_STANDARD,
+         "VK14",
+         {"M10", "VX9-OD12"},
+         {SHIFT_STANDARD, SHIFT_PROGRESSIVE, SHIFT_VX9},
+         0},
+        {"a user-entered schedule stays offered",
+         SHIFT_USER,
+         "XK13",
+         {"M10"},
+         {SHIFT_STANDARD, SHIFT_PROGRESSIVE, SHIFT_USER},
+         2},
         {"nothing listed", SHIFT_VX9, "VK11", {}, {SHIFT_STANDARD, SHIFT_PROGRESSIVE, SHIFT_VX9}, 2},
     };
     for (const auto& c : cases) {
@@ -202,7 +227,8 @@ TEST(TransValues, TheAuxiliaryBoxByApplicationAndChoice)
     const struct {
         int application;
         bool allowed;
-    } cases[] = {{6, true}, {8, true}, {10, true}, {11, true}, {0, false}, {7, false}, {9, false}, {12, false}};
+    } cases[] = {{6, true},  {8, true},  {10, true}, {11, true},
+                 {0, false}, {7, false}, {9, false}, {12, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.application);
         EXPECT_EQ(CTransValues::IsAuxTransmissionAllowed(c.application), c.allowed);

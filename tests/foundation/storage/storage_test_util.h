@@ -138,13 +138,13 @@ inline std::string PythonWithOlefile()
 // The test command installs python3-olefile: where CI runs, its absence fails
 // the case; elsewhere the case skips and says what to install. A macro
 // because GTEST_SKIP and FAIL leave the test function.
-#define REQUIRE_PYTHON_WITH_OLEFILE(python)                                                                            \
-    do {                                                                                                               \
-        if ((python).empty()) {                                                                                        \
-            if (RunsInCi())                                                                                            \
-                FAIL() << "python3 with olefile is needed: run tools/install-deps.sh";                                 \
-            GTEST_SKIP() << "python3-olefile is not installed: run tools/install-deps.sh";                            \
-        }                                                                                                              \
+#define REQUIRE_PYTHON_WITH_OLEFILE(python)                                                                  \
+    do {                                                                                                     \
+        if ((python).empty()) {                                                                              \
+            if (RunsInCi())                                                                                  \
+                FAIL() << "python3 with olefile is needed: run tools/install-deps.sh";                       \
+            GTEST_SKIP() << "python3-olefile is not installed: run tools/install-deps.sh";                   \
+        }                                                                                                    \
     } while (false)
 
 // The lines a shell command writes to its standard output.

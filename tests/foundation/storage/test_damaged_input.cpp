@@ -47,15 +47,19 @@ void writeSampleDocument(const std::filesystem::path& path)
     CStorageHelper root;
     ASSERT_EQ(root.CreateDocument(path), S_OK);
     HRESULT hr = root.WriteHeader(4);
-    if (Succeeded(hr)) hr = sampleSummary().Write(root);
+    if (Succeeded(hr))
+        hr = sampleSummary().Write(root);
     auto rows = root.CreateSubStorage("Rows");
     for (int i = 0; i < 3 && Succeeded(hr); ++i) {
         auto row = rows->CreateSubStorage("Row " + std::to_string(i));
         auto values = row->CreateStream("Values");
         hr = values->WriteString("Engine " + std::to_string(i));
-        if (Succeeded(hr)) hr = values->WriteDouble(410.5 + i);
-        if (Succeeded(hr)) hr = values->WriteLong(1800 + i);
-        if (Succeeded(hr)) hr = values->WriteString("");
+        if (Succeeded(hr))
+            hr = values->WriteDouble(410.5 + i);
+        if (Succeeded(hr))
+            hr = values->WriteLong(1800 + i);
+        if (Succeeded(hr))
+            hr = values->WriteString("");
     }
     auto curve = root.CreateStream("Curve");
     for (int i = 0; i < 700 && Succeeded(hr); ++i)
@@ -86,9 +90,12 @@ void readLikeALoader(CStorageHelper& root)
             double number = 0;
             std::int32_t count = 0;
             HRESULT hr = values->ReadString(text);
-            if (Succeeded(hr)) hr = values->ReadDouble(number);
-            if (Succeeded(hr)) hr = values->ReadLong(count);
-            if (Succeeded(hr)) hr = values->ReadString(text);
+            if (Succeeded(hr))
+                hr = values->ReadDouble(number);
+            if (Succeeded(hr))
+                hr = values->ReadLong(count);
+            if (Succeeded(hr))
+                hr = values->ReadString(text);
         }
     }
     if (auto curve = root.OpenStream("Curve")) {
@@ -108,21 +115,37 @@ void damage(Bytes& bytes, std::mt19937& random)
         const std::size_t span = bytes.size() > width ? bytes.size() - width : 1;
         return std::uniform_int_distribution<std::size_t>(0, span - 1)(random);
     };
-    const std::uint32_t telling[] = {0,          1,          2,          0x7F,       0x80,       0xFF,
-                                     0x100,      0x1000,     0x7FFF,     0x8000,     0xFFFF,     0x7FFFFFFF,
-                                     0x80000000, 0xFFFFFFFA, 0xFFFFFFFE, 0xFFFFFFFF, static_cast<std::uint32_t>(bytes.size())};
+    const std::uint32_t telling[] = {0,
+                                     1,
+                                     2,
+                                     0x7F,
+                                     0x80,
+                                     0xFF,
+                                     0x100,
+                                     0x1000,
+                                     0x7FFF,
+                                     0x8000,
+                                     0xFFFF,
+                                     0x7FFFFFFF,
+                                     0x80000000,
+                                     0xFFFFFFFA,
+                                     0xFFFFFFFE,
+                                     0xFFFFFFFF,
+                                     static_cast<std::uint32_t>(bytes.size())};
     switch (std::uniform_int_distribution<int>(0, 3)(random)) {
     case 0: {
         const int flips = std::uniform_int_distribution<int>(1, 8)(random);
         for (int i = 0; i < flips; ++i)
-            bytes[anywhere(1)] ^= static_cast<std::uint8_t>(1u << std::uniform_int_distribution<int>(0, 7)(random));
+            bytes[anywhere(1)] ^=
+                static_cast<std::uint8_t>(1u << std::uniform_int_distribution<int>(0, 7)(random));
         break;
     }
     case 1: {
         if (bytes.size() < 4)
             break;
         const std::size_t at = anywhere(4) & ~std::size_t{3};
-        std::uint32_t value = telling[std::uniform_int_distribution<std::size_t>(0, std::size(telling) - 1)(random)];
+        std::uint32_t value =
+            telling[std::uniform_int_distribution<std::size_t>(0, std::size(telling) - 1)(random)];
         if (std::uniform_int_distribution<int>(0, 4)(random) == 0)
             value = static_cast<std::uint32_t>(random());
         for (int i = 0; i < 4 && at + i < bytes.size(); ++i)
@@ -235,7 +258,8 @@ TEST(DamagedInput, StoredDamagedDocuments)
         CStorageHelper root;
         EXPECT_EQ(root.OpenDocument(fixtures / "truncated_before_the_directory.cfg"), STG_E_DOCFILECORRUPT);
     }
-    for (const char* name : {"summary_section_size_past_the_end.cfg", "summary_title_count_past_the_end.cfg"}) {
+    for (const char* name :
+         {"summary_section_size_past_the_end.cfg", "summary_title_count_past_the_end.cfg"}) {
         CStorageHelper root;
         ASSERT_EQ(root.OpenDocument(fixtures / name), S_OK) << name;
         std::int16_t version = -1;

@@ -4,8 +4,8 @@
 #include "foundation/atomic_file.h"
 #include "foundation/storage_helper.h"
 
-#include "foundation/storage/storage_test_util.h"
 #include "foundation/file_modes.h"
+#include "foundation/storage/storage_test_util.h"
 
 #include <gtest/gtest.h>
 

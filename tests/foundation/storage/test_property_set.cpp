@@ -19,25 +19,28 @@ void putU32(Bytes& bytes, std::size_t at, std::uint32_t value)
 
 std::uint32_t getU32(const Bytes& bytes, std::size_t at)
 {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
 // The 97 bytes of a set with one summary section holding property 2 = "abc".
 Bytes workedExample(std::uint32_t osVersion)
 {
-    Bytes bytes = {
-        0xFE, 0xFF, 0x00, 0x00, 0, 0, 0, 0, // byte order, format, OS version (patched below)
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // class id
-        0x01, 0x00, 0x00, 0x00, // one section
-        0xE0, 0x85, 0x9F, 0xF2, 0xF9, 0x4F, 0x68, 0x10, 0xAB, 0x91, 0x08, 0x00, 0x2B, 0x27, 0xB3, 0xD9,
-        0x30, 0x00, 0x00, 0x00, // the section at 48
-        0x31, 0x00, 0x00, 0x00, // size 49
-        0x02, 0x00, 0x00, 0x00, // two properties
-        0x02, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00, 0x00, // property 2 at S + 24
-        0x00, 0x00, 0x00, 0x00, 0x24, 0x00, 0x00, 0x00, // the dictionary at S + 36
-        0x1E, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0x00, // VT_LPSTR "abc"
-        0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, // dictionary
-    };
+    Bytes bytes =
+        {
+            0xFE, 0xFF, 0x00, 0x00, 0,    0,    0,    0, // byte order, format, OS version (patched below)
+            0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+            0,    0,    0,          // class id
+            0x01, 0x00, 0x00, 0x00, // one section
+            0xE0, 0x85, 0x9F, 0xF2, 0xF9, 0x4F, 0x68, 0x10, 0xAB, 0x91, 0x08, 0x00, 0x2B,
+            0x27, 0xB3, 0xD9, 0x30, 0x00, 0x00, 0x00,       // the section at 48
+            0x31, 0x00, 0x00, 0x00,                         // size 49
+            0x02, 0x00, 0x00, 0x00,                         // two properties
+            0x02, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00, 0x00, // property 2 at S + 24
+            0x00, 0x00, 0x00, 0x00, 0x24, 0x00, 0x00, 0x00, // the dictionary at S + 36
+            0x1E, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0x00,       // VT_LPSTR "abc"
+            0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, // dictionary
+        };
     putU32(bytes, 4, osVersion);
     return bytes;
 }
@@ -166,11 +169,11 @@ TEST(PropertySet, FindSectionComparesEveryByte)
 struct ValueCase {
     const char* what;
     std::uint32_t type;
-    Bytes given;          // the value handed to SetValue
-    Bytes stored;         // the value bytes in the stream after the type, padding included
-    std::uint32_t size;   // GetValue's size
-    std::size_t skip;     // where GetValue points into the stored form
-    bool handedOut;       // false: GetValue gives null (vectors)
+    Bytes given;        // the value handed to SetValue
+    Bytes stored;       // the value bytes in the stream after the type, padding included
+    std::uint32_t size; // GetValue's size
+    std::size_t skip;   // where GetValue points into the stored form
+    bool handedOut;     // false: GetValue gives null (vectors)
 };
 
 class TypedValues : public ::testing::TestWithParam<ValueCase> {};
@@ -208,14 +211,26 @@ TEST_P(TypedValues, StoredFormAndGetValue)
 INSTANTIATE_TEST_SUITE_P(
     EachForm, TypedValues,
     ::testing::Values(
-        ValueCase{"lpstr", VT_LPSTR, {'a', 'b', 'c', 'd', 0}, {5, 0, 0, 0, 'a', 'b', 'c', 'd', 0, 0, 0, 0}, 5, 4, true},
+        ValueCase{"lpstr",
+                  VT_LPSTR,
+                  {'a', 'b', 'c', 'd', 0},
+                  {5, 0, 0, 0, 'a', 'b', 'c', 'd', 0, 0, 0, 0},
+                  5,
+                  4,
+                  true},
         ValueCase{"empty lpstr", VT_LPSTR, {0}, {1, 0, 0, 0, 0, 0, 0, 0}, 1, 4, true},
         ValueCase{"filetime", VT_FILETIME, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}, 8, 0, true},
         ValueCase{"i2", VT_I2, {0xFE, 0xFF}, {0xFE, 0xFF, 0, 0}, 2, 0, true},
         ValueCase{"bool", VT_BOOL, {0xFF, 0xFF}, {0xFF, 0xFF, 0, 0}, 2, 0, true},
         ValueCase{"r8", VT_R8, {0, 0, 0, 0, 0, 0, 0xF8, 0x3F}, {0, 0, 0, 0, 0, 0, 0xF8, 0x3F}, 8, 0, true},
         ValueCase{"clsid", VT_CLSID, Bytes(16, 0xAB), Bytes(16, 0xAB), 16, 0, true},
-        ValueCase{"lpwstr", VT_LPWSTR, {'h', 0, 'i', 0, 0, 0}, {3, 0, 0, 0, 'h', 0, 'i', 0, 0, 0, 0, 0}, 6, 4, true},
+        ValueCase{"lpwstr",
+                  VT_LPWSTR,
+                  {'h', 0, 'i', 0, 0, 0},
+                  {3, 0, 0, 0, 'h', 0, 'i', 0, 0, 0, 0, 0},
+                  6,
+                  4,
+                  true},
         // A blob is handed out from its count on, with the count as its size.
         ValueCase{"blob", VT_BLOB, {3, 0, 0, 0, 9, 8, 7}, {3, 0, 0, 0, 9, 8, 7, 0}, 3, 0, true},
         ValueCase{"i4", VT_I4, {1, 2, 3, 0x84}, {1, 2, 3, 0x84}, 4, 0, true},
@@ -227,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"bstr", VT_BSTR, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
         ValueCase{"stream", VT_STREAM, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
         ValueCase{"storage", VT_STORAGE, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
-        ValueCase{"streamed object", VT_STREAMED_OBJECT, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
+        ValueCase{
+            "streamed object", VT_STREAMED_OBJECT, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
         ValueCase{"stored object", VT_STORED_OBJECT, {'a', 'b', 0}, {3, 0, 0, 0, 'a', 'b', 0, 0}, 3, 4, true},
         // Given in their counted form, handed out after the count.
         ValueCase{"cf", VT_CF, {3, 0, 0, 0, 9, 8, 7}, {3, 0, 0, 0, 9, 8, 7, 0}, 3, 4, true},
@@ -235,13 +251,29 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"type 74", 74, {2, 0, 0, 0, 9, 8}, {2, 0, 0, 0, 9, 8, 0, 0}, 2, 4, true},
         // Given in their counted form, handed out from the count on.
         ValueCase{"blob object", VT_BLOB_OBJECT, {3, 0, 0, 0, 9, 8, 7}, {3, 0, 0, 0, 9, 8, 7, 0}, 3, 0, true},
-        ValueCase{"type 75", 75, {5, 0, 0, 0, 1, 2, 3, 4, 5}, {5, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0, 0}, 5, 0, true},
-        ValueCase{"vector of lpwstr", VT_VECTOR | VT_LPWSTR, {1, 0, 0, 0, 2, 0, 0, 0, 'h', 0, 0, 0},
-                  {1, 0, 0, 0, 2, 0, 0, 0, 'h', 0, 0, 0}, 0, 0, false},
-        ValueCase{"vector of i4", VT_VECTOR | VT_I4, {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0},
-                  {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}, 0, 0, false},
-        ValueCase{"vector of lpstr", VT_VECTOR | VT_LPSTR, {2, 0, 0, 0, 2, 0, 0, 0, 'a', 0, 1, 0, 0, 0, 0},
-                  {2, 0, 0, 0, 2, 0, 0, 0, 'a', 0, 1, 0, 0, 0, 0, 0}, 0, 0, false}),
+        ValueCase{
+            "type 75", 75, {5, 0, 0, 0, 1, 2, 3, 4, 5}, {5, 0, 0, 0, 1, 2, 3, 4, 5, 0, 0, 0}, 5, 0, true},
+        ValueCase{"vector of lpwstr",
+                  VT_VECTOR | VT_LPWSTR,
+                  {1, 0, 0, 0, 2, 0, 0, 0, 'h', 0, 0, 0},
+                  {1, 0, 0, 0, 2, 0, 0, 0, 'h', 0, 0, 0},
+                  0,
+                  0,
+                  false},
+        ValueCase{"vector of i4",
+                  VT_VECTOR | VT_I4,
+                  {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0},
+                  {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0},
+                  0,
+                  0,
+                  false},
+        ValueCase{"vector of lpstr",
+                  VT_VECTOR | VT_LPSTR,
+                  {2, 0, 0, 0, 2, 0, 0, 0, 'a', 0, 1, 0, 0, 0, 0},
+                  {2, 0, 0, 0, 2, 0, 0, 0, 'a', 0, 1, 0, 0, 0, 0, 0},
+                  0,
+                  0,
+                  false}),
     [](const ::testing::TestParamInfo<ValueCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name) {
@@ -281,7 +313,8 @@ TEST(PropertySet, EmptyValueAndNoValueDiffer)
 
 TEST(PropertySet, UnhandledTypesAreRefused)
 {
-    for (std::uint32_t type : {VT_NULL, VT_ERROR, std::uint32_t{19}, std::uint32_t{0x2000 | VT_I4}, VT_VECTOR | VT_ERROR}) {
+    for (std::uint32_t type :
+         {VT_NULL, VT_ERROR, std::uint32_t{19}, std::uint32_t{0x2000 | VT_I4}, VT_VECTOR | VT_ERROR}) {
         const std::int32_t value = 1;
         CPropertySet set;
         EXPECT_TRUE(set.SetValue(kOtherFormat, 5, &value, type)) << type;
@@ -330,10 +363,10 @@ TEST(PropertySet, DictionaryNamesRoundTrip)
 TEST(PropertySet, DictionaryReadStopsAtOverlongEntry)
 {
     // Section name "Sec", then "alpha" for id 5, then an entry claiming 300 bytes.
-    Bytes dictionary = {4, 0, 0, 0,                                 // four entries
-                        0, 0, 0, 0, 4, 0, 0, 0, 'S', 'e', 'c', 0,   // id 0: the section name
-                        5, 0, 0, 0, 6, 0, 0, 0, 'A', 'l', 'p', 'h', 'a', 0,
-                        6, 0, 0, 0, 0x2C, 0x01, 0, 0, 'x', 0};
+    Bytes dictionary = {4,   0, 0, 0,                                     // four entries
+                        0,   0, 0, 0, 4, 0, 0,    0,    'S', 'e', 'c', 0, // id 0: the section name
+                        5,   0, 0, 0, 6, 0, 0,    0,    'A', 'l', 'p', 'h',
+                        'a', 0, 6, 0, 0, 0, 0x2C, 0x01, 0,   0,   'x', 0};
     Bytes bytes = workedExample(0);
     bytes.resize(84); // drop the original dictionary
     bytes.insert(bytes.end(), dictionary.begin(), dictionary.end());
@@ -356,7 +389,7 @@ struct DamageCase {
     std::size_t at; // where a 32-bit value of the worked example is replaced
     std::uint32_t value;
     bool setReads;
-    bool titleReads; // property 2 still holds "abc"
+    bool titleReads;     // property 2 still holds "abc"
     std::size_t at2 = 0; // a second replacement, when not 0
     std::uint32_t value2 = 0;
 };
@@ -510,18 +543,19 @@ TEST(CodePages, Windows1252AtTheBoundary)
         std::string narrow;
     };
     const Case cases[] = {
-        {"Caf\xC3\xA9", "Caf\xE9"},
-        {"\xE2\x82\xAC 5", "\x80 5"},              // euro sign
-        {"\xC5\xA0koda", "\x8Akoda"},             // S with caron
-        {"\xC2\x81", "\x81"},                     // an unassigned byte keeps its C1 control
+        {"Caf\xC3\xA9", "Caf\xE9"},   {"\xE2\x82\xAC 5", "\x80 5"}, // euro sign
+        {"\xC5\xA0koda", "\x8Akoda"},                               // S with caron
+        {"\xC2\x81", "\x81"},                                       // an unassigned byte keeps its C1 control
         {"plain", "plain"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8ToCodePage(c.utf8), c.narrow) << c.utf8;
         EXPECT_EQ(CodePageToUtf8(c.narrow), c.utf8) << c.utf8;
     }
-    EXPECT_EQ(Utf8ToCodePage("\xE6\xBC\xA2 ok"), "? ok");      // not in the code page
-    EXPECT_EQ(Utf8ToCodePage("a\xFF" "b\xC3"), "a?b?");        // not UTF-8
+    EXPECT_EQ(Utf8ToCodePage("\xE6\xBC\xA2 ok"), "? ok"); // not in the code page
+    EXPECT_EQ(Utf8ToCodePage("a\xFF"
+                             "b\xC3"),
+              "a?b?"); // not UTF-8
     EXPECT_EQ(CodePageToUtf8("Caf\xC3\xA9", CP_UTF8), "Caf\xC3\xA9");
     EXPECT_EQ(CodePageToUtf8("bad\xFF", CP_UTF8), "bad?");
 }

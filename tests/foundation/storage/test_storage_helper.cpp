@@ -36,17 +36,18 @@ TEST_P(HeaderKinds, WrittenBytesAndReadBack)
     EXPECT_EQ(Succeeded(hr), c.version != -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachDocumentKind, HeaderKinds,
-    ::testing::Values(HeaderCase{1, {0x07, 0x01, 0x00, 0x01, 0x07, 0x00, 0x01}, 263, 1},
-                      HeaderCase{3, {0x07, 0x01, 0x00, 0x01, 0x00, 0x00, 0x03}, 256, 3},
-                      HeaderCase{4, {0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x04}, 262, 4},
-                      HeaderCase{5, {0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x05}, 262, 5},
-                      HeaderCase{0, {0x07, 0x01, 0x00, 0x00}, -1, 0},
-                      HeaderCase{2, {0x07, 0x01, 0x00, 0x02}, -1, 0},
-                      HeaderCase{6, {0x07, 0x01, 0x00, 0x06}, -1, 0},
-                      HeaderCase{0x101, {0x07, 0x01, 0x00, 0x01}, -1, 0}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) { return "kind" + std::to_string(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(EachDocumentKind, HeaderKinds,
+                         ::testing::Values(HeaderCase{1, {0x07, 0x01, 0x00, 0x01, 0x07, 0x00, 0x01}, 263, 1},
+                                           HeaderCase{3, {0x07, 0x01, 0x00, 0x01, 0x00, 0x00, 0x03}, 256, 3},
+                                           HeaderCase{4, {0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x04}, 262, 4},
+                                           HeaderCase{5, {0x07, 0x01, 0x00, 0x01, 0x06, 0x00, 0x05}, 262, 5},
+                                           HeaderCase{0, {0x07, 0x01, 0x00, 0x00}, -1, 0},
+                                           HeaderCase{2, {0x07, 0x01, 0x00, 0x02}, -1, 0},
+                                           HeaderCase{6, {0x07, 0x01, 0x00, 0x06}, -1, 0},
+                                           HeaderCase{0x101, {0x07, 0x01, 0x00, 0x01}, -1, 0}),
+                         [](const ::testing::TestParamInfo<HeaderCase>& info) {
+                             return "kind" + std::to_string(info.param.kind);
+                         });
 
 struct StoredHeaderCase {
     const char* what;
@@ -107,13 +108,20 @@ TEST(TypedValues, LittleEndianBytesAndRoundTrip)
     ASSERT_TRUE(stream);
     const std::uint8_t raw[3] = {0xAA, 0x00, 0x55};
     HRESULT hr = stream->WriteByte(0xF1);
-    if (Succeeded(hr)) hr = stream->WriteShort(-2);
-    if (Succeeded(hr)) hr = stream->WriteShort(0x1234);
-    if (Succeeded(hr)) hr = stream->WriteLong(-559038737); // 0xDEADBEEF
-    if (Succeeded(hr)) hr = stream->WriteLong(std::numeric_limits<std::int32_t>::min());
-    if (Succeeded(hr)) hr = stream->WriteDouble(1.5);
-    if (Succeeded(hr)) hr = stream->WriteDouble(-0.0);
-    if (Succeeded(hr)) hr = stream->WriteBytes(raw, sizeof raw);
+    if (Succeeded(hr))
+        hr = stream->WriteShort(-2);
+    if (Succeeded(hr))
+        hr = stream->WriteShort(0x1234);
+    if (Succeeded(hr))
+        hr = stream->WriteLong(-559038737); // 0xDEADBEEF
+    if (Succeeded(hr))
+        hr = stream->WriteLong(std::numeric_limits<std::int32_t>::min());
+    if (Succeeded(hr))
+        hr = stream->WriteDouble(1.5);
+    if (Succeeded(hr))
+        hr = stream->WriteDouble(-0.0);
+    if (Succeeded(hr))
+        hr = stream->WriteBytes(raw, sizeof raw);
     ASSERT_EQ(hr, S_OK);
 
     const Bytes expected = {
@@ -133,13 +141,20 @@ TEST(TypedValues, LittleEndianBytesAndRoundTrip)
     double d1 = 0, d2 = 0;
     std::uint8_t back[3] = {};
     hr = stream->ReadByte(b);
-    if (Succeeded(hr)) hr = stream->ReadShort(s1);
-    if (Succeeded(hr)) hr = stream->ReadShort(s2);
-    if (Succeeded(hr)) hr = stream->ReadLong(l1);
-    if (Succeeded(hr)) hr = stream->ReadLong(l2);
-    if (Succeeded(hr)) hr = stream->ReadDouble(d1);
-    if (Succeeded(hr)) hr = stream->ReadDouble(d2);
-    if (Succeeded(hr)) hr = stream->ReadBytes(back, sizeof back);
+    if (Succeeded(hr))
+        hr = stream->ReadShort(s1);
+    if (Succeeded(hr))
+        hr = stream->ReadShort(s2);
+    if (Succeeded(hr))
+        hr = stream->ReadLong(l1);
+    if (Succeeded(hr))
+        hr = stream->ReadLong(l2);
+    if (Succeeded(hr))
+        hr = stream->ReadDouble(d1);
+    if (Succeeded(hr))
+        hr = stream->ReadDouble(d2);
+    if (Succeeded(hr))
+        hr = stream->ReadBytes(back, sizeof back);
     ASSERT_EQ(hr, S_OK);
     EXPECT_EQ(b, 0xF1);
     EXPECT_EQ(s1, -2);
@@ -362,10 +377,22 @@ TEST(Elements, OpenOfMissingOrOtherKindIsNull)
 TEST(Elements, NamesTheFileCannotHoldAreRefused)
 {
     const std::string refused[] = {
-        "", "a/b", "a\\b", "a:b", "a!b", std::string(32, 'n'), std::string("a\0b", 3), "\xC3", "\xFF" "abc",
+        "",
+        "a/b",
+        "a\\b",
+        "a:b",
+        "a!b",
+        std::string(32, 'n'),
+        std::string("a\0b", 3),
+        "\xC3",
+        "\xFF"
+        "abc",
     };
     const std::string accepted[] = {
-        std::string(31, 'n'), "\005SummaryInformation", "Row 1", "\xC3\xA9t\xC3\xA9",
+        std::string(31, 'n'),
+        "\005SummaryInformation",
+        "Row 1",
+        "\xC3\xA9t\xC3\xA9",
     };
     CStorageHelper root(CStorageElement::NewStorage());
     for (const auto& name : refused) {
@@ -417,13 +444,15 @@ TEST(Files, DocumentRoundTripThroughTheFile)
             ASSERT_TRUE(row);
             auto stream = row->CreateStream("Values");
             hr = stream->WriteString("row " + std::to_string(i));
-            if (Succeeded(hr)) hr = stream->WriteDouble(i * 1.25);
+            if (Succeeded(hr))
+                hr = stream->WriteDouble(i * 1.25);
             stream->CloseStream();
             row->CloseStorage();
         }
         rows->CloseStorage();
         auto large = root.CreateStream("Large");
-        if (Succeeded(hr)) hr = large->WriteBytes(big.data(), big.size());
+        if (Succeeded(hr))
+            hr = large->WriteBytes(big.data(), big.size());
         large->CloseStream();
         root.CreateStream("Empty")->CloseStream();
         root.CreateSubStorage("Nothing")->CloseStorage();

@@ -17,7 +17,8 @@ namespace {
 // A logged-in user and a current customer, reached through the service accessors.
 class SummaryTest : public ::testing::Test {
 protected:
-    SummaryTest() : m_Scope((m_Context.currentUser = &m_User, m_Context.currentCustomer = &m_Customer, m_Context))
+    SummaryTest()
+        : m_Scope((m_Context.currentUser = &m_User, m_Context.currentCustomer = &m_Customer, m_Context))
     {
         m_User.m_Name = "Ann";
     }
@@ -160,9 +161,16 @@ TEST_F(SummaryTest, RevisionNumberText)
         const char* next;
     };
     const Case cases[] = {
-        {"41", "42"},     {"abc", "1"},   {"", "1"},          {"  7b", "8"},
-        {"+9", "10"},     {"-3", "-2"},   {"4.5", "5"},       {"- 3", "1"},
-        {"2147483647", "2147483648"},     {"99999999999999999999", "2147483648"},
+        {"41", "42"},
+        {"abc", "1"},
+        {"", "1"},
+        {"  7b", "8"},
+        {"+9", "10"},
+        {"-3", "-2"},
+        {"4.5", "5"},
+        {"- 3", "1"},
+        {"2147483647", "2147483648"},
+        {"99999999999999999999", "2147483648"},
         {"-99999999999999999999", "-2147483647"},
     };
     for (const auto& c : cases) {
@@ -384,12 +392,14 @@ TEST_F(SummaryTest, SavedDocumentOpensInOlefile)
         CStorageHelper root;
         ASSERT_EQ(root.CreateDocument(path), S_OK);
         HRESULT hr = root.WriteHeader(1);
-        if (Succeeded(hr)) hr = summary.Write(root);
+        if (Succeeded(hr))
+            hr = summary.Write(root);
         if (Succeeded(hr)) {
             auto body = root.CreateStream("Status");
             hr = body->WriteByte(1);
         }
-        if (Succeeded(hr)) hr = root.Commit();
+        if (Succeeded(hr))
+            hr = root.Commit();
         ASSERT_EQ(hr, S_OK);
     }
 
@@ -402,7 +412,8 @@ TEST_F(SummaryTest, SavedDocumentOpensInOlefile)
                    "print('|'.join(sorted('/'.join(p) for p in ole.listdir())))\n"
                    "print(ole.openstream('Header').read().hex())\n"
                    "m = ole.get_metadata()\n"
-                   "for v in (m.title, m.author, m.last_saved_by, m.revision_number, m.subject, m.creating_application):\n"
+                   "for v in (m.title, m.author, m.last_saved_by, m.revision_number, m.subject, "
+                   "m.creating_application):\n"
                    "    print(v.decode('cp1252'))\n"
                    "print(int((m.create_time - datetime.datetime(1601, 1, 1)).total_seconds()))\n",
                    out);

@@ -50,7 +50,8 @@ inline std::vector<std::vector<std::string>> DrawEveryPage(CDataTable& table, TA
     std::vector<std::vector<std::string>> result;
     for (int page = 1; page <= pages; ++page) {
         CRecordingCanvas canvas;
-        table.DrawPage(&canvas, page, paging, CanvasRect{0, 0, 600, -1000}, 12, FontRole::Body, FontRole::Heading);
+        table.DrawPage(&canvas, page, paging, CanvasRect{0, 0, 600, -1000}, 12, FontRole::Body,
+                       FontRole::Heading);
         result.push_back(canvas.TextStrings());
     }
     return result;

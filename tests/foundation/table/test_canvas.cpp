@@ -69,8 +69,8 @@ TEST(Canvas, ClipFollowsSaveAndRestoreAndIsRecordedWithEachDrawing)
     EXPECT_EQ(canvas.Pictures()[0].picture, &chart);
     EXPECT_EQ(canvas.Pictures()[0].rect, (CanvasRect{5, -5, 95, -95}));
     EXPECT_EQ(canvas.Pictures()[0].clip, (CanvasRect{0, 0, 100, -100}));
-    const std::vector<std::optional<CanvasRect>> clips = {CanvasRect{0, 0, 100, -100}, CanvasRect{10, -10, 20, -20},
-                                                          CanvasRect{0, 0, 100, -100}, std::nullopt};
+    const std::vector<std::optional<CanvasRect>> clips = {
+        CanvasRect{0, 0, 100, -100}, CanvasRect{10, -10, 20, -20}, CanvasRect{0, 0, 100, -100}, std::nullopt};
     EXPECT_EQ(canvas.Clips(), clips);
 }
 

@@ -53,9 +53,9 @@ TEST(TableCopy, SmallTableGivesTabsAndLineEndsWithoutAFinalLineEnd)
 
     table.m_TrailingLines = {"Note"};
     table.CopyToClipboardText(clip);
-    EXPECT_EQ(Lines(clip.GetText()),
-              (std::vector<std::string>{"Gear\tSpeed\tTorque", "\tmph\tlb-ft", "\t\t", "1st\t  12.3\t 1234.50",
-                                        "2nd\t   8.0\t  900.00", "\t\t", "Note\t\t"}));
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"Gear\tSpeed\tTorque", "\tmph\tlb-ft", "\t\t",
+                                                               "1st\t  12.3\t 1234.50",
+                                                               "2nd\t   8.0\t  900.00", "\t\t", "Note\t\t"}));
 }
 
 TEST(TableCopy, CellsTakeTheColumnWidthAndTheFormatPrecision)
@@ -99,8 +99,8 @@ TEST(TableCopy, BreaksWriteTheirLinesInKindOrder)
     table.m_TrailingLines = {"BREAK", "T"};
     CClipboardText clip;
     table.CopyToClipboardText(clip);
-    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"", "r0", "", "Cruise Power", "r1", "", "r2", "L1",
-                                                               "L2", "r3", "r4", "", "T"}));
+    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"", "r0", "", "Cruise Power", "r1", "", "r2",
+                                                               "L1", "L2", "r3", "r4", "", "T"}));
 }
 
 TEST(TableCopy, BreakWithoutAKindThrows)
@@ -176,9 +176,9 @@ TEST(SpreadsheetCopy, HeadingLinesJoinIntoOneRowAndCellsLoseTheirPadding)
     CClipboardText clip;
     table.CopyToClipboardText(clip);
     table.TidyForSpreadsheet(clip);
-    EXPECT_EQ(Lines(clip.GetText()), (std::vector<std::string>{"Gear\tDistance, km\tTorque lb-ft", "\t\t",
-                                                               "1st\t12.3\t1234.50", "2nd\t8.0\t900.00", "\t\t",
-                                                               "Note\t\t"}));
+    EXPECT_EQ(Lines(clip.GetText()),
+              (std::vector<std::string>{"Gear\tDistance, km\tTorque lb-ft", "\t\t", "1st\t12.3\t1234.50",
+                                        "2nd\t8.0\t900.00", "\t\t", "Note\t\t"}));
 }
 
 // A heading centred over a group of columns ("???" left of it) names each
@@ -296,12 +296,9 @@ TEST(ClipboardGrid, LeftOutColumnsLeaveNoSeparatorBehind)
         const char* text;
     };
     const Case cases[] = {
-        {"all in", {}, "a\tb\tc\r\nd\te\tf"},
-        {"first left out", {0}, "b\tc\r\ne\tf"},
-        {"middle left out", {1}, "a\tc\r\nd\tf"},
-        {"last left out", {2}, "a\tb\r\nd\te"},
-        {"first two left out", {0, 1}, "c\r\nf"},
-        {"all left out", {0, 1, 2}, "\r\n"},
+        {"all in", {}, "a\tb\tc\r\nd\te\tf"},     {"first left out", {0}, "b\tc\r\ne\tf"},
+        {"middle left out", {1}, "a\tc\r\nd\tf"}, {"last left out", {2}, "a\tb\r\nd\te"},
+        {"first two left out", {0, 1}, "c\r\nf"}, {"all left out", {0, 1, 2}, "\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

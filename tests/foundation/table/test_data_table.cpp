@@ -260,8 +260,11 @@ TEST(DataTableColumns, TextAlignBecomesAlignmentCode)
         int textAlign;
         int code;
     };
-    const Case cases[] = {{TA_CENTER, CELL_ALIGN_CENTER}, {TA_RIGHT, CELL_ALIGN_RIGHT}, {TA_LEFT, CELL_ALIGN_LEFT},
-                          {TA_RIGHT | 8, CELL_ALIGN_LEFT}, {99, CELL_ALIGN_LEFT}};
+    const Case cases[] = {{TA_CENTER, CELL_ALIGN_CENTER},
+                          {TA_RIGHT, CELL_ALIGN_RIGHT},
+                          {TA_LEFT, CELL_ALIGN_LEFT},
+                          {TA_RIGHT | 8, CELL_ALIGN_LEFT},
+                          {99, CELL_ALIGN_LEFT}};
     CDataTable table(1, 1);
     for (const Case& c : cases) {
         table.SetColumnTextAlign(0, c.textAlign);

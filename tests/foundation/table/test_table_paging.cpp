@@ -23,7 +23,10 @@ struct PlainCase {
     int pages;
 };
 
-void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlainCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlainPageCount : public ::testing::TestWithParam<PlainCase> {};
 
@@ -44,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, PlainPageCount,
     ::testing::Values(PlainCase{"EmptyTableIsOnePage", 0, 10, 10, 1}, PlainCase{"OneRow", 1, 10, 10, 1},
                       PlainCase{"ExactlyOnePage", 10, 10, 10, 1}, PlainCase{"OneRowOver", 11, 10, 10, 2},
-                      PlainCase{"PartLastPage", 25, 10, 10, 3},
-                      PlainCase{"SmallerFirstPage", 30, 5, 10, 4},
+                      PlainCase{"PartLastPage", 25, 10, 10, 3}, PlainCase{"SmallerFirstPage", 30, 5, 10, 4},
                       PlainCase{"FirstPageWithoutRoom", 6, 0, 5, 3},
                       // Long tables are counted and drawn whole, past twenty pages.
                       PlainCase{"ThirtyFourPages", 100, 3, 3, 34}),
@@ -100,15 +102,18 @@ Pages Paginate(const BreakTable& layout, int budget)
 
 TEST(Breaks, BlockThatDoesNotFitMovesWholeAndDropsItsLeadingBlank)
 {
-    const BreakTable layout{{"r0", "r1", "r2", "BREAK", "r3"}, {BREAK_BLOCK}, {3}, {" ", "Block A", "Block B"}};
+    const BreakTable layout{
+        {"r0", "r1", "r2", "BREAK", "r3"}, {BREAK_BLOCK}, {3}, {" ", "Block A", "Block B"}};
     EXPECT_EQ(Paginate(layout, 5), (Pages{{"r0", "r1", "r2"}, {"Block A", "Block B", "r3"}}));
     EXPECT_EQ(Paginate(layout, 7), (Pages{{"r0", "r1", "r2", " ", "Block A", "Block B", "r3"}}));
 }
 
 TEST(Breaks, SectionThatDoesNotFitOpensTheNextPage)
 {
-    const BreakTable layout{Concat({NumberedRows("r", 4), {"BREAK"}, NumberedRows("a", 8)}), {BREAK_CRUISE_POWER}};
-    EXPECT_EQ(Paginate(layout, 10), (Pages{NumberedRows("r", 4), Concat({{"Cruise Power"}, NumberedRows("a", 8)})}));
+    const BreakTable layout{Concat({NumberedRows("r", 4), {"BREAK"}, NumberedRows("a", 8)}),
+                            {BREAK_CRUISE_POWER}};
+    EXPECT_EQ(Paginate(layout, 10),
+              (Pages{NumberedRows("r", 4), Concat({{"Cruise Power"}, NumberedRows("a", 8)})}));
 }
 
 TEST(Breaks, MarkerLetsASectionSplit)
@@ -116,8 +121,8 @@ TEST(Breaks, MarkerLetsASectionSplit)
     const auto rows = Concat({NumberedRows("r", 4), {"BREAK"}, NumberedRows("a", 8), {"BREAK", "b0"}});
 
     const BreakTable kept{rows, {BREAK_CRUISE_POWER, BREAK_BLANK}};
-    EXPECT_EQ(Paginate(kept, 10), (Pages{NumberedRows("r", 4), Concat({{"Cruise Power"}, NumberedRows("a", 8)}),
-                                         {"b0"}}));
+    EXPECT_EQ(Paginate(kept, 10),
+              (Pages{NumberedRows("r", 4), Concat({{"Cruise Power"}, NumberedRows("a", 8)}), {"b0"}}));
 
     const BreakTable split{rows, {BREAK_CRUISE_POWER, BREAK_MARKER, BREAK_BLANK}};
     EXPECT_EQ(Paginate(split, 10),
@@ -136,7 +141,8 @@ TEST(Breaks, BlankBreakLineOpeningAPageIsDroppedButBlankTrailingLineIsNot)
 
 TEST(Breaks, TrailingBreakTakesTheNextKind)
 {
-    const BreakTable layout{{"BREAK", "r0"}, {BREAK_BLANK, BREAK_MARKER, BREAK_CRUISE_TORQUE}, {}, {}, {"T1", "BREAK", "T2"}};
+    const BreakTable layout{
+        {"BREAK", "r0"}, {BREAK_BLANK, BREAK_MARKER, BREAK_CRUISE_TORQUE}, {}, {}, {"T1", "BREAK", "T2"}};
     EXPECT_EQ(Paginate(layout, 20), (Pages{{"r0", "T1", " ", "Cruise Torque", "T2"}}));
 }
 
@@ -174,7 +180,7 @@ void FillMixedTable(CDataTable& table)
     table.SetColumn(0, TABLE_COLUMN{{"Speed", "mph", "", ""}, 0, 6, 2, TA_RIGHT});
     table.SetColumn(1, TABLE_COLUMN{{"???", "", "", ""}, 9, 8, 2, TA_CENTER});
     table.SetColumn(2, TABLE_COLUMN{{"Time", "", "", ""}, 0, 8, 0, TA_RIGHT});
-    const char* headings[] = {"1st", "2nd", "BREAK", "3rd", "4th", "5th", "BREAK", "6th",
+    const char* headings[] = {"1st",   "2nd", "BREAK", "3rd", "4th", "5th",   "BREAK", "6th",
                               "BREAK", "7th", "BREAK", "8th", "9th", "BREAK", "10th"};
     for (const char* heading : headings) {
         const int row = table.AddRow() - 1;
@@ -186,8 +192,9 @@ void FillMixedTable(CDataTable& table)
     auto spanning = std::make_unique<CStringValue>("wide");
     spanning->m_Span = std::make_pair(2, 1);
     table.SetCell(std::move(spanning), 0, 0);
-    table.m_BreakKinds = {BREAK_BLANK, BREAK_MARKER, BREAK_CRUISE_POWER, BREAK_MARKER, BREAK_BLOCK, BREAK_CRUISE_TORQUE,
-                          9, BREAK_BLANK};
+    table.m_BreakKinds = {
+        BREAK_BLANK, BREAK_MARKER, BREAK_CRUISE_POWER, BREAK_MARKER, BREAK_BLOCK, BREAK_CRUISE_TORQUE,
+        9,           BREAK_BLANK};
     table.m_BlockLineCounts = {3};
     table.m_BlockLines = {" ", "Block", "lines"};
     table.m_TrailingLines = {"after", "BREAK", "last"};
@@ -222,8 +229,10 @@ TEST(DrawPage, NullCanvasAdvancesAsDrawing)
     const int pages = table.CountPages(counted);
     for (int page = 0; page <= pages + 1; ++page) {
         CRecordingCanvas canvas;
-        table.DrawPage(nullptr, page, counted, CanvasRect{0, 900, 500, 0}, 12, FontRole::Body, FontRole::Heading);
-        table.DrawPage(&canvas, page, drawn, CanvasRect{0, 900, 500, 0}, 12, FontRole::Body, FontRole::Heading);
+        table.DrawPage(nullptr, page, counted, CanvasRect{0, 900, 500, 0}, 12, FontRole::Body,
+                       FontRole::Heading);
+        table.DrawPage(&canvas, page, drawn, CanvasRect{0, 900, 500, 0}, 12, FontRole::Body,
+                       FontRole::Heading);
         EXPECT_EQ(counted, drawn) << "page " << page;
     }
 }
@@ -236,7 +245,8 @@ TEST(DrawPage, EveryPageRepeatsTheHeadingsAndRowsAppearOnce)
     const Pages pages = DrawEveryPage(table, paging);
     ASSERT_GT(pages.size(), 2u);
 
-    const std::vector<std::string> names{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+    const std::vector<std::string> names{"1st", "2nd", "3rd", "4th", "5th",
+                                         "6th", "7th", "8th", "9th", "10th"};
     std::vector<std::string> rowHeadings;
     for (const auto& page : pages) {
         bool hasRows = false;
@@ -319,7 +329,10 @@ struct CellTextCase {
     int expectedX;
 };
 
-void PrintTo(const CellTextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CellTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CellText : public ::testing::TestWithParam<CellTextCase> {};
 
@@ -336,13 +349,14 @@ TEST_P(CellText, IsPlacedInItsBoxByAlignment)
 }
 
 // Body text is 6 units a character: "abcdefg" is 42 wide, 3 less than the box.
-INSTANTIATE_TEST_SUITE_P(Alignments, CellText,
-                         ::testing::Values(CellTextCase{"Left", "abcdefg", CELL_ALIGN_LEFT, 0},
-                                           CellTextCase{"RightByTheFreeRoom", "abcdefg", CELL_ALIGN_RIGHT, 3},
-                                           CellTextCase{"CentreHalvesTruncated", "abcdefg", CELL_ALIGN_CENTER, 1},
-                                           CellTextCase{"WideTextRunsPastTheLeft", "abcdefghij", CELL_ALIGN_RIGHT, -15},
-                                           CellTextCase{"WideTextRunsPastTheRight", "abcdefghij", CELL_ALIGN_LEFT, 0}),
-                         [](const ::testing::TestParamInfo<CellTextCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Alignments, CellText,
+    ::testing::Values(CellTextCase{"Left", "abcdefg", CELL_ALIGN_LEFT, 0},
+                      CellTextCase{"RightByTheFreeRoom", "abcdefg", CELL_ALIGN_RIGHT, 3},
+                      CellTextCase{"CentreHalvesTruncated", "abcdefg", CELL_ALIGN_CENTER, 1},
+                      CellTextCase{"WideTextRunsPastTheLeft", "abcdefghij", CELL_ALIGN_RIGHT, -15},
+                      CellTextCase{"WideTextRunsPastTheRight", "abcdefghij", CELL_ALIGN_LEFT, 0}),
+    [](const ::testing::TestParamInfo<CellTextCase>& info) { return std::string(info.param.name); });
 
 TEST(CellText, RuleIsALineAtNineTenthsOfTheTextHeight)
 {
@@ -476,7 +490,7 @@ TEST(DrawHeadings, MergedHeadingCentresTheNextOverBothColumns)
         CanvasPoint at;
     };
     const Expected expected[] = {
-        {"Gear", {11, 500}},  // centred in its own column
+        {"Gear", {11, 500}},   // centred in its own column
         {"Speed", {118, 500}}, // centred over columns 0 and 1
         {"a", {61, 488}},      // the row-heading "???" merges into column 0
         {"b", {171, 488}},

@@ -42,7 +42,8 @@ TEST(Accessories, BuiltInLosses)
     for (const Case& c : cases) {
         CAccessories accessories;
         accessories.SetAirConditioning(static_cast<std::uint8_t>(c.airConditioning));
-        EXPECT_NEAR(accessories.GetPowerLoss(c.rpm, 2100, 1200, c.vehicleType, c.request), c.loss, c.tolerance)
+        EXPECT_NEAR(accessories.GetPowerLoss(c.rpm, 2100, 1200, c.vehicleType, c.request), c.loss,
+                    c.tolerance)
             << c.what;
     }
 }

@@ -39,11 +39,12 @@ TEST(Aerodynamics, OptionColumns)
         int skirts;
         int column;
     };
-    const Case cases[] = {
-        {0, 0, 0, 0}, {2, 0, 0, 1}, {1, 1, 1, 2}, {0, 1, 0, 3}, {0, 0, 1, 4},  {0, 1, 1, 5},
-        {2, 1, 0, 6}, {2, 0, 1, 7}, {2, 1, 1, 8}, {1, 0, 0, 9}, {1, 1, 0, 10}, {1, 0, 1, 11},
-        {3, 1, 0, 3}, // a roof code 3 adds nothing
-    };
+    const Case cases[] =
+        {
+            {0, 0, 0, 0},  {2, 0, 0, 1},  {1, 1, 1, 2}, {0, 1, 0, 3}, {0, 0, 1, 4},
+            {0, 1, 1, 5},  {2, 1, 0, 6},  {2, 0, 1, 7}, {2, 1, 1, 8}, {1, 0, 0, 9},
+            {1, 1, 0, 10}, {1, 0, 1, 11}, {3, 1, 0, 3}, // a roof code 3 adds nothing
+        };
     for (const Case& c : cases) {
         CAerodynamics aero;
         aero.SetRoof(c.roof);

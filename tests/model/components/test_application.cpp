@@ -80,8 +80,8 @@ TEST(Application, VocationCodesAndClassBits)
         std::uint16_t bit;
     };
     for (const ClassBit c : {ClassBit{0, 1}, ClassBit{1, 1}, ClassBit{2, 1}, ClassBit{3, 4}, ClassBit{4, 2},
-                             ClassBit{7, 2}, ClassBit{8, 8}, ClassBit{10, 8}, ClassBit{11, 1}, ClassBit{12, 1},
-                             ClassBit{13, 1}, ClassBit{14, 1}, ClassBit{200, 1}})
+                             ClassBit{7, 2}, ClassBit{8, 8}, ClassBit{10, 8}, ClassBit{11, 1},
+                             ClassBit{12, 1}, ClassBit{13, 1}, ClassBit{14, 1}, ClassBit{200, 1}})
         EXPECT_EQ(GetApplicationClassBit(static_cast<std::uint8_t>(c.type)), c.bit) << c.type;
 }
 
@@ -117,8 +117,8 @@ TEST(Application, NamesByCode)
         const char* top;
         const char* sides;
     };
-    for (const Setting s : {Setting{1, "Open", "Ribbed"}, Setting{2, "Canvas", "Soft"}, Setting{0, "Closed", "Smooth"},
-                            Setting{7, "Closed", "Smooth"}}) {
+    for (const Setting s : {Setting{1, "Open", "Ribbed"}, Setting{2, "Canvas", "Soft"},
+                            Setting{0, "Closed", "Smooth"}, Setting{7, "Closed", "Smooth"}}) {
         app.m_Top = app.m_Sides = s.value;
         app.m_TopApplies = app.m_SidesApply = 0;
         EXPECT_EQ(app.GetTrailerTopName(), "N/A");

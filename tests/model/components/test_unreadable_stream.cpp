@@ -28,8 +28,7 @@ CStorageHelper& Unreadable(CStorageHelper& storage, const std::string& name, boo
     return storage;
 }
 
-template <class Component>
-void ExpectReadFault(const std::string& name)
+template <class Component> void ExpectReadFault(const std::string& name)
 {
     for (bool damaged : {true, false}) {
         CStorageHelper storage;

@@ -108,7 +108,10 @@ inline std::vector<std::string> MessageTexts(const CScopedRecordingSink& sink)
     return texts;
 }
 
-inline std::string CodeMessage(unsigned long code) { return CalculationErrorText(code); }
+inline std::string CodeMessage(unsigned long code)
+{
+    return CalculationErrorText(code);
+}
 
 // An advisory-notes window that records what the model asks of it.
 class RecordingNotesWindow : public CAdvisoryNotesWindow {

@@ -10,7 +10,10 @@ namespace {
 
 constexpr int kLineHaulVocation = 2521;
 
-std::string Text(unsigned id) { return LoadStringOrThrow(id); }
+std::string Text(unsigned id)
+{
+    return LoadStringOrThrow(id);
+}
 
 // The automatic in a line-haul tractor, allowed by the compatibility data
 // unless a test takes that away.
@@ -90,10 +93,27 @@ struct PairingCase {
 TEST_F(CompatibilityChecks, PairingsThatCannotBeBuilt)
 {
     const PairingCase cases[] = {
-        {"automatic chosen with a two-speed axle", COMPONENT_TRANSMISSION, true, 2, 0, {61295}, COMPONENT_AXLES},
+        {"automatic chosen with a two-speed axle",
+         COMPONENT_TRANSMISSION,
+         true,
+         2,
+         0,
+         {61295},
+         COMPONENT_AXLES},
         {"two-speed axle chosen behind an automatic", COMPONENT_AXLES, true, 2, 0, {}, -1},
-        {"auxiliary box chosen with a two-speed axle", COMPONENT_TRANSMISSION, false, 2, 2, {61228}, COMPONENT_AXLES},
-        {"two-speed axle chosen behind an auxiliary box", COMPONENT_AXLES, false, 2, 2, {61228},
+        {"auxiliary box chosen with a two-speed axle",
+         COMPONENT_TRANSMISSION,
+         false,
+         2,
+         2,
+         {61228},
+         COMPONENT_AXLES},
+        {"two-speed axle chosen behind an auxiliary box",
+         COMPONENT_AXLES,
+         false,
+         2,
+         2,
+         {61228},
          COMPONENT_TRANSMISSION},
         {"auxiliary box on a one-speed axle", COMPONENT_TRANSMISSION, false, 1, 2, {}, -1},
         {"tires changed", COMPONENT_TIRES, true, 2, 2, {}, -1},
@@ -204,9 +224,9 @@ TEST(EngineTransmissionCheck, TheAutomatedScheduleOnlyBehindItsEngines)
         std::uint8_t after;
     };
     const Case cases[] = {
-        {"VK14", "VX9 12", SHIFT_VX9, SHIFT_VX9},       {"VK11", "VX9 12", SHIFT_VX9, SHIFT_VX9},
-        {"VK13", "VX9 12", SHIFT_VX9, SHIFT_PROGRESSIVE}, {"vk14", "VX9 12", SHIFT_VX9, SHIFT_PROGRESSIVE},
-        {"VK14 ", "VX9 12", SHIFT_VX9, SHIFT_PROGRESSIVE}, {"VK14", "KS-10", SHIFT_VX9, SHIFT_PROGRESSIVE},
+        {"VK14", "VX9 12", SHIFT_VX9, SHIFT_VX9},           {"VK11", "VX9 12", SHIFT_VX9, SHIFT_VX9},
+        {"VK13", "VX9 12", SHIFT_VX9, SHIFT_PROGRESSIVE},   {"vk14", "VX9 12", SHIFT_VX9, SHIFT_PROGRESSIVE},
+        {"VK14 ", "VX9 12", SHIFT_VX9, SHIFT_PROGRESSIVE},  {"VK14", "KS-10", SHIFT_VX9, SHIFT_PROGRESSIVE},
         {"VK13", "VX9 12", SHIFT_STANDARD, SHIFT_STANDARD},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,10 @@ namespace {
 
 class RecordingObserver : public CConfigStatusObserver {
 public:
-    void SetComponentMark(int component, std::int32_t status) override { marks.emplace_back(component, status); }
+    void SetComponentMark(int component, std::int32_t status) override
+    {
+        marks.emplace_back(component, status);
+    }
     std::vector<std::pair<int, std::int32_t>> marks;
 };
 
@@ -102,7 +105,8 @@ TEST(Config, CopySharesNothingWritable)
 
     CConfig copy(*source);
     EXPECT_TRUE(copy.IsComplete());
-    EXPECT_TRUE(copy.GetRegenSettings() == source->GetRegenSettings()) << "the whole regeneration block is copied";
+    EXPECT_TRUE(copy.GetRegenSettings() == source->GetRegenSettings())
+        << "the whole regeneration block is copied";
     EXPECT_EQ(copy.GetRegenSettings().GetTimeAccumulatorRatio(DUTY_HIGHWAY), 1.5);
     EXPECT_EQ(copy.GetRegenSettings().GetRegenDuration(DUTY_URBAN), 14 * 60) << "the edited minutes";
     EXPECT_EQ(copy.GetTransmission().GetStepCount(Direction::Forward),
@@ -220,9 +224,12 @@ TEST(Config, RegenerationGetters)
         double time, distance, fuel, seconds, pounds;
     };
     const Case cases[] = {
-        {DUTY_HIGHWAY, 0, 1, 2, 3, 1800, 1.75}, {DUTY_HIGHWAY, 1, 11, 12, 13, 2400, 3.5},
-        {DUTY_URBAN, 0, 4, 5, 6, 1200, 7.0},    {DUTY_URBAN, 1, 14, 15, 16, 600, 14.0},
-        {50, 1, 0, 0, 0, 0, 0},                 {-1, 0, 0, 0, 0, 0, 0},
+        {DUTY_HIGHWAY, 0, 1, 2, 3, 1800, 1.75},
+        {DUTY_HIGHWAY, 1, 11, 12, 13, 2400, 3.5},
+        {DUTY_URBAN, 0, 4, 5, 6, 1200, 7.0},
+        {DUTY_URBAN, 1, 14, 15, 16, 600, 14.0},
+        {50, 1, 0, 0, 0, 0, 0},
+        {-1, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         config.GetRegenSettings().m_HwyRatioEdited = config.GetRegenSettings().m_UrbanRatioEdited = c.edited;
@@ -282,7 +289,8 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
             << int(step);
     }
     config->GetTransmission().SetAuxRatioCount(2);
-    EXPECT_EQ(GetAxleSpeedIndex(transmission, config->GetAxles(), true, 19), 0) << "an auxiliary box has no axle speeds";
+    EXPECT_EQ(GetAxleSpeedIndex(transmission, config->GetAxles(), true, 19), 0)
+        << "an auxiliary box has no axle speeds";
 }
 
 } // namespace

@@ -33,11 +33,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kDocSamples[] = {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg", "Automated VX9-OA-1450.cfg"};
+const char* const kDocSamples[] = {"Manual T10-1650.cfg", "Automatic KB-6 Severe.cfg",
+                                   "Automated VX9-OA-1450.cfg"};
 const char* const kDocComponentStreams[] = {"Status", "Application", "Axles",        "Accessories",
                                             "Engine", "Tires",       "Transmission", "Driveline"};
 
-fs::path DocSample(const char* name) { return fs::path(TORVANE_SOURCE_DIR) / "samples" / name; }
+fs::path DocSample(const char* name)
+{
+    return fs::path(TORVANE_SOURCE_DIR) / "samples" / name;
+}
 
 // Every configuration stream as the writer stores it: equal streams are an
 // equal configuration, component by component.
@@ -150,16 +154,15 @@ TEST_F(ConfigDocumentFile, AnotherReaderSeesEveryElement)
     const fs::path path = m_Folder / "olefile.cfg";
     ASSERT_EQ(WriteConfigDocument(path, *sample.config, m_Current, summary), S_OK);
 
-    const std::string script =
-        "import olefile,sys\n"
-        "o=olefile.OleFileIO(sys.argv[1])\n"
-        "print(o.openstream('Header').read().hex())\n"
-        "m=o.get_metadata()\n"
-        "print(m.title.decode('cp1252'))\n"
-        "print(m.comments.decode('cp1252'))\n"
-        "print(o.openstream('Customer/Name').read()[2:].split(b'\\0')[0].decode())\n"
-        "print(len(o.openstream('Customer/Address').read()) > 16)\n"
-        "print(o.openstream('Status').read().hex())\n";
+    const std::string script = "import olefile,sys\n"
+                               "o=olefile.OleFileIO(sys.argv[1])\n"
+                               "print(o.openstream('Header').read().hex())\n"
+                               "m=o.get_metadata()\n"
+                               "print(m.title.decode('cp1252'))\n"
+                               "print(m.comments.decode('cp1252'))\n"
+                               "print(o.openstream('Customer/Name').read()[2:].split(b'\\0')[0].decode())\n"
+                               "print(len(o.openstream('Customer/Address').read()) > 16)\n"
+                               "print(o.openstream('Status').read().hex())\n";
     const fs::path scriptPath = m_Folder / "read.py";
     WriteFileBytes(scriptPath, Bytes(script.begin(), script.end()));
     const auto lines = RunLines(python + " '" + scriptPath.string() + "' '" + path.string() + "'");
@@ -246,7 +249,11 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
     // The container library reports damaged files on the GLib log as well as
     // in its results; hundreds of such lines would bury the test's own output.
     struct QuietLog {
-        QuietLog() : previous(g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr)) {}
+        QuietLog()
+            : previous(g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {},
+                                                 nullptr))
+        {
+        }
         ~QuietLog() { g_log_set_default_handler(previous, nullptr); }
         GLogFunc previous;
     } quiet;
@@ -286,8 +293,11 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
     // Each element's bytes damaged inside an intact container.
     CStorageHelper source;
     ASSERT_EQ(source.OpenDocument(valid), S_OK);
-    const char* const elements[] = {"Header", "\005SummaryInformation", "Status", "Application", "Engine",
-                                    "Transmission", "Axles", "Tires", "Accessories", "Driveline"};
+    const char* const elements[] = {"Header",      "\005SummaryInformation",
+                                    "Status",      "Application",
+                                    "Engine",      "Transmission",
+                                    "Axles",       "Tires",
+                                    "Accessories", "Driveline"};
     for (const char* element : elements) {
         const Bytes bytes = NamedStreamBytes(source, element);
         for (int variant = 0; variant < 40; ++variant) {
@@ -297,7 +307,8 @@ TEST_F(ConfigDocumentFile, DamagedFilesFailAndLeaveNoTrace)
             ASSERT_EQ(root.CreateDocument(path), S_OK);
             // Rebuilt element by element, the one damaged.
             for (const char* name : elements) {
-                const Bytes kept = name == element ? DamagedStream(bytes, random) : NamedStreamBytes(copy, name);
+                const Bytes kept =
+                    name == element ? DamagedStream(bytes, random) : NamedStreamBytes(copy, name);
                 auto stream = root.CreateStream(name);
                 if (!kept.empty()) {
                     ASSERT_EQ(stream->WriteBytes(kept.data(), kept.size()), S_OK);
@@ -561,18 +572,20 @@ TEST_F(ConfigDocumentFile, RegenerationLookUpLoadsWhatItFinds)
     const CONFIG_DOCUMENT sample = ReadSample("Automatic KB-6 Severe.cfg");
     const CEngineRating& rating = sample.config->GetEngine().GetRating();
     ASSERT_GE(rating.ModelYear, 2007);
-    CRegenDetailsData* row =
-        Manager().GetRegenDetailsDataFile().FindRegenDetails("LINE_HAUL_APP", rating.ModelYear, rating.Model, rating.RatedHP);
+    CRegenDetailsData* row = Manager().GetRegenDetailsDataFile().FindRegenDetails(
+        "LINE_HAUL_APP", rating.ModelYear, rating.Model, rating.RatedHP);
     ASSERT_NE(row, nullptr);
     const CRegenDetailsData kept = *row;
     const CRegenTriggerData* trigger = Manager().GetRegenTriggerDataFile().FindTrigger(row->m_TriggerID);
-    const CRegenAccumulatorData* accumulator = Manager().GetRegenAccumulatorDataFile().FindAccumulator(row->m_AccumulatorID);
+    const CRegenAccumulatorData* accumulator =
+        Manager().GetRegenAccumulatorDataFile().FindAccumulator(row->m_AccumulatorID);
     const CRegenDosageData* dosage = Manager().GetRegenDosageDataFile().FindDosage(row->m_DosageID);
     ASSERT_TRUE(trigger && accumulator && dosage);
 
     CRegenSettings before;
     before.m_TriggerHours = before.m_EditTriggerHours = -1.0;
-    before.m_HwyRatio = before.m_EditHwyRatio = before.m_UrbanRatio = before.m_EditUrbanRatio = {-2.0, -2.0, -2.0};
+    before.m_HwyRatio = before.m_EditHwyRatio = before.m_UrbanRatio =
+        before.m_EditUrbanRatio = {-2.0, -2.0, -2.0};
     before.m_HwyRegen = before.m_EditHwyRegen = before.m_UrbanRegen = before.m_EditUrbanRegen = {-3.0, -3.0};
     before.m_RegenDataLoaded = 7;
     for (const Case& c : cases) {

@@ -39,7 +39,8 @@ std::map<std::string, Bytes> WrittenStreams(const CConfig& config)
 void ExpectSameConfig(const CConfig& actual, const CConfig& expected, const std::string& what)
 {
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component)
-        EXPECT_EQ(actual.GetStatus(component), expected.GetStatus(component)) << what << " status " << component;
+        EXPECT_EQ(actual.GetStatus(component), expected.GetStatus(component))
+            << what << " status " << component;
     CConfig allActual(actual);
     CConfig allExpected(expected);
     for (int component = 0; component < CONFIG_COMPONENT_COUNT; ++component) {
@@ -188,11 +189,11 @@ private:
         std::size_t at = AfterText(bytes, 0);
         at = AfterText(bytes, at) + kMap;
         at = AfterText(bytes, at) + kMap;
-        at += 1 + 16 * std::size_t{bytes[at]};               // rated curve
-        at += 1 + 16 * std::size_t{bytes[at]};               // cruise curve
+        at += 1 + 16 * std::size_t{bytes[at]}; // rated curve
+        at += 1 + 16 * std::size_t{bytes[at]}; // cruise curve
         const std::size_t limited = at;
         const std::size_t afterLimited = at + 1 + 16 * std::size_t{bytes[at]};
-        const std::size_t densities = afterLimited + 3 * 8;  // after cruise speed, limit, fuel factor
+        const std::size_t densities = afterLimited + 3 * 8; // after cruise speed, limit, fuel factor
         if (version == 0x0105) {
             // Base density and idle rate first, and no torque-limit items.
             Bytes reordered(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(densities));
@@ -236,8 +237,10 @@ TEST(ConfigStream, EveryStoredVersion)
         for (const std::uint16_t version : {0x0107, 0x0106, 0x0105, 0x0104, 0x0103, 0x0102, 0x0101, 0x0100}) {
             CStorageHelper storage(DocumentWith(OlderDocument::Of(current, version)));
             CConfig read;
-            ASSERT_EQ(read.ReadStream(storage, version >> 8, version & 0xFF, tables.Tables()), S_OK) << version;
-            const std::string what = "version " + std::to_string(version >> 8) + "." + std::to_string(version & 0xFF);
+            ASSERT_EQ(read.ReadStream(storage, version >> 8, version & 0xFF, tables.Tables()), S_OK)
+                << version;
+            const std::string what =
+                "version " + std::to_string(version >> 8) + "." + std::to_string(version & 0xFF);
             if (version <= 0x0106) {
                 EXPECT_EQ(read.GetStatus(COMPONENT_DRIVELINE), STATUS_NOT_SET) << what;
                 EXPECT_EQ(read.GetDriveline().m_MDT, 0.0) << what;
@@ -559,7 +562,10 @@ TEST(ConfigStream, ValuesWhoseCalculationsOverflowAreADamagedDocument)
 }
 
 // Where a counted text that starts at at ends.
-std::size_t AfterText(const Bytes& bytes, std::size_t at) { return at + 2 + (bytes[at] | (bytes[at + 1] << 8)); }
+std::size_t AfterText(const Bytes& bytes, std::size_t at)
+{
+    return at + 2 + (bytes[at] | (bytes[at + 1] << 8));
+}
 
 void PutDouble(Bytes& bytes, std::size_t at, double value)
 {
@@ -583,14 +589,16 @@ TEST(ConfigStream, ANonFiniteNumberIsADamagedDocument)
     } places[] = {
         {"Application", [](const Bytes&) { return std::size_t{57}; }}, // gross weight
         {"Accessories", [](const Bytes&) { return std::size_t{0}; }},  // fan factor
-        {"Engine", [](const Bytes& b) { return AfterText(b, AfterText(b, AfterText(b, 0)) + kMap) + kMap + 1; }},
+        {"Engine",
+         [](const Bytes& b) { return AfterText(b, AfterText(b, AfterText(b, 0)) + kMap) + kMap + 1; }},
         {"Tires", [](const Bytes& b) { return AfterText(b, 0); }},
         {"Transmission", [](const Bytes& b) { return AfterText(b, AfterText(b, AfterText(b, 0))) + 1; }},
         {"Driveline", [](const Bytes& b) { return AfterText(b, AfterText(b, 0)); }},
     };
     for (const auto& place : places) {
-        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                 -std::numeric_limits<double>::infinity()}) {
+        for (const double bad :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+              -std::numeric_limits<double>::infinity()}) {
             SCOPED_TRACE(std::string(place.stream) + " " + std::to_string(bad));
             auto damaged = streams;
             Bytes& bytes = damaged.at(place.stream);
@@ -614,8 +622,8 @@ struct DamageTally {
     int complete = 0;
 };
 
-void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTables& tables, DamageTally& tally,
-                 const std::string& what)
+void ReadDamaged(CStorageHelper& storage, int major, int minor, const ConfigTables& tables,
+                 DamageTally& tally, const std::string& what)
 {
     CConfig config;
     HRESULT hr = S_OK;

@@ -123,9 +123,10 @@ TEST(Gradeability, GearEntry)
     EXPECT_GT(CGradeability(automatic->GetPhysics()).GetGearStartRpm(Direction::Forward, 0, false), 1000.0)
         << "a matched converter";
     // A later step starts where the step below reaches its upshift r/min.
-    for (std::uint8_t step = 1; step < automatic->GetTransmission().GetStepCount(Direction::Forward); ++step) {
-        const double upshift =
-            automatic->GetTransmission().GetUpshiftRpm(Direction::Forward, static_cast<std::uint8_t>(step - 1));
+    for (std::uint8_t step = 1; step < automatic->GetTransmission().GetStepCount(Direction::Forward);
+         ++step) {
+        const double upshift = automatic->GetTransmission().GetUpshiftRpm(
+            Direction::Forward, static_cast<std::uint8_t>(step - 1));
         const double speed =
             CGradeability(automatic->GetPhysics()).GetGearStartSpeed(Direction::Forward, step, false);
         EXPECT_NEAR(speed,
@@ -148,8 +149,8 @@ TEST(Gradeability, CruiseGearsAreTheTopTwo)
         int cruiseControl;
         bool cruiseGear;
     };
-    for (const Case c : {Case{7, 1, false}, Case{8, 1, true}, Case{9, 1, true}, Case{12, 1, true}, Case{9, 0, false},
-                         Case{0, 1, false}}) {
+    for (const Case c : {Case{7, 1, false}, Case{8, 1, true}, Case{9, 1, true}, Case{12, 1, true},
+                         Case{9, 0, false}, Case{0, 1, false}}) {
         config->GetEngine().SetCruiseControl(c.cruiseControl);
         EXPECT_EQ(CGradeability(config->GetPhysics()).IsCruiseGear(c.step), c.cruiseGear)
             << c.step << " " << c.cruiseControl;

@@ -37,7 +37,8 @@ TEST(ConfigFormulas, GiveTheirFigures)
          [] { return CalcRequiredEnginePower(100, 50, 10, 20, 0.95, 5, 3, 0.9, 0.98); }, 218.1346222699606},
         {"road load power", [] { return CalcRoadLoadPower(60, 80000, 2, 1.0, 3.5, 0.0495, 0.8, 114.75); },
          256.0 + 124.725122656938 + 82.816},
-        {"an acceleration of 5e-12 is none", [] { return CalcAccelerationFromPower(5e-12, 375, kGravity); }, 0.0},
+        {"an acceleration of 5e-12 is none", [] { return CalcAccelerationFromPower(5e-12, 375, kGravity); },
+         0.0},
         {"nor is one of -5e-12", [] { return CalcAccelerationFromPower(-5e-12, 375, kGravity); }, 0.0},
         {"2e-11 is one", [] { return CalcAccelerationFromPower(2e-11, 375, kGravity); }, 2e-11},
     };
@@ -243,7 +244,8 @@ TEST(AssembledConfig, AccessoriesFanAndNetPower)
     EXPECT_NEAR(config->GetPhysics().GetFanPower(1900, false), 20.0, 1e-12)
         << "the user's loss at the governed speed";
     EXPECT_NEAR(config->GetPhysics().GetFanPower(950, false), 2.5, 1e-12);
-    EXPECT_NEAR(config->GetNetPower(1800, false, false), 450.0 - 16.0 - 20.0 * std::pow(1800.0 / 1900.0, 3), 1e-3);
+    EXPECT_NEAR(config->GetNetPower(1800, false, false), 450.0 - 16.0 - 20.0 * std::pow(1800.0 / 1900.0, 3),
+                1e-3);
 }
 
 TEST(AssembledConfig, PowerFlowRoundTrips)

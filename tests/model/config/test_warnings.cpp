@@ -110,26 +110,29 @@ struct RuleCase {
 
 const Note kSustained{"The maximum sustained engine speed should not exceed 1499 rpm.", 1588};
 const Note kSustainedAt1500{"The maximum sustained engine speed should not exceed 1500 rpm.", 1588};
-const Note kBelowPeakTorque{"Engine RPM should not be able to fall below peak torque RPM above 20.0 mile/h.", 61267};
+const Note kBelowPeakTorque{"Engine RPM should not be able to fall below peak torque RPM above 20.0 mile/h.",
+                            61267};
 const Note kCruiseAboveGeared{"Cruise Speed  exceeds the geared speed of the vehicle.", 61276};
 const Note kCruiseNotTop{"Cruise Speed  has been reached in a gear other than top gear.", 61274};
 const Note kLimitAboveGeared{"Vehicle Speed Limit exceeds the geared speed of the vehicle.", 61276};
 const Note kLimitNotTop{"Vehicle Speed Limit has been reached in a gear other than top gear.", 61274};
 const Note kGearBound{"The speed of the vehicle is RPM limited (Gear bound)", 61276};
-const Note kGearSplit{
-    "QVR recommends that the transmission step between first and second gear be less than 50% with KELMAR 50 engines.",
-    61272};
-const Note kTorque{
-    "The peak torque of the selected engine is greater than the torque capacity of the selected transmission.",
-    61324};
-const Note kNoPowerAtLimit{"Insufficient engine power to attain Vehicle Speed limit in top gear on a 0% grade.",
-                           61270};
-const Note kCruiseSpread{"There should be at least a 5.0 mile/h difference between cruise speed and the first "
-                         "possible downshift speed to encourage the driver to stay in top gear.",
-                         61268};
-const Note kLimitSpread{"There should be at least 5.0 mile/h between the vehicle speed limit and the first possible "
-                        "downshift speed to encourage the driver to stay in top gear.",
-                        61268};
+const Note kGearSplit{"QVR recommends that the transmission step between first and second gear be less than "
+                      "50% with KELMAR 50 engines.",
+                      61272};
+const Note kTorque{"The peak torque of the selected engine is greater than the torque capacity of the "
+                   "selected transmission.",
+                   61324};
+const Note kNoPowerAtLimit{
+    "Insufficient engine power to attain Vehicle Speed limit in top gear on a 0% grade.", 61270};
+const Note kCruiseSpread{
+    "There should be at least a 5.0 mile/h difference between cruise speed and the first "
+    "possible downshift speed to encourage the driver to stay in top gear.",
+    61268};
+const Note kLimitSpread{
+    "There should be at least 5.0 mile/h between the vehicle speed limit and the first possible "
+    "downshift speed to encourage the driver to stay in top gear.",
+    61268};
 
 void CruiseControlOff(CConfig& config)
 {
@@ -146,7 +149,10 @@ void PowerlessAtTheLimit(CConfig& config, double speedLimit)
     config.GetEngine().SetSpeedLimitAlone(speedLimit);
 }
 
-void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const RuleCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class AdvisoryNoteRules : public ::testing::TestWithParam<RuleCase> {};
 
@@ -387,17 +393,19 @@ TEST(AdvisoryNotes, TopGearRpmMinimumByWeightAndTransmission)
 {
     ConfigTables tables;
     const TopGearRpmCase cases[] = {
-        {80000, true, "Kessler", 1150},    {80000, false, "Kessler", 1275},  {80000, true, "Allison", 1275},
-        {80000.5, true, "Kessler", 1250},  {80000.5, false, "Kessler", 1325}, {110000, true, "Kessler", 1250},
-        {110000, false, "Allison", 1325},  {110000.5, true, "Kessler", 1350}, {110000.5, true, "Allison", 1400},
-        {250000, false, "Kessler", 1400},
+        {80000, true, "Kessler", 1150},    {80000, false, "Kessler", 1275},
+        {80000, true, "Allison", 1275},    {80000.5, true, "Kessler", 1250},
+        {80000.5, false, "Kessler", 1325}, {110000, true, "Kessler", 1250},
+        {110000, false, "Allison", 1325},  {110000.5, true, "Kessler", 1350},
+        {110000.5, true, "Allison", 1400}, {250000, false, "Kessler", 1400},
     };
     for (const TopGearRpmCase& c : cases) {
         auto config = QuietConfig(tables);
         config->GetApplication().m_GrossWeight = c.gcw;
         config->GetTransmission().SetElectronic(c.electronic ? 1 : 0);
         config->GetTransmission().SetManufacturer(c.maker);
-        const Note note{FormatC("The minimum top gear RPM should not be below %d rpm.", static_cast<int>(c.minimum)), 44};
+        const Note note{
+            FormatC("The minimum top gear RPM should not be below %d rpm.", static_cast<int>(c.minimum)), 44};
         for (const double rpm : {c.minimum, std::nextafter(c.minimum, 0.0), c.minimum + 0.001}) {
             CConfigWarnings notes;
             notes.CheckTopGearRpm(*config, rpm);
@@ -436,9 +444,10 @@ TEST(AdvisoryNotes, StartabilityAgainstTheApplicationsMinimum)
 {
     ConfigTables tables;
     auto config = QuietConfig(tables);
-    const Note note{"Varnholt recommends that the startability index be greater than 16 for first gear in this "
-                    "application with selected GCW.",
-                    61271};
+    const Note note{
+        "Varnholt recommends that the startability index be greater than 16 for first gear in this "
+        "application with selected GCW.",
+        61271};
     const double atSixteen = MdtForStartability(*config, 16.0);
     config->GetDriveline().m_MDT = atSixteen;
     ASSERT_EQ(CGradeability(config->GetPhysics()).GetStartability(80000, Direction::Forward, 0), 16.0);
@@ -466,20 +475,21 @@ TEST(AdvisoryNotes, StartabilityMinimumByApplicationAndWeight)
 {
     ConfigTables tables;
     const MinimumCase cases[] = {
-        {9, 80000, 16},   {1, 159999, 16},  {1, 160000, 15},  {6, 239999, 15},  {20, 240000, 13},
-        {3, 139999, 25},  {3, 140000, 23},  {12, 174999, 23}, {12, 175000, 18}, {10, 174999, 18},
-        {10, 175000, 16}, {8, 500000, 20},  {14, 40000, 22},  {15, 40000, 22},  {21, 40000, 22},
-        {23, 30000, 16},  {28, 30000, 16},  {0, 30000, 18},   {22, 30000, 18},  {29, 30000, 18},
+        {9, 80000, 16},   {1, 159999, 16}, {1, 160000, 15},  {6, 239999, 15},  {20, 240000, 13},
+        {3, 139999, 25},  {3, 140000, 23}, {12, 174999, 23}, {12, 175000, 18}, {10, 174999, 18},
+        {10, 175000, 16}, {8, 500000, 20}, {14, 40000, 22},  {15, 40000, 22},  {21, 40000, 22},
+        {23, 30000, 16},  {28, 30000, 16}, {0, 30000, 18},   {22, 30000, 18},  {29, 30000, 18},
     };
     for (const MinimumCase& c : cases) {
         auto config = QuietConfig(tables);
         config->GetDriveline().m_MDT = 1; // too little to start anything
         config->GetApplication().m_AppCode = static_cast<std::uint8_t>(c.appCode);
         config->GetApplication().m_GrossWeight = c.gcw;
-        const Note note{FormatC("Varnholt recommends that the startability index be greater than %d for first gear in "
-                                "this application with selected GCW.",
-                                c.minimum),
-                        61271};
+        const Note note{
+            FormatC("Varnholt recommends that the startability index be greater than %d for first gear in "
+                    "this application with selected GCW.",
+                    c.minimum),
+            61271};
         EXPECT_TRUE(Has(NotesOf(*config), note)) << c.appCode << " " << c.gcw;
     }
 
@@ -490,7 +500,8 @@ TEST(AdvisoryNotes, StartabilityMinimumByApplicationAndWeight)
     for (const Note& note : NotesOf(*config))
         EXPECT_EQ(note.text.find("startability index"), std::string::npos) << "a minimum of 0";
     ASSERT_EQ(sink.Messages().size(), 1u);
-    EXPECT_EQ(sink.Messages()[0].text, "There is no suggested minimum startability for this vehicle application.");
+    EXPECT_EQ(sink.Messages()[0].text,
+              "There is no suggested minimum startability for this vehicle application.");
     EXPECT_EQ(sink.Messages()[0].flags & MB_ICONMASK, MB_ICONINFORMATION);
 }
 
@@ -575,14 +586,14 @@ TEST(AdvisoryNotes, NotesInTheUsersUnitsInRuleOrder)
     ConfigTables tables;
     auto config = QuietConfig(tables);
     EditRating(config->GetEngine(), [&](CEngineRating& r) { r.RatedRPM = 1349; }); // engine speed
-    config->GetTransmission().SetTorqueLimit(1000);                 // transmission
+    config->GetTransmission().SetTorqueLimit(1000);                                // transmission
     EditStep(config->GetTransmission(), Direction::Forward, 4, [&](GEAR_ENTRY& s) {
         s.DownshiftRpm = 1100; // engine speed
         s.DownshiftSpeed = 30;
     });
     config->GetTires() = WithStoredCoefficients(config->GetTires(), config->GetTires().GetRollSpeedCoeff(),
-                                                100);               // power, gradeability
-    config->GetDriveline().m_MDT = 1;                               // startability
+                                                100);                   // power, gradeability
+    config->GetDriveline().m_MDT = 1;                                   // startability
     EditTop(*config, [](GEAR_ENTRY& top) { top.DownshiftSpeed = 58; }); // spread
     const std::vector<Note> notes = NotesOf(*config);
     std::vector<std::string> texts;
@@ -592,14 +603,18 @@ TEST(AdvisoryNotes, NotesInTheUsersUnitsInRuleOrder)
         "The maximum sustained engine speed should not exceed 1499 rpm.",
         "Engine RPM should not be able to fall below peak torque RPM above 32.2 km/h.",
         "Cruise Speed  exceeds the geared speed of the vehicle.",
-        "The peak torque of the selected engine is greater than the torque capacity of the selected transmission.",
+        "The peak torque of the selected engine is greater than the torque capacity of the selected "
+        "transmission.",
         "Insufficient engine power to attain Vehicle Speed limit in top gear on a 0% grade.",
-        "Varnholt recommends that the startability index be greater than 16 for first gear in this application with "
+        "Varnholt recommends that the startability index be greater than 16 for first gear in this "
+        "application with "
         "selected GCW.",
         "There should be at least 1.0% gradeability in top gear if the GCW is 29484 to 40823 kg.",
         "There should be at least 0.6% gradeability at VSL  in top gear if the GCW is 29484 to 40823 kg.",
-        "There should be at least 0.6% gradeability at Cruise Speed  in top gear if the GCW is below 40824 kg.",
-        "There should be at least a 8.0 km/h difference between cruise speed and the first possible downshift speed "
+        "There should be at least 0.6% gradeability at Cruise Speed  in top gear if the GCW is below 40824 "
+        "kg.",
+        "There should be at least a 8.0 km/h difference between cruise speed and the first possible "
+        "downshift speed "
         "to encourage the driver to stay in top gear.",
     };
     EXPECT_EQ(texts, expected);

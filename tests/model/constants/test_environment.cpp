@@ -27,11 +27,8 @@ TEST(Environment, PowerFactorAtTheTablesAltitudes)
     };
     const Case cases[] = {
         {500.0, 1.0, 1e-15}, // the reference conditions themselves
-        {0.0, 1.0107, 5e-5},
-        {1000.0, 0.9986, 5e-5},
-        {5000.0, 0.9846, 5e-5},
-        {16000.0, 0.9450, 5e-5},
-        {-500.0, 1.0213, 5e-5}, // the first segment continued
+        {0.0, 1.0107, 5e-5},     {1000.0, 0.9986, 5e-5}, {5000.0, 0.9846, 5e-5},
+        {16000.0, 0.9450, 5e-5}, {-500.0, 1.0213, 5e-5}, // the first segment continued
     };
     for (const Case& c : cases)
         EXPECT_NEAR(environment.GetPowerFactor(c.altitude), c.factor, c.tolerance) << c.altitude << " ft";

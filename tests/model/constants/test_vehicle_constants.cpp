@@ -76,10 +76,21 @@ TEST(VehicleConstants, AxleEfficiencies)
         double efficiency;
     };
     const Case cases[] = {
-        {1, 1, 0, 0.961}, {1, 1, 1, -1.0}, {1, 2, 0, 0.941}, {1, 2, 1, 0.961}, {2, 1, 0, 0.947},
-        {3, 2, 0, 0.913}, {4, 2, 0, 0.899}, {4, 2, 1, 0.919}, {4, 1, 1, -1.0},
+        {1, 1, 0, 0.961},
+        {1, 1, 1, -1.0},
+        {1, 2, 0, 0.941},
+        {1, 2, 1, 0.961},
+        {2, 1, 0, 0.947},
+        {3, 2, 0, 0.913},
+        {4, 2, 0, 0.899},
+        {4, 2, 1, 0.919},
+        {4, 1, 1, -1.0},
         // Outside the table: no such axle speed.
-        {0, 1, 0, -1.0}, {5, 1, 0, -1.0}, {2, 3, 0, -1.0}, {2, 0, 0, -1.0}, {2, 2, 2, -1.0},
+        {0, 1, 0, -1.0},
+        {5, 1, 0, -1.0},
+        {2, 3, 0, -1.0},
+        {2, 0, 0, -1.0},
+        {2, 2, 2, -1.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Filled().GetAxleEfficiency(static_cast<std::uint8_t>(c.driveType),
@@ -163,10 +174,10 @@ TEST(VehicleConstants, DragCoefficients)
         {"column beyond 11", 9, 0, 1, 1, 12, 0, 0.0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Filled().GetDragCoefficient(static_cast<std::uint8_t>(c.app), static_cast<std::uint8_t>(c.type),
-                                              static_cast<std::uint8_t>(c.trailer),
-                                              static_cast<std::uint8_t>(c.trailers),
-                                              static_cast<std::uint8_t>(c.column), c.valueIndex),
+        EXPECT_EQ(Filled().GetDragCoefficient(
+                      static_cast<std::uint8_t>(c.app), static_cast<std::uint8_t>(c.type),
+                      static_cast<std::uint8_t>(c.trailer), static_cast<std::uint8_t>(c.trailers),
+                      static_cast<std::uint8_t>(c.column), c.valueIndex),
                   c.drag)
             << c.what;
     }

@@ -38,7 +38,10 @@ constexpr int BASE_MAP_ID = 901;
 constexpr int ADV_MAP_ID = 902;
 
 // hp at r/min for a torque in lb-ft.
-inline double HpOf(double torque, double rpm) { return torque * rpm / 5252.0; }
+inline double HpOf(double torque, double rpm)
+{
+    return torque * rpm / 5252.0;
+}
 
 // A 450 hp engine of 2007 (no DEF) governed at 1900 r/min: ten curve points
 // from 1000 r/min, 1000 lb-ft at 800 r/min.

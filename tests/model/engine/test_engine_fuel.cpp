@@ -25,7 +25,7 @@ TEST(EngineFuel, WhichEnginesUseDef)
         bool def;
     };
     const Case cases[] = {
-        {2010, 4, true}, {2009, 1, false}, {2015, 3, false}, {2010, 1, true}, {2019, 2, true},
+        {2010, 4, true}, {2009, 1, false}, {2015, 3, false}, {2010, 1, true},  {2019, 2, true},
         {2019, 8, true}, {2019, 5, false}, {2019, 6, false}, {2019, 7, false},
     };
     for (const Case& c : cases) {

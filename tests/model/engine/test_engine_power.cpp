@@ -145,15 +145,27 @@ TEST(EnginePower, TorqueLimitEdges)
     const Case cases[] = {
         // The first two points under the limit: no capped point precedes the
         // second, so nothing moves until the capped run ends.
-        {"first points under the limit", {{800, 1400}, {1000, 1450}, {1200, 1650}, {1500, 1400}}, 1500, 1.0, 1500,
+        {"first points under the limit",
+         {{800, 1400}, {1000, 1450}, {1200, 1650}, {1500, 1400}},
+         1500,
+         1.0,
+         1500,
          1380},
         // The point after the capped run is exactly at the limit: it is the
         // crossing itself, and no two points may share a speed.
-        {"a point exactly at the limit", {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1450}}, 1450, 1.0, 1450,
+        {"a point exactly at the limit",
+         {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1450}},
+         1450,
+         1.0,
+         1450,
          1500},
         {"limit in N m", {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}}, 1966, 1.35582, 1450, 1440},
-        {"limit stored as given with factor 0", {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}}, 1450, 0.0,
-         1450, 1440},
+        {"limit stored as given with factor 0",
+         {{800, 1400}, {1000, 1600}, {1200, 1650}, {1500, 1400}},
+         1450,
+         0.0,
+         1450,
+         1440},
     };
     for (const Case& c : cases) {
         CEngine engine;
@@ -166,7 +178,8 @@ TEST(EnginePower, TorqueLimitEdges)
         for (int i = 1; i < limited.m_Count; ++i)
             EXPECT_LT(limited.m_X[i - 1], limited.m_X[i]) << c.what << ", point " << i;
         for (int i = 0; i < limited.m_Count; ++i)
-            EXPECT_LE(limited.m_Y[i] * 5252.0 / limited.m_X[i], c.internalLimit + 1e-9) << c.what << ", point " << i;
+            EXPECT_LE(limited.m_Y[i] * 5252.0 / limited.m_X[i], c.internalLimit + 1e-9)
+                << c.what << ", point " << i;
     }
 }
 

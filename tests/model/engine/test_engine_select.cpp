@@ -98,9 +98,9 @@ TEST_F(EngineSelectTables, LoadsUsableEnginesAndPairsWithARatedEngine)
     add({101, "VK13", 2007, 450, 15, 1, 800.0});
     add({102, "VK13", 2007, 430, 15, 1, 800.5});
     add({103, "VK13", 2007, 500, 15, 1, 1000.0, true}); // cruise power only
-    addPair(10001, 102, 103, 2007);                      // both engines there
-    addPair(10002, 999, 103, 2007);                      // rated engine missing
-    addPair(10003, 102, 998, 2006);                      // cruise engine missing
+    addPair(10001, 102, 103, 2007);                     // both engines there
+    addPair(10002, 999, 103, 2007);                     // rated engine missing
+    addPair(10003, 102, 998, 2006);                     // cruise engine missing
     CEngineSelect select(engines, pairs, NO_ENGINE_RATING);
     select.UpdateRatings();
     EXPECT_EQ(entryIds(select), (std::vector<int>{102, 103, 10001, 10003}));
@@ -143,11 +143,7 @@ TEST_F(EngineSelectTables, VehicleMaskDecidesWhichEnginesAreListed)
         std::uint16_t mask;
         std::vector<std::string> listed;
     } cases[] = {
-        {1, {"TRUCK"}},
-        {2, {"BUS"}},
-        {4, {"BUS"}},
-        {8, {"FIRE"}},
-        {15, {"BUS", "FIRE", "TRUCK"}},
+        {1, {"TRUCK"}}, {2, {"BUS"}}, {4, {"BUS"}}, {8, {"FIRE"}}, {15, {"BUS", "FIRE", "TRUCK"}},
     };
     for (const auto& c : cases) {
         CEngineSelect select(engines, pairs, NO_ENGINE_RATING);

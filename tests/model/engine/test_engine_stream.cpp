@@ -361,7 +361,7 @@ TEST(EngineStream, CountsBeyondTheirArraysFailAndLeaveTheEngine)
     const CEngine original = RichEngine(tables);
     const Bytes valid = Layout::Of(original, kCurrentVersion);
     // Offsets of the counts in the stream.
-    const std::size_t advMap = 2 + 9 + 2 + 5;                // after the model and advanced map name
+    const std::size_t advMap = 2 + 9 + 2 + 5; // after the model and advanced map name
     const std::size_t advLineCount = advMap + 1600 + 20;
     const std::size_t baseMap = advMap + 1622 + 2 + 5;
     const std::size_t ratedCurveCount = baseMap + 1622;

@@ -42,7 +42,8 @@ TEST(EngineText, HeadlineTextsByCase)
         std::string plain, cruise, dual;
     };
     const Case cases[] = {
-        {"rated power short", &CEngine::FormatRatedPowerShort, "420@1800 r/min", "420@1800 r/min", "420@1800 r/min"},
+        {"rated power short", &CEngine::FormatRatedPowerShort, "420@1800 r/min", "420@1800 r/min",
+         "420@1800 r/min"},
         {"peak torque short", &CEngine::FormatPeakTorqueShort, "1550@1200 r/min", "1550@1200 r/min",
          "1550@1200 r/min"},
         {"cruise power short", &CEngine::FormatCruisePowerShort, "N/A", "450@1800 r/min", "N/A"},

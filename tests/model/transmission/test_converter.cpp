@@ -229,7 +229,8 @@ TEST(Converter, MatchToTheEngine)
     const CTorqueConverter& converter = transmission.GetConverter();
     for (std::size_t i = 0; i < CONVERTER_TABLE_POINTS; ++i) {
         EXPECT_DOUBLE_EQ(converter.m_EngineRpm[i], 10.0 * converter.m_PumpK[i]) << i;
-        EXPECT_DOUBLE_EQ(converter.m_TurbineRpm[i], converter.m_EngineRpm[i] / 1.25 * converter.m_SpeedRatio[i])
+        EXPECT_DOUBLE_EQ(converter.m_TurbineRpm[i],
+                         converter.m_EngineRpm[i] / 1.25 * converter.m_SpeedRatio[i])
             << i;
     }
     double speedRatio, torqueRatio, pumpK, turbineK, engineRpm, turbineRpm;

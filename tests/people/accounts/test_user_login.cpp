@@ -2,9 +2,6 @@
 // folder, with the person's answers scripted: levels and counted features per
 // access code, the stored spelling of a name, new users, failed attempts that
 // change nothing, and logging out.
-#include "people/accounts/access_codes.h"
-#include "people/string_ids.h"
-#include "people/accounts/user_login.h"
 #include "datafiles/address_data_file.h"
 #include "datafiles/data_file.h"
 #include "datafiles/data_file_results.h"
@@ -15,6 +12,9 @@
 #include "foundation/message_sink.h"
 #include "foundation/settings_store.h"
 #include "foundation/string_table.h"
+#include "people/accounts/access_codes.h"
+#include "people/accounts/user_login.h"
+#include "people/string_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -352,7 +352,7 @@ TEST_F(UserLogin, ANameInAnotherCaseLogsInUnderTheStoredSpelling)
     ASSERT_EQ(w.user.m_Units, CUnitSettings().SetPreset(1));
     ASSERT_TRUE(!w.user.m_ShowWelcome);
     ASSERT_EQ(w.user.m_Address, MakeAddress({"Acme Haulage", "22 Dock Rd", "Unit 4", "Portland", "", "OR",
-                                            "97201", "555-0101"}));
+                                             "97201", "555-0101"}));
     ASSERT_TRUE(w.prompts.m_DetailsShown.empty());
 }
 
@@ -379,8 +379,8 @@ TEST_F(UserLogin, AnUnknownNameAnsweredNoReturnsToTheDialog)
     m_Sink.m_Answers = {IDNO};
     ASSERT_TRUE(!w.login->Login()); // the box came again, and was cancelled
     ASSERT_EQ(m_Sink.Texts(),
-             std::vector<std::string>{
-                 "The user name has not been recognized.  Do you wish to create a new user?"});
+              std::vector<std::string>{
+                  "The user name has not been recognized.  Do you wish to create a new user?"});
     ASSERT_EQ(m_Sink.m_Messages[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
     ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2));
     ASSERT_EQ(w.prompts.m_LoginShown[1].name, std::string("Nobody"));
@@ -408,9 +408,9 @@ TEST_F(UserLogin, AUserWithoutItsAddressCountsAsUnknown)
     ASSERT_EQ(w.prompts.m_DetailsShown[0].title, std::string());
     ASSERT_EQ(w.prompts.m_DetailsShown[0].address, CAddress());
     ASSERT_EQ(m_Sink.Texts(), (std::vector<std::string>{
-                                 "The user name has not been recognized.  Do you wish to create a new user?",
-                                 FormatText(IDS_USER_EXISTS, "Orphan"),
-                                 "The attempt to create a new user has been unsuccessful."}));
+                                  "The user name has not been recognized.  Do you wish to create a new user?",
+                                  FormatText(IDS_USER_EXISTS, "Orphan"),
+                                  "The attempt to create a new user has been unsuccessful."}));
     ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2));
     ASSERT_EQ(w.addresses.GetMaxAddressId(), 12);
     ASSERT_TRUE(!w.user.IsLoggedIn());
@@ -627,8 +627,9 @@ TEST_F(UserLogin, CodesThatCannotBeUsedAreToldWithTheFileAndWhy)
              storeKey(keys, "Administrator", 5);
          },
          FormatText(IDS_ACCESS_CODES_UNUSABLE,
-                    (why + "the Administrator key's work factor is outside the range this program takes (passes 5, "
-                           "memory 8 KiB, lanes 1; taken: passes 1 to 2, memory 8 to 16 KiB, lanes 1 to 4)")
+                    (why +
+                     "the Administrator key's work factor is outside the range this program takes (passes 5, "
+                     "memory 8 KiB, lanes 1; taken: passes 1 to 2, memory 8 to 16 KiB, lanes 1 to 4)")
                         .c_str())},
         {"two keys missing", [&](CSettingsStore& keys) { storeKey(keys, "Engineering", 2); },
          FormatText(IDS_ACCESS_CODES_UNUSABLE,
@@ -655,12 +656,14 @@ TEST_F(UserLogin, CodesThatCannotBeUsedAreToldWithTheFileAndWhy)
     std::ofstream(file) << "not a key file\n";
     CSettingsStore keys(file);
     const CAccessCodes codes(keys, derivation, own);
-    CUserLogin login(m_World->user, m_World->users, m_World->addresses, m_World->features, codes, m_World->prompts);
+    CUserLogin login(m_World->user, m_World->users, m_World->addresses, m_World->features, codes,
+                     m_World->prompts);
     m_Sink.m_Messages.clear();
     EXPECT_EQ(login.LoginExistingUser("Jane Smith", kSales), int(CUserLogin::INVALID_CODE));
     const std::string setAside =
         "the key file " + file.string() + " could not be read and is kept as " + keys.BadFile().string();
-    EXPECT_EQ(m_Sink.Texts(), std::vector<std::string>{FormatText(IDS_ACCESS_CODES_UNUSABLE, setAside.c_str())});
+    EXPECT_EQ(m_Sink.Texts(),
+              std::vector<std::string>{FormatText(IDS_ACCESS_CODES_UNUSABLE, setAside.c_str())});
 }
 
 TEST_F(UserLogin, LoggingOutTwiceWritesTheRecordOnce)
@@ -725,4 +728,3 @@ TEST_F(UserLogin, OnlyOkChangesTheUnits)
     ASSERT_EQ(w.prompts.m_UnitsShown, 2);
     ASSERT_EQ(m_WriteCount, 0); // the record follows at the logout
 }
-

@@ -26,7 +26,11 @@ TEST_F(RatioSolver, SolvesEachQuantityFromTheOtherFour)
         {"transmission ratio", 0, RATIO_TRANS_RATIO, {{RATIO_AXLE_RATIO, "3.6"}}, "1.00"},
         {"vehicle speed", 0, RATIO_VEHICLE_SPEED, {{RATIO_AXLE_RATIO, "3.6"}}, "60.0"},
         // 60 x 1 x 0.5 x 3599 / 60 = 1799.5 r/min, rounded half up.
-        {"1799.5 r/min", 0, RATIO_ENGINE_SPEED, {{RATIO_AXLE_RATIO, "0.5"}, {RATIO_TIRE_SIZE, "3599"}}, "1800"},
+        {"1799.5 r/min",
+         0,
+         RATIO_ENGINE_SPEED,
+         {{RATIO_AXLE_RATIO, "0.5"}, {RATIO_TIRE_SIZE, "3599"}},
+         "1800"},
         {"a cleared box", 0, RATIO_AXLE_RATIO, {{RATIO_TIRE_SIZE, ""}}, "***"},
         {"a box of letters", 0, RATIO_AXLE_RATIO, {{RATIO_TRANS_RATIO, "abc"}}, "***"},
         {"a negative value", 0, RATIO_AXLE_RATIO, {{RATIO_VEHICLE_SPEED, "-60"}}, "***"},
@@ -35,7 +39,11 @@ TEST_F(RatioSolver, SolvesEachQuantityFromTheOtherFour)
         {"3.5abc reads 3.5", 0, RATIO_ENGINE_SPEED, {{RATIO_AXLE_RATIO, "3.5abc"}}, "1750"},
         {"the solved box is not read", 0, RATIO_AXLE_RATIO, {{RATIO_AXLE_RATIO, "9"}}, "3.60"},
         {"a huge speed", 0, RATIO_ENGINE_SPEED, {{RATIO_VEHICLE_SPEED, "1e300"}}, "***"},
-        {"an engine speed beyond an int", 0, RATIO_ENGINE_SPEED, {{RATIO_VEHICLE_SPEED, "99999999999"}}, "***"},
+        {"an engine speed beyond an int",
+         0,
+         RATIO_ENGINE_SPEED,
+         {{RATIO_VEHICLE_SPEED, "99999999999"}},
+         "***"},
     };
     for (const Case& c : cases) {
         ScopedUnits scoped(c.preset);

@@ -17,7 +17,10 @@
 #include <vector>
 
 // Rebuilds the steps after a change of gearing.
-inline void Rebuild(CConfig& config) { config.CheckEngineTransmission(true); }
+inline void Rebuild(CConfig& config)
+{
+    config.CheckEngineTransmission(true);
+}
 
 // An auxiliary box of two ratios that splits every gear into two steps.
 inline void AddAuxiliaryBox(CConfig& config, double lowRatio = 1.0, double highRatio = 0.85)

@@ -34,7 +34,10 @@ public:
     std::string GetName(int i) const override { return m_Names[static_cast<std::size_t>(i)]; }
     std::string GetDescription(int i) const override { return "description " + GetName(i); }
     std::string GetComment(int i) const override { return "comment " + GetName(i); }
-    const CDataTable* GetPowerTable(int i) const override { return m_Tables[static_cast<std::size_t>(i)].get(); }
+    const CDataTable* GetPowerTable(int i) const override
+    {
+        return m_Tables[static_cast<std::size_t>(i)].get();
+    }
 
 private:
     std::vector<std::string> m_Names;

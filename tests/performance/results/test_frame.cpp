@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kResultTypes[] = {RESULT_ACCELERATION, RESULT_FUEL_ECONOMY,   RESULT_GRADEABILITY,
+constexpr int kResultTypes[] = {RESULT_ACCELERATION,    RESULT_FUEL_ECONOMY,   RESULT_GRADEABILITY,
                                 RESULT_OPERATING_RANGE, RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY,
                                 RESULT_VEHICLE_POWER};
 

@@ -3,8 +3,8 @@
 // no economy to show.
 #include "performance/results/results_test_support.h"
 
-#include "model/physics.h"
 #include "foundation/string_table.h"
+#include "model/physics.h"
 #include "performance/fuel_econ_table.h"
 #include "performance/string_ids.h"
 #include "scoped_translation.h"
@@ -68,7 +68,8 @@ TEST_F(FuelEconomy, CruiseControlWithoutACruiseRatingBurnsAtTheCruiseFactor)
     config->GetEngine().SetCruiseControl(1);
     const CFuelEconTable cruising(*config);
     ASSERT_EQ(steady.GetRowCount(), cruising.GetRowCount());
-    EXPECT_NEAR(cruising.GetDouble(0, EconomyColumn::ECONOMY) / steady.GetDouble(0, EconomyColumn::ECONOMY), 1.02, 1e-12);
+    EXPECT_NEAR(cruising.GetDouble(0, EconomyColumn::ECONOMY) / steady.GetDouble(0, EconomyColumn::ECONOMY),
+                1.02, 1e-12);
 }
 
 TEST_F(FuelEconomy, NotesWithACruiseRating)
@@ -76,7 +77,8 @@ TEST_F(FuelEconomy, NotesWithACruiseRating)
     const auto config = ManualWithCruise();
     CFuelEconTable table(*config);
     ASSERT_EQ(table.m_Notes.size(), 4u);
-    EXPECT_EQ(table.m_Notes[0].rfind("  Fuel Economy at Vehicle Speed Limit (65.0 mile/h, ", 0), 0u) << table.m_Notes[0];
+    EXPECT_EQ(table.m_Notes[0].rfind("  Fuel Economy at Vehicle Speed Limit (65.0 mile/h, ", 0), 0u)
+        << table.m_Notes[0];
     EXPECT_EQ(table.m_Notes[1].rfind("  Fuel Economy at Maximum Speed (", 0), 0u) << table.m_Notes[1];
     EXPECT_EQ(table.m_Notes[2], "Cruise Power");
     EXPECT_EQ(table.m_Notes[3].rfind("  Fuel Economy at Maximum Speed (", 0), 0u) << table.m_Notes[3];
@@ -92,7 +94,8 @@ TEST_F(FuelEconomy, NotesWithACruiseRating)
     EXPECT_NE(table.m_Notes[0].find(" km/L"), std::string::npos);
     EXPECT_EQ(Headings(table, EconomyColumn::SPEED_SHOWN)[2], "km/h");
     EXPECT_EQ(Headings(table, EconomyColumn::ECONOMY_SHOWN)[2], "km/L");
-    EXPECT_NEAR(table.GetDouble(0, EconomyColumn::ECONOMY_SHOWN), table.GetDouble(0, EconomyColumn::ECONOMY) * 0.4251439077933434, 1e-12);
+    EXPECT_NEAR(table.GetDouble(0, EconomyColumn::ECONOMY_SHOWN),
+                table.GetDouble(0, EconomyColumn::ECONOMY) * 0.4251439077933434, 1e-12);
 }
 
 TEST_F(FuelEconomy, ASpeedLimitOutsideTheEngineSpeedsIsNotAttainable)
@@ -102,7 +105,8 @@ TEST_F(FuelEconomy, ASpeedLimitOutsideTheEngineSpeedsIsNotAttainable)
         config->GetEngine().SetSpeedLimit(limit, 1.0);
         const CFuelEconTable table(*config);
         ASSERT_FALSE(table.m_Notes.empty());
-        EXPECT_NE(table.m_Notes[0].find(") is not attainable in top gear"), std::string::npos) << table.m_Notes[0];
+        EXPECT_NE(table.m_Notes[0].find(") is not attainable in top gear"), std::string::npos)
+            << table.m_Notes[0];
         EXPECT_EQ(table.m_Notes[0].rfind("  Vehicle Speed Limit (", 0), 0u);
     }
 }

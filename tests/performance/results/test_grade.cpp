@@ -9,8 +9,16 @@
 
 namespace {
 
-enum { ENTRY_RPM = 0, ENTRY_SPEED = 1, ENTRY_SHOWN = 2, ENTRY_GRADE = 3, SHIFT_RPM = 4, SHIFT_SPEED = 5,
-       SHIFT_SHOWN = 6, SHIFT_GRADE = 7 };
+enum {
+    ENTRY_RPM = 0,
+    ENTRY_SPEED = 1,
+    ENTRY_SHOWN = 2,
+    ENTRY_GRADE = 3,
+    SHIFT_RPM = 4,
+    SHIFT_SPEED = 5,
+    SHIFT_SHOWN = 6,
+    SHIFT_GRADE = 7
+};
 
 using Gradeability = ResultTest;
 
@@ -57,7 +65,8 @@ TEST_F(Gradeability, ReverseRowsShowNegativeSpeedsAndTheGradesOfPositiveOnes)
     config->GetTransmission().SetReverseGearCount(0);
     Rebuild(*config);
     const CGradeTable forwardOnly(*config);
-    EXPECT_EQ(forwardOnly.GetRowHeading(0), "BREAK") << "without reverse steps the table starts with its break";
+    EXPECT_EQ(forwardOnly.GetRowHeading(0), "BREAK")
+        << "without reverse steps the table starts with its break";
 }
 
 TEST_F(Gradeability, AnAutomaticShowsItsEntryRpmAndFootnotes)
@@ -71,9 +80,9 @@ TEST_F(Gradeability, AnAutomaticShowsItsEntryRpmAndFootnotes)
     EXPECT_EQ(Headings(table, ENTRY_GRADE)[0], "Min. RPM");
     EXPECT_EQ(Headings(table, SHIFT_GRADE)[0], "Max. RPM");
     EXPECT_EQ(table.m_TrailingLines,
-              (std::vector<std::string>{"BREAK", "\u00b9 Minimum RPM is the engine speed after shifting into a gear range.",
-                                        "\u00b2 Maximum RPM is the engine speed at which a gear range shift would occur.",
-                                        " "}));
+              (std::vector<std::string>{
+                  "BREAK", "\u00b9 Minimum RPM is the engine speed after shifting into a gear range.",
+                  "\u00b2 Maximum RPM is the engine speed at which a gear range shift would occur.", " "}));
     // The first forward step is entered at the converter's stall r/min,
     // which this converter has at 1234 r/min.
     EditConverter(config->GetTransmission(), [&](CTorqueConverter& k) { k.m_EngineRpm[0] = 1234.0; });
@@ -114,8 +123,9 @@ TEST_F(Gradeability, CruiseRowsRepeatTheTwoHighestSteps)
     // The top step (1.0) runs at rpm / 28.5 mile/h.
     EXPECT_DOUBLE_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_SPEED), cruise / 28.5);
     EXPECT_EQ(table.GetDouble(cruiseBreak + 2, SHIFT_GRADE), 0.0);
-    EXPECT_EQ(table.m_Notes[1], FormatC("  Gradeability at Maximum Speed (%.1f mile/h, %.0f r/min) in top gear: 0.0%%",
-                                        rated / 28.5, rated));
+    EXPECT_EQ(table.m_Notes[1],
+              FormatC("  Gradeability at Maximum Speed (%.1f mile/h, %.0f r/min) in top gear: 0.0%%",
+                      rated / 28.5, rated));
 }
 
 TEST_F(Gradeability, CruiseFlagAtOrAboveTheLimitTakesTheCruiseSpeed)
@@ -124,7 +134,8 @@ TEST_F(Gradeability, CruiseFlagAtOrAboveTheLimitTakesTheCruiseSpeed)
     config->GetEngine().SetSpeedLimit(60.0, 1.0);
     config->GetEngine().SetCruiseSpeed(62.0);
     const CGradeTable table(*config);
-    EXPECT_EQ(table.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (62.0 mile/h, ", 0), 0u) << table.m_Notes[0];
+    EXPECT_EQ(table.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (62.0 mile/h, ", 0), 0u)
+        << table.m_Notes[0];
     config->GetEngine().SetCruiseControl(0);
     const CGradeTable limited(*config);
     EXPECT_EQ(limited.m_Notes[0].rfind("  Gradeability at Vehicle Speed Limit (60.0 mile/h, ", 0), 0u);

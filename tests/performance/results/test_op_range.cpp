@@ -6,8 +6,18 @@
 
 namespace {
 
-enum { TRANS_RATIO = 0, SECOND = 1, TOTAL = 2, STEP = 3, LOW_RPM = 4, LOW_SPEED = 5, LOW_SHOWN = 6,
-       HIGH_RPM = 7, HIGH_SPEED = 8, HIGH_SHOWN = 9 };
+enum {
+    TRANS_RATIO = 0,
+    SECOND = 1,
+    TOTAL = 2,
+    STEP = 3,
+    LOW_RPM = 4,
+    LOW_SPEED = 5,
+    LOW_SHOWN = 6,
+    HIGH_RPM = 7,
+    HIGH_SPEED = 8,
+    HIGH_SHOWN = 9
+};
 
 using OperatingRange = ResultTest;
 
@@ -27,7 +37,8 @@ TEST_F(OperatingRange, AManualRunsFromPeakTorqueToItsUpshifts)
         EXPECT_EQ(table.GetDouble(i, LOW_RPM), 1200.0);
         EXPECT_DOUBLE_EQ(table.GetDouble(i, LOW_SPEED), 1200.0 / (28.5 * ratios[i]));
         if (i < 4) {
-            EXPECT_EQ(table.GetDouble(i, HIGH_RPM), 1900.0) << "the standard schedule's upshift, the governed r/min";
+            EXPECT_EQ(table.GetDouble(i, HIGH_RPM), 1900.0)
+                << "the standard schedule's upshift, the governed r/min";
             EXPECT_NEAR(table.GetDouble(i, STEP),
                         (table.GetDouble(i, TOTAL) / table.GetDouble(i + 1, TOTAL) - 1.0) * 100.0, 1e-12);
         }

@@ -9,8 +9,18 @@
 namespace {
 
 struct ShiftColumn {
-    enum : int { TRANS_RATIO = 0, SECOND = 1, TOTAL = 2, STEP = 3, DOWN_RPM = 4, DOWN_SPEED = 5, DOWN_SHOWN = 6,
-       UP_RPM = 7, UP_SPEED = 8, UP_SHOWN = 9 };
+    enum : int {
+        TRANS_RATIO = 0,
+        SECOND = 1,
+        TOTAL = 2,
+        STEP = 3,
+        DOWN_RPM = 4,
+        DOWN_SPEED = 5,
+        DOWN_SHOWN = 6,
+        UP_RPM = 7,
+        UP_SPEED = 8,
+        UP_SHOWN = 9
+    };
 };
 
 std::string Cell(const CDataTable& table, int row, int column)
@@ -41,7 +51,8 @@ TEST_F(ShiftSchedule, StepsWithTheCellsThatDoNotApply)
     EXPECT_EQ(table.GetDouble(forward, ShiftColumn::UP_SPEED), 65.0);
     EXPECT_DOUBLE_EQ(table.GetDouble(forward, ShiftColumn::UP_RPM), 1852.5);
     EXPECT_EQ(Headings(table, ShiftColumn::STEP), (std::vector<std::string>{"Step", "", "%", ""}));
-    EXPECT_EQ(Headings(table, ShiftColumn::DOWN_SHOWN), (std::vector<std::string>{"Veh. Down Shift", "Speed", "mile/h", ""}));
+    EXPECT_EQ(Headings(table, ShiftColumn::DOWN_SHOWN),
+              (std::vector<std::string>{"Veh. Down Shift", "Speed", "mile/h", ""}));
     EXPECT_EQ(Headings(table, ShiftColumn::DOWN_RPM), (std::vector<std::string>{"???", "RPM", "r/min", ""}));
     EXPECT_EQ(table.m_TrailingLines, std::vector<std::string>{"BREAK"});
     EXPECT_EQ(table.m_BreakKinds, (std::vector<std::uint8_t>{4, 1, 4, 1}));
@@ -67,7 +78,8 @@ TEST_F(ShiftSchedule, AnAutomaticHidesTheStepAndNamesTheConverter)
     EXPECT_EQ(table.m_Widths[ShiftColumn::STEP], 0);
     EXPECT_EQ(Headings(table, ShiftColumn::DOWN_SPEED)[1], "???");
     EXPECT_EQ(table.m_TrailingLines,
-              (std::vector<std::string>{"BREAK", "* Converter torque ratio is not included in the Total Reduction", " "}));
+              (std::vector<std::string>{
+                  "BREAK", "* Converter torque ratio is not included in the Total Reduction", " "}));
     ASSERT_EQ(table.m_Notes.size(), 1u) << "no clutch engagement notes";
     EXPECT_EQ(table.m_Notes[0].rfind("Vehicle Speed Limit (65.0 mile/h) RPM in top gear is ", 0), 0u);
 }
@@ -80,7 +92,8 @@ TEST_F(ShiftSchedule, ClutchEngagementNotesInMetricUnits)
     table.ConvertUnits();
     table.AddSpeedNotes(*config);
     EXPECT_EQ(Headings(table, ShiftColumn::UP_SHOWN)[2], "km/h");
-    EXPECT_DOUBLE_EQ(table.GetDouble(3, ShiftColumn::UP_SHOWN), table.GetDouble(3, ShiftColumn::UP_SPEED) * 1.609344);
+    EXPECT_DOUBLE_EQ(table.GetDouble(3, ShiftColumn::UP_SHOWN),
+                     table.GetDouble(3, ShiftColumn::UP_SPEED) * 1.609344);
     ASSERT_EQ(table.m_Notes.size(), 3u);
     EXPECT_EQ(table.m_Notes[0],
               FormatC("Vehicle Speed Limit (104.6 km/h) RPM in top gear is %.0f r/min",

@@ -125,7 +125,8 @@ TEST_F(VehiclePower, ACruiseRatingRepeatsTheTwoTopSteps)
     const CVehiclePowerTable table(*config);
     const int gears = StepCount(*config, Direction::Forward);
     std::vector<std::uint8_t> kinds(gears, BREAK_BLOCK);
-    kinds.insert(kinds.end(), {BREAK_MARKER, BREAK_CRUISE_POWER, BREAK_BLOCK, BREAK_BLOCK, BREAK_MARKER, BREAK_BLANK});
+    kinds.insert(kinds.end(),
+                 {BREAK_MARKER, BREAK_CRUISE_POWER, BREAK_BLOCK, BREAK_BLOCK, BREAK_MARKER, BREAK_BLANK});
     EXPECT_EQ(table.m_BreakKinds, kinds);
     const std::size_t lines = table.m_BlockLines.size();
     EXPECT_EQ(table.m_BlockLines[lines - 5], FormatGearLabel(Direction::Forward, gears - 2, *config));

@@ -60,9 +60,11 @@ protected:
     void SetUp() override
     {
         DataFolderTest::SetUp();
-        for (const char* name : {"Engine.csv", "CPEngine.csv", "FuelMap.csv", "Transmission.csv", "AutomaticGear.csv",
-                                 "ConverterLoss.csv", "TorqueConverter.csv", "Axle.csv", "Tire.csv"})
-            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name, DataDir() / name);
+        for (const char* name :
+             {"Engine.csv", "CPEngine.csv", "FuelMap.csv", "Transmission.csv", "AutomaticGear.csv",
+              "ConverterLoss.csv", "TorqueConverter.csv", "Axle.csv", "Tire.csv"})
+            std::filesystem::copy_file(std::filesystem::path(TORVANE_SOURCE_DIR) / "data" / name,
+                                       DataDir() / name);
         m_Engines = std::make_unique<CEngineDataFile>();
         m_Pairs = std::make_unique<CCPEngineDataFile>();
         m_Maps = std::make_unique<CFuelMapDataFile>();
@@ -73,9 +75,9 @@ protected:
         m_Converters = std::make_unique<CTorqueConverterDataFile>();
         m_Axles = std::make_unique<CAxleDataFile>();
         m_Tires = std::make_unique<CTireDataFile>();
-        for (CDataFile* table : std::initializer_list<CDataFile*>{m_Engines.get(), m_Pairs.get(), m_Maps.get(),
-                                                                  m_Transmissions.get(), m_Gears.get(), m_Losses.get(),
-                                                                  m_Converters.get(), m_Axles.get(), m_Tires.get()})
+        for (CDataFile* table : std::initializer_list<CDataFile*>{
+                 m_Engines.get(), m_Pairs.get(), m_Maps.get(), m_Transmissions.get(), m_Gears.get(),
+                 m_Losses.get(), m_Converters.get(), m_Axles.get(), m_Tires.get()})
             ASSERT_EQ(table->Load(), 0) << table->GetName();
         m_FuelData->LoadDataFromCodeModule();
     }
@@ -84,8 +86,8 @@ protected:
     {
         auto config = std::make_unique<CConfig>();
         const CEngineTables engineTables{*m_Engines, *m_Pairs, *m_Maps, *m_FuelData};
-        EXPECT_EQ(config->GetEngine().LoadFromDataFiles(static_cast<std::uint16_t>(choice.engineId), choice.cruise,
-                                                     engineTables),
+        EXPECT_EQ(config->GetEngine().LoadFromDataFiles(static_cast<std::uint16_t>(choice.engineId),
+                                                        choice.cruise, engineTables),
                   0);
         EXPECT_TRUE(config->GetEngine().SetupSplines());
 

@@ -22,9 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kDamagedStreams[] = {"Application", "Engine", "Transmission", "Axles", "Tires", "Accessories"};
-const int kEveryResult[] = {RESULT_ACCELERATION, RESULT_FUEL_ECONOMY,  RESULT_GRADEABILITY, RESULT_OPERATING_RANGE,
-                        RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY, RESULT_VEHICLE_POWER};
+const char* const kDamagedStreams[] = {"Application", "Engine", "Transmission",
+                                       "Axles",       "Tires",  "Accessories"};
+const int kEveryResult[] = {RESULT_ACCELERATION,    RESULT_FUEL_ECONOMY,   RESULT_GRADEABILITY,
+                            RESULT_OPERATING_RANGE, RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY,
+                            RESULT_VEHICLE_POWER};
 
 // The cells of every result table of config that hold a number that is not
 // finite, as "<result> row <r> column <c>".
@@ -56,7 +58,11 @@ TEST_F(DamagedDocuments, ADocumentThatOpensGivesFiniteResults)
 {
     // The container library reports damaged streams on the GLib log too.
     struct QuietLog {
-        QuietLog() : previous(g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr)) {}
+        QuietLog()
+            : previous(g_log_set_default_handler([](const gchar*, GLogLevelFlags, const gchar*, gpointer) {},
+                                                 nullptr))
+        {
+        }
         ~QuietLog() { g_log_set_default_handler(previous, nullptr); }
         GLogFunc previous;
     } quiet;
@@ -77,7 +83,8 @@ TEST_F(DamagedDocuments, ADocumentThatOpensGivesFiniteResults)
                     bytes = valid;
                     const std::size_t at = random() % bytes.size();
                     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                              bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 24)), 0);
+                              bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 24)),
+                              0);
                 }
                 ASSERT_EQ(WriteDocumentReplacing(source, path, damaged, bytes), S_OK);
 

@@ -25,7 +25,10 @@ public:
     };
 
     bool SetTextScale(int) override { return true; }
-    double GetTextWidth(const std::string& text, unsigned) override { return 10.0 * static_cast<double>(text.size()); }
+    double GetTextWidth(const std::string& text, unsigned) override
+    {
+        return 10.0 * static_cast<double>(text.size());
+    }
     double GetTextHeight(const std::string&, unsigned) override { return 20.0; }
     void DrawBox(int, int, int, int, int, int) override {}
     void DrawLine(int, int, int, int, int, int) override {}
@@ -46,15 +49,18 @@ public:
 
 using POINTS = std::vector<GRAPH_POINT>;
 
-POINTS asPoints(const GRAPH_OUTLINE& outline) { return POINTS(outline.begin(), outline.end()); }
+POINTS asPoints(const GRAPH_OUTLINE& outline)
+{
+    return POINTS(outline.begin(), outline.end());
+}
 
 // The bounds of an outline placed at (x, y), as a label's box.
 CHART_LABEL_BOX boundsAt(double x, double y, const POINTS& points)
 {
-    const auto [left, right] =
-        std::minmax_element(points.begin(), points.end(), [](GRAPH_POINT a, GRAPH_POINT b) { return a.x < b.x; });
-    const auto [bottom, top] =
-        std::minmax_element(points.begin(), points.end(), [](GRAPH_POINT a, GRAPH_POINT b) { return a.y < b.y; });
+    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                   [](GRAPH_POINT a, GRAPH_POINT b) { return a.x < b.x; });
+    const auto [bottom, top] = std::minmax_element(points.begin(), points.end(),
+                                                   [](GRAPH_POINT a, GRAPH_POINT b) { return a.y < b.y; });
     return {x + (left->x + right->x) / 2.0, y + bottom->y, right->x - left->x, top->y - bottom->y};
 }
 
@@ -69,15 +75,45 @@ TEST(ChartCallouts, OutlineOfEachStyle)
         POINTS points;
     } cases[] = {
         {"0: hanging below the anchor", 0,
-         POINTS{{-50, 0},    {-50, -20},   {-15, -20},  {-15, -27.5}, {-30, -27.5}, {0, -50},
-                {30, -27.5}, {15, -27.5},  {15, -20},   {50, -20},    {50, 0},      {-50, 0}}},
+         POINTS{{-50, 0},
+                {-50, -20},
+                {-15, -20},
+                {-15, -27.5},
+                {-30, -27.5},
+                {0, -50},
+                {30, -27.5},
+                {15, -27.5},
+                {15, -20},
+                {50, -20},
+                {50, 0},
+                {-50, 0}}},
         {"1: standing on the anchor", 1,
-         POINTS{{-50, 0},  {-50, 20}, {-15, 20}, {-15, 27.5}, {-30, 27.5}, {0, 50},
-                {30, 27.5}, {15, 27.5}, {15, 20}, {50, 20},    {50, 0},     {-50, 0}}},
+         POINTS{{-50, 0},
+                {-50, 20},
+                {-15, 20},
+                {-15, 27.5},
+                {-30, 27.5},
+                {0, 50},
+                {30, 27.5},
+                {15, 27.5},
+                {15, 20},
+                {50, 20},
+                {50, 0},
+                {-50, 0}}},
         // The pointer's head, 60 across, stands out of a box 20 high.
         {"3: left of the anchor", 3,
-         POINTS{{0, 10},      {-100, 10},   {-100, 15},   {-107.5, 15}, {-107.5, 30}, {-130, 0},
-                {-107.5, -30}, {-107.5, -15}, {-100, -15}, {-100, -10},  {0, -10},     {0, 10}}},
+         POINTS{{0, 10},
+                {-100, 10},
+                {-100, 15},
+                {-107.5, 15},
+                {-107.5, 30},
+                {-130, 0},
+                {-107.5, -30},
+                {-107.5, -15},
+                {-100, -15},
+                {-100, -10},
+                {0, -10},
+                {0, 10}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

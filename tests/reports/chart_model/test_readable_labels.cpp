@@ -96,8 +96,9 @@ namespace {
 // 5 units a character (not a byte: "í" is two).
 double fiveACharacter(const std::string& text)
 {
-    return 5.0 * static_cast<double>(std::count_if(text.begin(), text.end(),
-                                                   [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return 5.0 * static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+               return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+           }));
 }
 
 } // namespace
@@ -114,7 +115,10 @@ TEST(ReadableLabels, LongAxisTitleBreaksWhereItsUnitBegins)
         // "Vehicle Speed, mile/h" is 105 long.
         {"fits", "Vehicle Speed, mile/h", 200.0, {"Vehicle Speed, mile/h"}},
         {"just fits", "Vehicle Speed, mile/h", 105.0, {"Vehicle Speed, mile/h"}},
-        {"too long: the unit on a line of its own", "Vehicle Speed, mile/h", 100.0, {"Vehicle Speed,", "mile/h"}},
+        {"too long: the unit on a line of its own",
+         "Vehicle Speed, mile/h",
+         100.0,
+         {"Vehicle Speed,", "mile/h"}},
         {"the last comma begins the unit", "Fuel, DEF, gal", 50.0, {"Fuel, DEF,", "gal"}},
         // A translation longer than the English: "Velocidad del vehículo,"
         // (115) is itself too long for 100, and is broken at a blank, never
@@ -127,7 +131,10 @@ TEST(ReadableLabels, LongAxisTitleBreaksWhereItsUnitBegins)
          "Velocidad del vehículo, km/h",
          50.0,
          {"Velocidad", "del", "vehículo,", "km/h"}},
-        {"a word longer than the axis stands alone", "Geschwindigkeit, km/h", 40.0, {"Geschwindigkeit,", "km/h"}},
+        {"a word longer than the axis stands alone",
+         "Geschwindigkeit, km/h",
+         40.0,
+         {"Geschwindigkeit,", "km/h"}},
         {"no unit: broken at its blanks", "Velocidad del vehículo", 100.0, {"Velocidad del", "vehículo"}},
         {"one word stays whole", "Gear", 10.0, {"Gear"}},
     };
@@ -167,7 +174,8 @@ TEST(ReadableLabels, ValueAxisRisesSoNoBarReachesTheLegend)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValueAxisTopClearOf(c.bars, c.box, 4.0, plot, 10.0), c.expected) << c.what;
-    EXPECT_EQ(ValueAxisTopClearOf({{310, 340, 50}}, legend, 4.0, PLOT_GEOMETRY{}, 10.0), 0.0) << "no plot yet";
+    EXPECT_EQ(ValueAxisTopClearOf({{310, 340, 50}}, legend, 4.0, PLOT_GEOMETRY{}, 10.0), 0.0)
+        << "no plot yet";
 }
 
 namespace {
@@ -238,7 +246,8 @@ TEST(ReadableLabels, ValueLabelsCoverNoBar)
         {"the top of the plot: left out", {{50, 20, 10}, {20, 30, 20}}, {{"50.0", "", ""}, {"", "", ""}}, {}},
     };
     for (const auto& c : cases) {
-        Labels shown = PlaceBarValueLabels(threeGears(c.values, c.labels), gearsPlot(), fiveACharacter, 12.0, 2.0);
+        Labels shown =
+            PlaceBarValueLabels(threeGears(c.values, c.labels), gearsPlot(), fiveACharacter, 12.0, 2.0);
         // To a thousandth of a unit: the bars' middles are not whole in binary.
         for (BAR_VALUE_LABEL& label : shown) {
             label.x = std::round(label.x * 1000.0) / 1000.0;

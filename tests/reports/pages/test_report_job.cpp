@@ -229,8 +229,8 @@ TEST(ReportJob, ChartRectangle)
 
 TEST(ReportJob, ChartRectangleFromTheSettings)
 {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("torvane-report-job-" + std::to_string(::getpid()) + ".ini");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("torvane-report-job-" + std::to_string(::getpid()) + ".ini");
     std::filesystem::remove(file);
     {
         CSettingsStore settings(file);
@@ -240,7 +240,7 @@ TEST(ReportJob, ChartRectangleFromTheSettings)
         ASSERT_TRUE(settings.SetInt(section, "GraphWidth", 1000));
         ASSERT_TRUE(settings.SetInt(section, "GraphHeight", 500));
         ASSERT_EQ(ComputePrintChartRect(kPrinter, &settings, "Software\\Torvane"),
-                 (PRINT_CHART_RECT{200, 540, 4480, 1740}));
+                  (PRINT_CHART_RECT{200, 540, 4480, 1740}));
 
         CJobDrawing drawing;
         CReportJob job(selectionOf({PAGE_FRONT_COVER}), AccessLevel::Sales);
@@ -370,10 +370,12 @@ TEST(ReportJob, PageFrame)
 
     // Today's date, month first.
     const auto& texts = canvas.Texts();
-    const auto date = std::find_if(texts.begin(), texts.end(),
-                                   [](const auto& text) { return text.at == CanvasPoint{10, -1040}; });
+    const auto date = std::find_if(texts.begin(), texts.end(), [](const auto& text) {
+        return text.at == CanvasPoint{10, -1040};
+    });
     ASSERT_TRUE(date != texts.end());
-    ASSERT_TRUE(std::regex_match(date->text, std::regex("^(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/20[0-9]{2}$")))
+    ASSERT_TRUE(
+        std::regex_match(date->text, std::regex("^(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/20[0-9]{2}$")))
         << date->text;
     ASSERT_EQ(date->text, todayMonthFirst());
 
@@ -456,7 +458,8 @@ TEST(ReportJob, FailingDrawerLeavesNothingBehind)
 
         drawing.Pages().PreparePrintPage(job, 1, kPrinter, nullptr);
         CFailingCanvas canvas;
-        EXPECT_THROW(drawing.Pages().PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false), std::runtime_error);
+        EXPECT_THROW(drawing.Pages().PrintPage(job, canvas, PAGE_WIDTH, PAGE_BOTTOM, false),
+                     std::runtime_error);
         drawing.Pages().EndPrinting(job);
 
         ASSERT_EQ(CFakeChartPicture::live, 0);

@@ -26,9 +26,9 @@
 #include <gtest/gtest.h>
 
 enum class Sample {
-    ManualDef,      // the 10-speed manual behind the 450 hp DEF engine
-    Automatic,      // the six-speed automatic behind the same engine
-    NoAdvancedMap,  // the manual behind a 2007 engine, its advanced map taken away
+    ManualDef,     // the 10-speed manual behind the 450 hp DEF engine
+    Automatic,     // the six-speed automatic behind the same engine
+    NoAdvancedMap, // the manual behind a 2007 engine, its advanced map taken away
 };
 
 // A 2007 VK11 of 380 hp, certified before DEF.
@@ -83,8 +83,8 @@ inline std::unique_ptr<CConfig> SampleVehicle(Sample sample)
 inline CLoadedRoute SampleRoute()
 {
     const double mile = FEET_PER_MILE;
-    return Synthetic({Point(0, 55), Point(3 * mile, 55, 150.0), Point(6 * mile, 55, 0.0, 120.0),
-                      Point(10 * mile, 55)});
+    return Synthetic(
+        {Point(0, 55), Point(3 * mile, 55, 150.0), Point(6 * mile, 55, 0.0, 120.0), Point(10 * mile, 55)});
 }
 
 class SimReportRuns : public ShippedDataSet {
@@ -153,7 +153,8 @@ inline std::ostream& operator<<(std::ostream& out, const TEXT_ROW& row)
 
 inline TEXT_ROW RowOf(const CDataTable& table, int row)
 {
-    return {CDataTable::FormatCell(0, 0, table.GetCell(row, 0)), CDataTable::FormatCell(0, 0, table.GetCell(row, 1)),
+    return {CDataTable::FormatCell(0, 0, table.GetCell(row, 0)),
+            CDataTable::FormatCell(0, 0, table.GetCell(row, 1)),
             CDataTable::FormatCell(0, 0, table.GetCell(row, 2))};
 }
 
@@ -199,7 +200,8 @@ inline void ExpectClipboardText(const CDataTable& table, const std::string& name
     CClipboardText clip;
     table.CopyToClipboardText(clip);
     const std::string text = clip.GetText();
-    const std::filesystem::path expectedPath = std::filesystem::path(TORVANE_TEST_DIR) / "expected" / (name + ".txt");
+    const std::filesystem::path expectedPath =
+        std::filesystem::path(TORVANE_TEST_DIR) / "expected" / (name + ".txt");
     std::ifstream in(expectedPath, std::ios::binary);
     std::stringstream expected;
     expected << in.rdbuf();

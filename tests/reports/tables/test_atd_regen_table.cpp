@@ -87,21 +87,49 @@ struct REGEN_CASE {
 TEST_F(ATDRegen, UnitsAndFiguresThatCannotBeHad)
 {
     const std::vector<REGEN_CASE> cases = {
-        {"metric", Sample::ManualDef, 7.0, true, true,
-         {{"Time Trigger", "1:00:00", "hh:mm:ss"}, {"Mile Trigger", "402.3", "km"}, {"Fuel Trigger", "35.77", "L"},
-          {"Number of Regenerations", "2", ""}, {"Fuel used for Regeneration", "3.79", "L"},
+        {"metric",
+         Sample::ManualDef,
+         7.0,
+         true,
+         true,
+         {{"Time Trigger", "1:00:00", "hh:mm:ss"},
+          {"Mile Trigger", "402.3", "km"},
+          {"Fuel Trigger", "35.77", "L"},
+          {"Number of Regenerations", "2", ""},
+          {"Fuel used for Regeneration", "3.79", "L"},
           {"Total Time in Regeneration", "0:25:00", "hh:mm:ss"}}},
-        {"automatic", Sample::Automatic, 7.0, true, false,
-         {{"Time Trigger", "1:00:00", "hh:mm:ss"}, {"Mile Trigger", "250.0", "mile"}, {"Fuel Trigger", "9.45", "gal"},
-          {"Number of Regenerations", "2", ""}, {"Fuel used for Regeneration", "-", "gal"},
+        {"automatic",
+         Sample::Automatic,
+         7.0,
+         true,
+         false,
+         {{"Time Trigger", "1:00:00", "hh:mm:ss"},
+          {"Mile Trigger", "250.0", "mile"},
+          {"Fuel Trigger", "9.45", "gal"},
+          {"Number of Regenerations", "2", ""},
+          {"Fuel used for Regeneration", "-", "gal"},
           {"Total Time in Regeneration", "0:25:00", "hh:mm:ss"}}},
-        {"no fuel density", Sample::ManualDef, 0.0, true, false,
-         {{"Time Trigger", "1:00:00", "hh:mm:ss"}, {"Mile Trigger", "250.0", "mile"}, {"Fuel Trigger", "-", "gal"},
-          {"Number of Regenerations", "2", ""}, {"Fuel used for Regeneration", "-", "gal"},
+        {"no fuel density",
+         Sample::ManualDef,
+         0.0,
+         true,
+         false,
+         {{"Time Trigger", "1:00:00", "hh:mm:ss"},
+          {"Mile Trigger", "250.0", "mile"},
+          {"Fuel Trigger", "-", "gal"},
+          {"Number of Regenerations", "2", ""},
+          {"Fuel used for Regeneration", "-", "gal"},
           {"Total Time in Regeneration", "0:25:00", "hh:mm:ss"}}},
-        {"no final state", Sample::ManualDef, 7.0, false, false,
-         {{"Time Trigger", "1:00:00", "hh:mm:ss"}, {"Mile Trigger", "250.0", "mile"}, {"Fuel Trigger", "9.45", "gal"},
-          {"Number of Regenerations", "-", ""}, {"Fuel used for Regeneration", "-", "gal"},
+        {"no final state",
+         Sample::ManualDef,
+         7.0,
+         false,
+         false,
+         {{"Time Trigger", "1:00:00", "hh:mm:ss"},
+          {"Mile Trigger", "250.0", "mile"},
+          {"Fuel Trigger", "9.45", "gal"},
+          {"Number of Regenerations", "-", ""},
+          {"Fuel used for Regeneration", "-", "gal"},
           {"Total Time in Regeneration", "-", "hh:mm:ss"}}},
     };
     for (const REGEN_CASE& c : cases) {
@@ -138,8 +166,9 @@ TEST_F(ATDRegen, TextThatCannotBeLoadedLeavesNoTableBehind)
 {
     const CSimData& run = Run(Sample::ManualDef);
     // The sanitizers' leak check sees whatever a half-built table kept.
-    EXPECT_THROW({ auto table = std::make_unique<CATDRegenTable>(&run, EnglishUnitSettings(), &regenMissingTrigger); },
-                 std::runtime_error);
+    EXPECT_THROW(
+        { auto table = std::make_unique<CATDRegenTable>(&run, EnglishUnitSettings(), &regenMissingTrigger); },
+        std::runtime_error);
     const CATDRegenTable none(nullptr);
     EXPECT_EQ(none.GetRowCount(), 0);
 }

@@ -184,7 +184,8 @@ TEST_F(ConverterTables, FailedMatchPointShowsDashesNotInfinity)
     ASSERT_EQ(output.GetRowHeading(0), "BREAK");
     for (int col : {3, 4, 5, 6, 7})
         EXPECT_EQ(trimmed(shown(output, 8, col)), "-") << col;
-    for (const CDataTable* table : {static_cast<const CDataTable*>(&match), static_cast<const CDataTable*>(&output)})
+    for (const CDataTable* table :
+         {static_cast<const CDataTable*>(&match), static_cast<const CDataTable*>(&output)})
         for (int row = 0; row < table->GetRowCount(); ++row)
             for (int col = 0; col < table->m_nColumns; ++col)
                 EXPECT_TRUE(std::isfinite(table->GetDouble(row, col))) << row << "," << col;
@@ -267,13 +268,13 @@ TEST_F(ConverterTables, OutputTableOfAManualListsEveryGearInDirectDrive)
     const double n = table.GetDouble(row, 2);
     const double ratio = transmission.GetTransRatio(Direction::Forward, 3);
     const double tin = fixture.GetNetPower(n, true, false) * 5252.0 * transmission.GetInputRatio() / n;
-    const double tout =
-        (transmission.GetTransEfficiency(Direction::Forward, 3) * tin -
-         transmission.GetOutputLossTorque(n, Direction::Forward, 3)) *
-        ratio;
+    const double tout = (transmission.GetTransEfficiency(Direction::Forward, 3) * tin -
+                         transmission.GetOutputLossTorque(n, Direction::Forward, 3)) *
+                        ratio;
     EXPECT_NEAR(table.GetDouble(row, 5), n / ratio, 1e-9);
     EXPECT_NEAR(table.GetDouble(row, 6), tout, 1e-9);
-    EXPECT_NEAR(table.GetDouble(row, 7), (table.GetDouble(row, 1) - tout * (n / ratio) / 5252.0) * 42.407, 1e-6);
+    EXPECT_NEAR(table.GetDouble(row, 7), (table.GetDouble(row, 1) - tout * (n / ratio) / 5252.0) * 42.407,
+                1e-6);
 }
 
 TEST_F(ConverterTables, OutputTableOfAnAutomaticHasConverterBlocks)
@@ -286,8 +287,9 @@ TEST_F(ConverterTables, OutputTableOfAnAutomaticHasConverterBlocks)
     ASSERT_EQ(static_cast<int>(blocks.size()), steps + (config.GetEngine().GetCruiseRating().InUse ? 3 : 0));
     const int curvePoints = config.GetEngine().GetRating().Curve.m_Count;
     for (int step = 0; step < steps; ++step) {
-        const bool converter = (transmission.GetGearFlags(Direction::Forward, static_cast<std::uint8_t>(step)) &
-                                GEAR_CONVERTER) != 0;
+        const bool converter =
+            (transmission.GetGearFlags(Direction::Forward, static_cast<std::uint8_t>(step)) &
+             GEAR_CONVERTER) != 0;
         EXPECT_EQ(blocks[static_cast<std::size_t>(step)], converter ? 20 : curvePoints + 2) << step;
     }
     ASSERT_TRUE(transmission.GetGearFlags(Direction::Forward, 0) & GEAR_CONVERTER);

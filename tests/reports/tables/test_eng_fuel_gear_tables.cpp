@@ -8,8 +8,8 @@
 #include "reports/tables/eng_gear_table.h"
 
 #include "foundation/recording_canvas.h"
-#include "performance/result_frame.h"
 #include "model/config.h"
+#include "performance/result_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +292,8 @@ TEST(EngGearTable, HeadingGroupsOfAManualAndOfAnAutomatic)
             TABLE_PAGING paging;
             paging.nFirstPageLines = 40;
             paging.nPageLines = 40;
-            table.DrawPage(&canvas, 1, paging, CanvasRect{0, 0, 700, -500}, 12, FontRole::Body, FontRole::Heading);
+            table.DrawPage(&canvas, 1, paging, CanvasRect{0, 0, 700, -500}, 12, FontRole::Body,
+                           FontRole::Heading);
             int schedules = 0;
             for (const CRecordingCanvas::Text& text : canvas.Texts())
                 if (text.text == "Shift Schedule") {

@@ -68,10 +68,10 @@ TEST(FuelMapTable, ValuesOfAPointInEveryUnit)
         double tolerance;
     };
     const std::vector<EXPECTED> expected = {
-        {CFuelMapTable::POWER_HP, 300.0, 1e-9},     {CFuelMapTable::POWER_KW, 223.71, 0.005},
+        {CFuelMapTable::POWER_HP, 300.0, 1e-9},       {CFuelMapTable::POWER_KW, 223.71, 0.005},
         {CFuelMapTable::TORQUE_LB_FT, 875.33, 0.005}, {CFuelMapTable::TORQUE_NM, 1186.79, 0.005},
-        {CFuelMapTable::FUEL_LB_H, 100.0, 1e-9},    {CFuelMapTable::FUEL_GAL_H, 14.08, 0.005},
-        {CFuelMapTable::FUEL_KG_H, 45.36, 0.005},   {CFuelMapTable::FUEL_L_H, 53.32, 0.005},
+        {CFuelMapTable::FUEL_LB_H, 100.0, 1e-9},      {CFuelMapTable::FUEL_GAL_H, 14.08, 0.005},
+        {CFuelMapTable::FUEL_KG_H, 45.36, 0.005},     {CFuelMapTable::FUEL_L_H, 53.32, 0.005},
         {CFuelMapTable::BSFC_LB_HP_H, 0.333, 0.0005}, {CFuelMapTable::BSFC_KG_KW_H, 0.203, 0.0005},
     };
     for (const EXPECTED& cell : expected) {
@@ -120,10 +120,8 @@ TEST(FuelMapTable, NoTableWithoutAnAdvancedMapOrTheLine)
         bool withConfig;
     };
     const std::vector<CASE> cases = {
-        {"advanced map None", "None", 0, true},
-        {"advanced map empty", "", 0, true},
-        {"no configuration", "ADV1", 0, false},
-        {"line beyond the map", "ADV1", 2, true},
+        {"advanced map None", "None", 0, true}, {"advanced map empty", "", 0, true},
+        {"no configuration", "ADV1", 0, false}, {"line beyond the map", "ADV1", 2, true},
         {"negative line", "ADV1", -1, true},
     };
     for (const CASE& c : cases) {
@@ -157,7 +155,8 @@ TEST(FuelMapTable, GroupHeadingsAreCentredOverTheirColumns)
         int from;
         int to;
     };
-    for (const GROUP& group : {GROUP{"Power", 0, 1}, GROUP{"Torque", 2, 3}, GROUP{"Fuel", 4, 7}, GROUP{"BSFC", 8, 9}}) {
+    for (const GROUP& group :
+         {GROUP{"Power", 0, 1}, GROUP{"Torque", 2, 3}, GROUP{"Fuel", 4, 7}, GROUP{"BSFC", 8, 9}}) {
         SCOPED_TRACE(group.text);
         const CRecordingCanvas::Text* text = canvas.FindText(group.text);
         ASSERT_TRUE(text);

@@ -66,17 +66,29 @@ struct SPEED_CASE {
 TEST_F(RouteSummary, SpeedRowsNameTheCruiseSpeedOrTheSpeedLimit)
 {
     const std::vector<SPEED_CASE> cases = {
-        {"speed limit", false, 65.0, 62.0, false,
+        {"speed limit",
+         false,
+         65.0,
+         62.0,
+         false,
          {{12, "Engine Speed in Top Gear at Vehicle Speed Limit (62 mile/h)"},
           {13, "Gradeability in Top Gear at Vehicle Speed Limit (62, mile/h)"},
           {15, "Constant Speed Fuel Economy (62 mile/h)"}},
          {{11, "mile/h"}, {12, "r/min"}, {13, "%"}, {15, "mile/gal"}}},
-        {"cruise", true, 65.0, 62.0, false,
+        {"cruise",
+         true,
+         65.0,
+         62.0,
+         false,
          {{12, "Engine Speed in Top Gear at Cruising Speed (65 mile/h)"},
           {13, "Gradeability in Top Gear at Cruising Speed (65 mile/h)"},
           {15, "Constant Speed Fuel Economy (65 mile/h)"}},
          {{11, "mile/h"}}},
-        {"speed limit, metric", false, 65.0, 62.0, true,
+        {"speed limit, metric",
+         false,
+         65.0,
+         62.0,
+         true,
          {{12, "Engine Speed in Top Gear at Vehicle Speed Limit (100 km/h)"},
           {13, "Gradeability in Top Gear at Vehicle Speed Limit (100, km/h)"},
           {15, "Constant Speed Fuel Economy (100 km/h)"}},
@@ -111,10 +123,13 @@ TEST_F(RouteSummary, WhatTheVehicleCannotGiveReadsDashOrNA)
         std::vector<std::pair<int, TEXT_ROW>> rows;
     };
     const std::vector<VEHICLE_CASE> cases = {
-        {Sample::Automatic, "automatic",
+        {Sample::Automatic,
+         "automatic",
          {{15, {"", "-", "mile/gal"}}, {16, {"Route Fuel Economy", "-", "mile/gal"}}}},
-        {Sample::NoAdvancedMap, "no advanced map, no DEF",
-         {{15, {"", "-", "mile/gal"}}, {16, {"Route Fuel Economy", "-", "mile/gal"}},
+        {Sample::NoAdvancedMap,
+         "no advanced map, no DEF",
+         {{15, {"", "-", "mile/gal"}},
+          {16, {"Route Fuel Economy", "-", "mile/gal"}},
           {17, {"Route DEF Economy", "N/A", "mile/gal"}}}},
     };
     for (const VEHICLE_CASE& c : cases) {
@@ -182,8 +197,9 @@ TEST_F(RouteSummary, MissingOrMisshapenTextLeavesNoTableBehind)
     const CSimData& run = Run(Sample::ManualDef);
     // The sanitizers' leak check sees whatever a half-built table kept.
     for (report_text::TextLoader load : {&summaryMissingText, &summaryMisshapenLabel}) {
-        EXPECT_THROW({ auto table = std::make_unique<CRouteSummaryTable>(&run, EnglishUnitSettings(), load); },
-                     std::runtime_error);
+        EXPECT_THROW(
+            { auto table = std::make_unique<CRouteSummaryTable>(&run, EnglishUnitSettings(), load); },
+            std::runtime_error);
     }
     const CRouteSummaryTable none(nullptr);
     EXPECT_EQ(none.GetRowCount(), 0);

@@ -55,8 +55,9 @@ int countRows(const std::vector<SUMMARY_ROW>& rows, int gear, const std::string&
 
 bool hasRowAt(const std::vector<SUMMARY_ROW>& rows, int gear, double rpm)
 {
-    return std::any_of(rows.begin(), rows.end(),
-                       [&](const SUMMARY_ROW& row) { return row.gear == gear && std::abs(row.rpm - rpm) < 0.5; });
+    return std::any_of(rows.begin(), rows.end(), [&](const SUMMARY_ROW& row) {
+        return row.gear == gear && std::abs(row.rpm - rpm) < 0.5;
+    });
 }
 
 std::string cellText(const CDataTable& table, int row, int column)
@@ -112,8 +113,8 @@ TEST_F(SummaryTable, AManualListsTheOperatingPointsOfItsTwoTopGearsInOrder)
     const int last = static_cast<int>(rows.size()) - 1;
     EXPECT_EQ(rows[static_cast<std::size_t>(last)].gear, gears - 1);
     EXPECT_NEAR(table.GetDouble(last, CSummaryTable::GRADEABILITY), 0.0, 0.05);
-    EXPECT_GT(table.GetDouble(last, CSummaryTable::RPM), transmission.GetUpshiftRpm(Direction::Forward,
-                                                                                    static_cast<std::uint8_t>(gears - 1)) - 1.0);
+    EXPECT_GT(table.GetDouble(last, CSummaryTable::RPM),
+              transmission.GetUpshiftRpm(Direction::Forward, static_cast<std::uint8_t>(gears - 1)) - 1.0);
     // 65 mile/h in top gear is inside its range; the row reads the speed.
     EXPECT_EQ(countRows(rows, gears - 1, "\u00b2"), 1);
     for (int row = 0; row < table.GetRowCount(); ++row) {
@@ -121,7 +122,8 @@ TEST_F(SummaryTable, AManualListsTheOperatingPointsOfItsTwoTopGearsInOrder)
             EXPECT_NEAR(table.GetDouble(row, CSummaryTable::SPEED), 65.0, 1e-9);
         }
         EXPECT_EQ(table.GetRowHeading(row),
-                  config->GetGearLabel(Direction::Forward, static_cast<std::uint8_t>(rows[static_cast<std::size_t>(row)].gear)));
+                  config->GetGearLabel(Direction::Forward,
+                                       static_cast<std::uint8_t>(rows[static_cast<std::size_t>(row)].gear)));
     }
 }
 
@@ -138,7 +140,7 @@ TEST_F(SummaryTable, CruiseSpeedAndSpeedLimitRowsFollowTheCruiseSettings)
     const Case cases[] = {
         {1, 65.0, 62.0, 1, 0}, // the limit is not above the cruise speed
         {1, 65.0, 68.0, 1, 1},
-        {0, 65.0, 62.0, 0, 1}, // without cruise control only the limit counts
+        {0, 65.0, 62.0, 0, 1},  // without cruise control only the limit counts
         {1, 65.0, 200.0, 1, 0}, // far beyond the gear's r/min limit
     };
     for (const Case& c : cases) {
@@ -153,7 +155,8 @@ TEST_F(SummaryTable, CruiseSpeedAndSpeedLimitRowsFollowTheCruiseSettings)
         const auto rows = rowsOf(table);
         EXPECT_EQ(countRows(rows, top, "\u00b2"), c.cruiseRows);
         EXPECT_EQ(countRows(rows, top, "\u00b3"), c.limitRows);
-        EXPECT_EQ(table.HasNote(CSummaryTable::NOTE_CRUISE_SPEED), c.cruiseRows > 0 || countRows(rows, top - 1, "\u00b2") > 0);
+        EXPECT_EQ(table.HasNote(CSummaryTable::NOTE_CRUISE_SPEED),
+                  c.cruiseRows > 0 || countRows(rows, top - 1, "\u00b2") > 0);
         // The notes: a blank line, then one note per kind that occurs, in order.
         std::vector<std::string> notes = {"BREAK", "\u00b9 Shift-in RPM"};
         if (table.HasNote(CSummaryTable::NOTE_CRUISE_SPEED))
@@ -320,7 +323,8 @@ TEST_F(SummaryTable, MetricUnitsConvertTheValuesAndHeadings)
     EXPECT_EQ(table.GetHeadingText(CSummaryTable::SPEED, 2), "km/h");
     EXPECT_EQ(table.GetHeadingText(CSummaryTable::ENGINE_POWER, 2), "kW");
     EXPECT_EQ(table.GetHeadingText(CSummaryTable::FUEL_ECONOMY, 2), metric.GetEconomyLabel());
-    EXPECT_EQ(english.GetHeadingText(CSummaryTable::FUEL_ECONOMY, 2), EnglishUnitSettings().GetEconomyLabel());
+    EXPECT_EQ(english.GetHeadingText(CSummaryTable::FUEL_ECONOMY, 2),
+              EnglishUnitSettings().GetEconomyLabel());
     EXPECT_EQ(table.GetUnits(), metric);
     ASSERT_EQ(table.GetRowCount(), english.GetRowCount());
     for (int row = 0; row < table.GetRowCount(); ++row) {
@@ -328,7 +332,8 @@ TEST_F(SummaryTable, MetricUnitsConvertTheValuesAndHeadings)
                     metric.SpeedToDisplay(english.GetDouble(row, CSummaryTable::SPEED)), 1e-9);
         EXPECT_NEAR(table.GetDouble(row, CSummaryTable::ENGINE_POWER),
                     metric.PowerToDisplay(english.GetDouble(row, CSummaryTable::ENGINE_POWER)), 1e-9);
-        EXPECT_DOUBLE_EQ(table.GetDouble(row, CSummaryTable::RPM), english.GetDouble(row, CSummaryTable::RPM));
+        EXPECT_DOUBLE_EQ(table.GetDouble(row, CSummaryTable::RPM),
+                         english.GetDouble(row, CSummaryTable::RPM));
         if (english.IsDouble(row, CSummaryTable::FUEL_ECONOMY)) {
             EXPECT_NEAR(table.GetDouble(row, CSummaryTable::FUEL_ECONOMY),
                         metric.EconomyToDisplay(english.GetDouble(row, CSummaryTable::FUEL_ECONOMY)), 1e-9);

@@ -60,10 +60,11 @@ TEST_F(TripActivity, RowsWithAndWithoutARouteName)
     // Labels by the table's own numbering, the grades maximum first and the
     // altitudes minimum first.
     const std::vector<std::pair<int, std::string>> labels = {
-        {4, "Trip Distance"}, {16, "Number of Regenerations"}, {19, "Derovu Exhaust Fluid"},
-        {20, "Derovu Exhaust Fluid Economy"}, {47, "Total number of shifts"},
-        {49, "Shifts for (Top -1) to (Top - 2)"}, {51, "Maximum Grade"}, {52, "Minimum Grade"},
-        {53, "Minimum Altitude"}, {54, "Maximum Altitude"}};
+        {4, "Trip Distance"},           {16, "Number of Regenerations"},
+        {19, "Derovu Exhaust Fluid"},   {20, "Derovu Exhaust Fluid Economy"},
+        {47, "Total number of shifts"}, {49, "Shifts for (Top -1) to (Top - 2)"},
+        {51, "Maximum Grade"},          {52, "Minimum Grade"},
+        {53, "Minimum Altitude"},       {54, "Maximum Altitude"}};
     for (const auto& [number, label] : labels) {
         EXPECT_EQ(tripRow(named, number).label, label) << number;
         EXPECT_EQ(tripRow(table, number).label, label) << number;
@@ -95,8 +96,8 @@ TEST_F(TripActivity, FuelAndFluidFiguresOnlyWhereTheVehicleGivesThem)
             // Labels and units never change with the vehicle.
             EXPECT_EQ(row.label, same.label) << number;
             EXPECT_EQ(row.unit, same.unit) << number;
-            const bool hidden = (contains(TRIP_FUEL_ROWS, number) && !c.fuel) ||
-                                (contains(TRIP_DEF_ROWS, number) && !c.def);
+            const bool hidden =
+                (contains(TRIP_FUEL_ROWS, number) && !c.fuel) || (contains(TRIP_DEF_ROWS, number) && !c.def);
             if (hidden) {
                 EXPECT_EQ(row.value, "-") << number;
             } else if (contains(TRIP_FUEL_ROWS, number) || contains(TRIP_DEF_ROWS, number)) {
@@ -129,27 +130,85 @@ TEST_F(TripActivity, HandSetRunsShowTheirEdgeCases)
     const auto config = SampleVehicle(Sample::ManualDef);
     ASSERT_TRUE(config);
     const std::vector<HAND_CASE> cases = {
-        {"1 h 2 min 3 s", 3723.0, 9.5, 0.0, 3.5, 7.0, true, 0,
-         {{5, {"Trip Time", "1:02:03", "hh:mm:ss"}}, {22, {"Driving Time", "1:02:03", "hh:mm:ss"}},
-          {7, {"Trip Fuel Consumption", "9.7", "gal/h"}}, {8, {"Trip Economy", "5.00", "mile/gal"}}}},
-        {"no trip fuel, mile/gal", 3600.0, 0.0, 0.0, 0.0, 7.0, true, 0,
-         {{6, {"Trip Fuel", "0.0", "gal"}}, {8, {"Trip Economy", "0.00", "mile/gal"}},
-          {25, {"Driving Fuel Economy", "-", "mile/gal"}}}},
-        {"no trip fuel, L/100km", 3600.0, 0.0, 0.0, 0.0, 7.0, true, 3,
-         {{8, {"Trip Economy", "9999999.90", "L/100km"}}, {25, {"Driving Fuel Economy", "-", "L/100km"}}}},
-        {"no trip time", 0.0, 9.5, 0.0, 3.5, 7.0, true, 0,
-         {{5, {"Trip Time", "0:00:00", "hh:mm:ss"}}, {7, {"Trip Fuel Consumption", "-", "gal/h"}},
-          {13, {"Idle Percent", "-", "%"}}, {23, {"Driving Percent", "-", "%"}},
-          {28, {"Top Gear Percent", "42.0", "%"}}, {33, {"Top Gear - 1 Percent", "-", "%"}},
-          {38, {"Cruise Percent", "-", "%"}}, {43, {"Top Gear Cruise Percent", "-", "%"}},
+        {"1 h 2 min 3 s",
+         3723.0,
+         9.5,
+         0.0,
+         3.5,
+         7.0,
+         true,
+         0,
+         {{5, {"Trip Time", "1:02:03", "hh:mm:ss"}},
+          {22, {"Driving Time", "1:02:03", "hh:mm:ss"}},
+          {7, {"Trip Fuel Consumption", "9.7", "gal/h"}},
           {8, {"Trip Economy", "5.00", "mile/gal"}}}},
-        {"driving fuel all idle", 3600.0, 4.0, 4.0, 0.0, 7.0, true, 0,
+        {"no trip fuel, mile/gal",
+         3600.0,
+         0.0,
+         0.0,
+         0.0,
+         7.0,
+         true,
+         0,
+         {{6, {"Trip Fuel", "0.0", "gal"}},
+          {8, {"Trip Economy", "0.00", "mile/gal"}},
+          {25, {"Driving Fuel Economy", "-", "mile/gal"}}}},
+        {"no trip fuel, L/100km",
+         3600.0,
+         0.0,
+         0.0,
+         0.0,
+         7.0,
+         true,
+         3,
+         {{8, {"Trip Economy", "9999999.90", "L/100km"}}, {25, {"Driving Fuel Economy", "-", "L/100km"}}}},
+        {"no trip time",
+         0.0,
+         9.5,
+         0.0,
+         3.5,
+         7.0,
+         true,
+         0,
+         {{5, {"Trip Time", "0:00:00", "hh:mm:ss"}},
+          {7, {"Trip Fuel Consumption", "-", "gal/h"}},
+          {13, {"Idle Percent", "-", "%"}},
+          {23, {"Driving Percent", "-", "%"}},
+          {28, {"Top Gear Percent", "42.0", "%"}},
+          {33, {"Top Gear - 1 Percent", "-", "%"}},
+          {38, {"Cruise Percent", "-", "%"}},
+          {43, {"Top Gear Cruise Percent", "-", "%"}},
+          {8, {"Trip Economy", "5.00", "mile/gal"}}}},
+        {"driving fuel all idle",
+         3600.0,
+         4.0,
+         4.0,
+         0.0,
+         7.0,
+         true,
+         0,
          {{24, {"Driving Fuel", "0.0", "gal"}}, {25, {"Driving Fuel Economy", "-", "mile/gal"}}}},
-        {"no fuel density", 3600.0, 10.0, 0.0, 3.5, 0.0, true, 0,
-         {{6, {"Trip Fuel", "-", "gal"}}, {7, {"Trip Fuel Consumption", "-", "gal/h"}},
-          {8, {"Trip Economy", "-", "mile/gal"}}, {17, {"Fuel used for Regeneration", "-", "gal"}},
+        {"no fuel density",
+         3600.0,
+         10.0,
+         0.0,
+         3.5,
+         0.0,
+         true,
+         0,
+         {{6, {"Trip Fuel", "-", "gal"}},
+          {7, {"Trip Fuel Consumption", "-", "gal/h"}},
+          {8, {"Trip Economy", "-", "mile/gal"}},
+          {17, {"Fuel used for Regeneration", "-", "gal"}},
           {24, {"Driving Fuel", "10.0", "gal"}}}},
-        {"no final state", 3600.0, 9.5, 0.0, 3.5, 7.0, false, 0,
+        {"no final state",
+         3600.0,
+         9.5,
+         0.0,
+         3.5,
+         7.0,
+         false,
+         0,
          {{16, {"Number of Regenerations", "-", ""}}, {17, {"Fuel used for Regeneration", "0.50", "gal"}}}},
     };
     for (const HAND_CASE& c : cases) {
@@ -206,8 +265,8 @@ TEST_F(TripActivity, AMetricUserSeesMetricUnits)
     const CTripActivityTable us(&run, EnglishUnitSettings());
     const CTripActivityTable metric(&run, MetricUnitSettings());
     const std::vector<std::pair<int, std::string>> units = {
-        {4, "km"}, {6, "L"}, {7, "L/h"}, {8, "km/L"}, {10, "km/h"}, {14, "L"}, {19, "L"}, {20, "km/L"},
-        {29, "km"}, {34, "km"}, {39, "km"}, {44, "km"}, {53, "m"}, {54, "m"}};
+        {4, "km"},    {6, "L"},   {7, "L/h"}, {8, "km/L"}, {10, "km/h"}, {14, "L"}, {19, "L"},
+        {20, "km/L"}, {29, "km"}, {34, "km"}, {39, "km"},  {44, "km"},   {53, "m"}, {54, "m"}};
     for (const auto& [number, unit] : units)
         EXPECT_EQ(tripRow(metric, number).unit, unit) << number;
     EXPECT_EQ(tripRow(us, 4).value, "10.0");
@@ -240,8 +299,12 @@ TEST_F(TripActivity, TextThatCannotBeLoadedLeavesNoTableBehind)
 {
     const CSimData& run = Run(Sample::ManualDef);
     // The sanitizers' leak check sees whatever a half-built table kept.
-    EXPECT_THROW({ auto table = std::make_unique<CTripActivityTable>(&run, EnglishUnitSettings(), &tripMissingDefLabel); },
-                 std::runtime_error);
+    EXPECT_THROW(
+        {
+            auto table =
+                std::make_unique<CTripActivityTable>(&run, EnglishUnitSettings(), &tripMissingDefLabel);
+        },
+        std::runtime_error);
     const CTripActivityTable none(nullptr);
     EXPECT_EQ(none.GetRowCount(), 0);
     EXPECT_EQ(none.m_nColumns, 0);

@@ -23,7 +23,10 @@ std::string cellOf(const CDataTable& table, int row, int col)
     return cell ? CDataTable::FormatCell(0, 0, cell) : std::string("<no cell>");
 }
 
-CUnitSettings metricUnits() { return CUnitSettings().SetPreset(1); }
+CUnitSettings metricUnits()
+{
+    return CUnitSettings().SetPreset(1);
+}
 
 struct WS_COLUMN_SHAPE {
     int width;
@@ -59,28 +62,78 @@ template <class T> std::function<std::unique_ptr<CDataTable>()> withUnits()
 const std::vector<WS_SHAPE>& worksheetShapes()
 {
     static const std::vector<WS_SHAPE> shapes = {
-        {"customer", plain<CCustomerTable>(), 4, 0, "", {{16, 1, RIGHT}, {24, 1, LEFT}, {8, 1, RIGHT}, {24, 1, LEFT}}},
-        {"vehicle type", plain<CVehicleTypeTable>(), 11, 2, "Vehicle Type",
+        {"customer",
+         plain<CCustomerTable>(),
+         4,
+         0,
+         "",
+         {{16, 1, RIGHT}, {24, 1, LEFT}, {8, 1, RIGHT}, {24, 1, LEFT}}},
+        {"vehicle type",
+         plain<CVehicleTypeTable>(),
+         11,
+         2,
+         "Vehicle Type",
          {{28, 1, RIGHT}, {8, 7, LEFT}, {28, 1, RIGHT}, {8, 7, LEFT}, {28, 1, RIGHT}, {8, 7, LEFT}}},
-        {"preferences", withUnits<CPreferencesTable>(), 2, 2, "Customer Preferences",
-         {{28, 1, RIGHT}, {8, 1, LEFT}, {6, 0, LEFT}, {28, 1, RIGHT}, {8, 1, LEFT}, {6, 0, LEFT}, {28, 1, RIGHT},
+        {"preferences",
+         withUnits<CPreferencesTable>(),
+         2,
+         2,
+         "Customer Preferences",
+         {{28, 1, RIGHT},
+          {8, 1, LEFT},
+          {6, 0, LEFT},
+          {28, 1, RIGHT},
+          {8, 1, LEFT},
+          {6, 0, LEFT},
+          {28, 1, RIGHT},
           {8, 7, LEFT}}},
-        {"vehicle configuration", withUnits<CVehicleConfigTable>(), 9, 2, "Vehicle Configuration",
+        {"vehicle configuration",
+         withUnits<CVehicleConfigTable>(),
+         9,
+         2,
+         "Vehicle Configuration",
          {{28, 1, RIGHT}, {8, 1, LEFT}, {5, 1, LEFT}, {28, 1, RIGHT}, {8, 1, LEFT}, {4, 0, LEFT}}},
         {"tires", plain<CTiresTable>(), 9, 2, "Tires", {{28, 1, RIGHT}, {15, 0, LEFT}}},
-        {"engine", withUnits<CEngineTable>(), 5, 2, "Engine Family Preferences",
-         {{28, 1, RIGHT}, {7, 1, LEFT}, {6, 1, LEFT}, {28, 1, RIGHT}, {7, 1, LEFT}, {6, 1, LEFT}, {28, 1, RIGHT},
-          {8, 1, RIGHT}, {6, 0, LEFT}}},
+        {"engine",
+         withUnits<CEngineTable>(),
+         5,
+         2,
+         "Engine Family Preferences",
+         {{28, 1, RIGHT},
+          {7, 1, LEFT},
+          {6, 1, LEFT},
+          {28, 1, RIGHT},
+          {7, 1, LEFT},
+          {6, 1, LEFT},
+          {28, 1, RIGHT},
+          {8, 1, RIGHT},
+          {6, 0, LEFT}}},
         {"transmission", plain<CTransmissionTable>(), 12, 2, "Transmission", {{31, 1, RIGHT}, {15, 0, LEFT}}},
-        {"accessories", withUnits<CAccessoriesTable>(), 12, 2, "Accessories",
+        {"accessories",
+         withUnits<CAccessoriesTable>(),
+         12,
+         2,
+         "Accessories",
          {{28, 1, RIGHT}, {8, 1, LEFT}, {5, 0, LEFT}}},
         {"axles", plain<CAxlesTable>(), 12, 2, "Rear Axle", {{22, 1, RIGHT}, {15, 0, LEFT}}},
-        {"road surface", plain<CRoadSurfaceTable>(), 4, 2, "Road Surface",
+        {"road surface",
+         plain<CRoadSurfaceTable>(),
+         4,
+         2,
+         "Road Surface",
          {{31, 1, RIGHT}, {8, 6, LEFT}, {31, 1, RIGHT}, {8, 4, LEFT}}},
         {"terrain", plain<CTerrainTable>(), 4, 2, "Terrain", {{31, 1, RIGHT}, {8, 0, LEFT}}},
-        {"performance reports", plain<CPerformanceReportTable>(), 4, 2, "Performance Reports",
+        {"performance reports",
+         plain<CPerformanceReportTable>(),
+         4,
+         2,
+         "Performance Reports",
          {{31, 1, RIGHT}, {8, 6, LEFT}, {31, 1, RIGHT}, {8, 6, LEFT}, {31, 1, RIGHT}, {8, 0, LEFT}}},
-        {"simulation reports", plain<CSimulationReportTable>(), 3, 2, "Simulation Reports",
+        {"simulation reports",
+         plain<CSimulationReportTable>(),
+         3,
+         2,
+         "Simulation Reports",
          {{31, 1, RIGHT}, {8, 6, LEFT}, {31, 1, RIGHT}, {8, 6, LEFT}, {31, 1, RIGHT}, {8, 0, LEFT}}},
         {"notes", plain<CNotesTable>(), 37, 2, "Typical Routes and Additional Information", {{60, 0, LEFT}}},
     };
@@ -120,7 +173,9 @@ TEST(WorksheetTables, ShapesTextsAndCentredTitles)
             EXPECT_EQ(table->m_Aligns[at], shape.columns[at].align);
             EXPECT_EQ(table->m_Formats[at], 6);
             total += shape.columns[at].width + shape.columns[at].spacing;
-            const std::string expected = shape.headingLines == 0 ? "" : c == columns - 1 ? shape.title : "???";
+            const std::string expected = shape.headingLines == 0 ? ""
+                                         : c == columns - 1      ? shape.title
+                                                                 : "???";
             EXPECT_EQ(table->GetHeadingText(c, 0), expected);
             EXPECT_EQ(table->GetHeadingText(c, 1), "");
         }
@@ -152,7 +207,8 @@ TEST(WorksheetTables, ShapesTextsAndCentredTitles)
         ASSERT_TRUE(title);
         EXPECT_EQ(title->font, FontRole::TextBold);
         const int width = FixedTextExtent(shape.title, FontRole::TextBold).cx;
-        EXPECT_EQ(title->at.x, left[0] + (right[static_cast<std::size_t>(columns - 1)] - left[0] - width) / 2);
+        EXPECT_EQ(title->at.x,
+                  left[0] + (right[static_cast<std::size_t>(columns - 1)] - left[0] - width) / 2);
     }
 }
 

@@ -77,9 +77,11 @@ public:
     std::vector<RUN_SEEN> m_Seen;
 
 protected:
-    int Simulate(CSimData& results, const CLoadedRoute& route, const CConfig& config, RUN_OPTIONS& options) override
+    int Simulate(CSimData& results, const CLoadedRoute& route, const CConfig& config,
+                 RUN_OPTIONS& options) override
     {
-        m_Seen.push_back({route.m_RouteId, route.m_Route.m_RouteName, options, config.GetRegenSettings().m_SimulateRegen != 0});
+        m_Seen.push_back({route.m_RouteId, route.m_Route.m_RouteName, options,
+                          config.GetRegenSettings().m_SimulateRegen != 0});
         static_cast<CSimResultBlock&>(results.m_SimTable) = m_Results;
         const std::size_t index = std::min(m_Seen.size(), m_EndCodes.size()) - 1;
         return m_EndCodes[index];

@@ -25,9 +25,13 @@ const char* const kBaseScript = "; nightly runs\n"
                                 "12\n"
                                 "999,0\n";
 
-const char* const kHugeNumbers[] = {"1e308",  "-1e308",     "1e999",  "99999999999999999999", "-2147483649",
-                                    "nan",    "inf",        "-inf",   "0x7fffffff",           "4294967297",
-                                    "1e-320", "-0",         "+-1",    "1.7976931348623157e308"};
+const char* const kHugeNumbers[] = {"1e308",       "-1e308",
+                                    "1e999",       "99999999999999999999",
+                                    "-2147483649", "nan",
+                                    "inf",         "-inf",
+                                    "0x7fffffff",  "4294967297",
+                                    "1e-320",      "-0",
+                                    "+-1",         "1.7976931348623157e308"};
 
 std::string Mutate(std::mt19937& random, std::string script)
 {
@@ -49,7 +53,8 @@ std::string Mutate(std::mt19937& random, std::string script)
         case 2: // a huge number in place of a field
         {
             const std::size_t end = script.find_first_of(",\n", at);
-            script.replace(at, end == std::string::npos ? 0 : end - at, kHugeNumbers[pick(std::size(kHugeNumbers))]);
+            script.replace(at, end == std::string::npos ? 0 : end - at,
+                           kHugeNumbers[pick(std::size(kHugeNumbers))]);
             break;
         }
         case 3: // a missing field
@@ -69,7 +74,8 @@ std::string Mutate(std::mt19937& random, std::string script)
             const std::size_t start = script.rfind('\n', at == 0 ? 0 : at - 1);
             const std::size_t from = start == std::string::npos ? 0 : start + 1;
             const std::size_t end = script.find('\n', from);
-            script.insert(from, script.substr(from, end == std::string::npos ? std::string::npos : end - from + 1));
+            script.insert(from,
+                          script.substr(from, end == std::string::npos ? std::string::npos : end - from + 1));
             break;
         }
         }
@@ -100,7 +106,8 @@ public:
     int m_Runs = 0;
 
 protected:
-    int Simulate(CSimData& results, const CLoadedRoute& route, const CConfig& config, RUN_OPTIONS& options) override
+    int Simulate(CSimData& results, const CLoadedRoute& route, const CConfig& config,
+                 RUN_OPTIONS& options) override
     {
         ++m_Runs;
         results.SetConfig(config);
@@ -118,15 +125,17 @@ TEST_F(DamagedScripts, AreReadAndRunWithoutHarm)
 {
     CONFIG_DOCUMENT sample;
     const CConfigTables tables = ShippedConfigTables();
-    ASSERT_EQ(ReadConfigDocument(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" / "Automatic KB-6 Severe.cfg",
+    ASSERT_EQ(ReadConfigDocument(std::filesystem::path(TORVANE_SOURCE_DIR) / "samples" /
+                                     "Automatic KB-6 Severe.cfg",
                                  sample, &tables),
               S_OK);
     OneConfigSource source(*sample.config);
     const CRouteTables routes = ShippedRoutes();
-    const std::regex line("\\*\\*Error loading route -?[0-9]+|[^\n]*, [^,\n]*, ("
-                          "\\*+ Vehicle (Error|Stalled)|"
-                          "-?[0-9a-z.]+, -?[0-9a-z.]+, -?[0-9a-z.]+, [0-9]+, [0-9]+, [0-9]+, [0-9]+:[0-9]{2}:[0-9]{2}, "
-                          "-?[0-9a-z.]+%, -?[0-9a-z.]+)");
+    const std::regex line(
+        "\\*\\*Error loading route -?[0-9]+|[^\n]*, [^,\n]*, ("
+        "\\*+ Vehicle (Error|Stalled)|"
+        "-?[0-9a-z.]+, -?[0-9a-z.]+, -?[0-9a-z.]+, [0-9]+, [0-9]+, [0-9]+, [0-9]+:[0-9]{2}:[0-9]{2}, "
+        "-?[0-9a-z.]+%, -?[0-9a-z.]+)");
 
     std::mt19937 random(20261215);
     int runs = 0;
@@ -142,9 +151,9 @@ TEST_F(DamagedScripts, AreReadAndRunWithoutHarm)
         ASSERT_EQ(text.substr(0, kHeader.size() + 1), kHeader + "\n");
         ASSERT_EQ(text.back(), '\n');
         const std::vector<std::string> lines = Results();
-        const std::size_t opened = static_cast<std::size_t>(std::count_if(
-            batch.GetConfigurations().begin(), batch.GetConfigurations().end(),
-            [](const CAutomatedTest::CConfiguration& c) { return c.m_FileName == "a.cfg"; }));
+        const std::size_t opened = static_cast<std::size_t>(
+            std::count_if(batch.GetConfigurations().begin(), batch.GetConfigurations().end(),
+                          [](const CAutomatedTest::CConfiguration& c) { return c.m_FileName == "a.cfg"; }));
         EXPECT_EQ(lines.size(), 1 + opened * batch.GetRoutes().size());
         for (std::size_t i = 1; i < lines.size(); ++i)
             EXPECT_TRUE(std::regex_match(lines[i], line)) << lines[i];

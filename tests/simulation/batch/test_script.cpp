@@ -45,34 +45,54 @@ const ScriptCase kScriptCases[] = {
      "12,0\n12,1\n40,0\n",
      {{"truck1.cfg", 0, 80000, 80000, 1}, {"C:\\Configs\\bus.cfg", 1, 0, 0, 0}},
      {{12, 0}, {12, 1}, {40, 0}}},
-    {"line breaks of two characters", "[Configurations]\r\ntruck1.cfg,1,60000,0,0\r\n[Routes]\r\n7,1\r\n",
-     {{"truck1.cfg", 1, 60000, 0, 0}}, {{7, 1}}},
-    {"leading comments and blanks before the section", "  ; a\n;b\n\t[Configurations] nightly\na.cfg\n[Routes]\n",
-     {{"a.cfg", 0, 0, 0, 1}}, {}},
+    {"line breaks of two characters",
+     "[Configurations]\r\ntruck1.cfg,1,60000,0,0\r\n[Routes]\r\n7,1\r\n",
+     {{"truck1.cfg", 1, 60000, 0, 0}},
+     {{7, 1}}},
+    {"leading comments and blanks before the section",
+     "  ; a\n;b\n\t[Configurations] nightly\na.cfg\n[Routes]\n",
+     {{"a.cfg", 0, 0, 0, 1}},
+     {}},
     {"a blank first line reads nothing", "\n[Configurations]\na.cfg\n[Routes]\n1,0\n", {}, {}},
     {"a first line without the section reads nothing", "[Routes]\n[Configurations]\na.cfg\n1,0\n", {}, {}},
     {"a name alone keeps every default", "[Configurations]\na.cfg\n", {{"a.cfg", 0, 0, 0, 1}}, {}},
-    {"a last line without its break loses its last field", "[Configurations]\na.cfg,1,5000\nb.cfg",
-     {{"a.cfg", 1, 5000, 0, 1}}, {}},
-    {"empty fields: an empty regeneration is on", "[Configurations]\na.cfg,,,70000,\nb.cfg,0,0,0,0,\n",
-     {{"a.cfg", 0, 0, 70000, 1}, {"b.cfg", 0, 0, 0, 0}}, {}},
+    {"a last line without its break loses its last field",
+     "[Configurations]\na.cfg,1,5000\nb.cfg",
+     {{"a.cfg", 1, 5000, 0, 1}},
+     {}},
+    {"empty fields: an empty regeneration is on",
+     "[Configurations]\na.cfg,,,70000,\nb.cfg,0,0,0,0,\n",
+     {{"a.cfg", 0, 0, 70000, 1}, {"b.cfg", 0, 0, 0, 0}},
+     {}},
     {"lines without a name, and comments, are no configurations",
-     "[Configurations]\n,1,2,3,4\n\n;c.cfg,1\n \n", {{" ", 0, 0, 0, 1}}, {}},
+     "[Configurations]\n,1,2,3,4\n\n;c.cfg,1\n \n",
+     {{" ", 0, 0, 0, 1}},
+     {}},
     {"tabs separate too; numbers read as far as they go",
-     "[Configurations]\na.cfg\t7x\t 6.5e4lb\t-3\t2\n", {{"a.cfg", 7, 65000, -3, 2}}, {}},
+     "[Configurations]\na.cfg\t7x\t 6.5e4lb\t-3\t2\n",
+     {{"a.cfg", 7, 65000, -3, 2}},
+     {}},
     {"weights that are no finite number count as none",
      "[Configurations]\na.cfg,0,nan,inf\nb.cfg,0,1e999,-1e999\nc.cfg,0,0x10,++5\n",
-     {{"a.cfg", 0, 0, 0, 1}, {"b.cfg", 0, 0, 0, 1}, {"c.cfg", 0, 0, 0, 1}}, {}},
-    {"integers too large stop at their limit", "[Configurations]\na.cfg,99999999999\n[Routes]\n-99999999999,5\n",
-     {{"a.cfg", std::numeric_limits<int>::max(), 0, 0, 1}}, {{std::numeric_limits<int>::min(), 1}}},
+     {{"a.cfg", 0, 0, 0, 1}, {"b.cfg", 0, 0, 0, 1}, {"c.cfg", 0, 0, 0, 1}},
+     {}},
+    {"integers too large stop at their limit",
+     "[Configurations]\na.cfg,99999999999\n[Routes]\n-99999999999,5\n",
+     {{"a.cfg", std::numeric_limits<int>::max(), 0, 0, 1}},
+     {{std::numeric_limits<int>::min(), 1}}},
     {"route lines need a delimiter after the id and after the flag",
-     "[Configurations]\n[Routes]\n12\n12,1\n  13,0\n\n   \n14,\n;15,0\n16,1", {}, {{12, 1}, {13, 0}, {14, 0}}},
+     "[Configurations]\n[Routes]\n12\n12,1\n  13,0\n\n   \n14,\n;15,0\n16,1",
+     {},
+     {{12, 1}, {13, 0}, {14, 0}}},
     {"a NUL byte ends the line, and with it the field before it",
-     "[Configurations]\na.cfg,1\0,2\n[Routes]\n3,1\0\n4,0\n"s, {{"a.cfg", 0, 0, 0, 1}}, {{4, 0}}},
+     "[Configurations]\na.cfg,1\0,2\n[Routes]\n3,1\0\n4,0\n"s,
+     {{"a.cfg", 0, 0, 0, 1}},
+     {{4, 0}}},
     // The first 199 characters end in no delimiter; the rest is a line of its own.
     {"a line past 199 characters is split",
      "[Configurations]\n" + kLong + ",1\n[Routes]\n" + std::string(197, ' ') + "5,1\n",
-     {{kLong.substr(199), 1, 0, 0, 1}}, {}},
+     {{kLong.substr(199), 1, 0, 0, 1}},
+     {}},
 };
 
 TEST(BatchScript, LinesAndFieldsAreReadAsWritten)
@@ -118,13 +138,8 @@ TEST(BatchScript, TripTimesRoundToTheSecond)
         double seconds;
         const char* text;
     } cases[] = {
-        {3599.6, "1:00:00"},
-        {3599.4, "0:59:59"},
-        {0.0, "0:00:00"},
-        {37230.0, "10:20:30"},
-        {-5.0, "0:00:00"},
-        {std::nan(""), "0:00:00"},
-        {1e300, "100000000:00:00"},
+        {3599.6, "1:00:00"}, {3599.4, "0:59:59"},       {0.0, "0:00:00"},           {37230.0, "10:20:30"},
+        {-5.0, "0:00:00"},   {std::nan(""), "0:00:00"}, {1e300, "100000000:00:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CAutomatedTest::FormatTripTime(c.seconds), c.text) << c.seconds;
@@ -132,8 +147,8 @@ TEST(BatchScript, TripTimesRoundToTheSecond)
 
 // --- Runs of a batch, stood in for ------------------------------------------------
 
-constexpr int PORT_ARTERIAL = 24;  // 4.5 miles
-constexpr int PARK_ACCESS = 26;    // 5.5 miles
+constexpr int PORT_ARTERIAL = 24; // 4.5 miles
+constexpr int PARK_ACCESS = 26;   // 5.5 miles
 
 class BatchRuns : public BatchTest {};
 
@@ -185,7 +200,9 @@ TEST_F(BatchRuns, OneLinePerConfigurationAndRouteInScriptOrder)
         if (c == '/')
             c = '\\';
     ASSERT_TRUE(batch.LoadScript(Script("; nightly runs\n[Configurations]\ntruck1.cfg,0,80000,80000,1\n"
-                                        "missing.cfg,0,0,0,1\n" + sub + "\\bus.cfg,1,0,0,0\n[Routes]\n"
+                                        "missing.cfg,0,0,0,1\n" +
+                                        sub +
+                                        "\\bus.cfg,1,0,0,0\n[Routes]\n"
                                         "24,0\n24,1\n12\n99,0\n26,0\n")));
     ASSERT_TRUE(batch.Run());
 
@@ -266,11 +283,12 @@ TEST_F(BatchRuns, RunsThatDoNotFinishSayHowTheyEnded)
     const CRouteTables routes = ShippedRoutes();
     StandInBatch batch(source, &routes);
     batch.m_EndCodes = {RUN_STALLED, RUN_ERROR, RUN_RUNNING, RUN_NOT_AVAILABLE, 77};
-    ASSERT_TRUE(batch.LoadScript(Script("[Configurations]\na.cfg\n[Routes]\n26,0\n26,0\n26,0\n26,0\n26,0\n")));
+    ASSERT_TRUE(
+        batch.LoadScript(Script("[Configurations]\na.cfg\n[Routes]\n26,0\n26,0\n26,0\n26,0\n26,0\n")));
     ASSERT_TRUE(batch.Run());
     const std::string line = "a.cfg, Distribution park access, ************** Vehicle ";
-    const std::vector<std::string> expected = {kHeader,           line + "Stalled", line + "Error",
-                                               line + "Error",    line + "Error",   line + "Error"};
+    const std::vector<std::string> expected = {kHeader,        line + "Stalled", line + "Error",
+                                               line + "Error", line + "Error",   line + "Error"};
     EXPECT_EQ(Results(), expected);
 }
 

@@ -20,7 +20,8 @@ const std::regex kFinished(", [0-9]+\\.[0-9]{2}, [0-9]+\\.[0-9]{2}, [0-9]+\\.[0-
 
 TEST_F(ShippedBatch, TheSamplesOverShortRoutes)
 {
-    std::filesystem::copy_file(kSamples / "Automatic KB-6 Severe.cfg", m_Folder / "Automatic KB-6 Severe.cfg");
+    std::filesystem::copy_file(kSamples / "Automatic KB-6 Severe.cfg",
+                               m_Folder / "Automatic KB-6 Severe.cfg");
     std::string manual = (kSamples / "Manual T10-1650.cfg").string();
     for (char& c : manual)
         if (c == '/')

@@ -54,10 +54,12 @@ protected:
         row->SetResults(70.0, 2.5, 476.0, 28000.0, 92.5, 120.0, 14.1);
         return row;
     }
-
 };
 
-inline std::size_t CountedTextBytes(const std::string& text) { return 2 + text.size() + 1; }
+inline std::size_t CountedTextBytes(const std::string& text)
+{
+    return 2 + text.size() + 1;
+}
 
 inline std::uint64_t StreamSize(CStorageHelper& storage, const std::string& name)
 {
@@ -116,16 +118,26 @@ inline void ExpectSameFigures(const CConfigFigures& a, const CConfigFigures& b)
     EXPECT_EQ(a.m_Subject, b.m_Subject);
     EXPECT_EQ(a.m_Description, b.m_Description);
     const double CConfigFigures::*stored[] = {
-        &CConfigFigures::m_RoadSpeed,           &CConfigFigures::m_CruiseSpeed,
-        &CConfigFigures::m_GovernedRpm,         &CConfigFigures::m_DownshiftRpm,
-        &CConfigFigures::m_IdleRpm,             &CConfigFigures::m_RoadSpeedRpm,
-        &CConfigFigures::m_CruiseSpeedRpm,      &CConfigFigures::m_GearedSpeed,
-        &CConfigFigures::m_DownshiftRpmSpeed,   &CConfigFigures::m_TopGearGradeability,
-        &CConfigFigures::m_RoadSpeedGradeability, &CConfigFigures::m_FuelDensity,
-        &CConfigFigures::m_DefDensity,          &CConfigFigures::m_RoadSpeedFuelEconomy,
-        &CConfigFigures::m_ReverseStartability, &CConfigFigures::m_FirstStartability,
-        &CConfigFigures::m_SecondStartability,  &CConfigFigures::m_ReverseIdleSpeed,
-        &CConfigFigures::m_FirstIdleSpeed,      &CConfigFigures::m_TopDownshiftSpeed,
+        &CConfigFigures::m_RoadSpeed,
+        &CConfigFigures::m_CruiseSpeed,
+        &CConfigFigures::m_GovernedRpm,
+        &CConfigFigures::m_DownshiftRpm,
+        &CConfigFigures::m_IdleRpm,
+        &CConfigFigures::m_RoadSpeedRpm,
+        &CConfigFigures::m_CruiseSpeedRpm,
+        &CConfigFigures::m_GearedSpeed,
+        &CConfigFigures::m_DownshiftRpmSpeed,
+        &CConfigFigures::m_TopGearGradeability,
+        &CConfigFigures::m_RoadSpeedGradeability,
+        &CConfigFigures::m_FuelDensity,
+        &CConfigFigures::m_DefDensity,
+        &CConfigFigures::m_RoadSpeedFuelEconomy,
+        &CConfigFigures::m_ReverseStartability,
+        &CConfigFigures::m_FirstStartability,
+        &CConfigFigures::m_SecondStartability,
+        &CConfigFigures::m_ReverseIdleSpeed,
+        &CConfigFigures::m_FirstIdleSpeed,
+        &CConfigFigures::m_TopDownshiftSpeed,
     };
     static_assert(std::size(stored) == CONFIG_RESULTS_DOUBLES);
     for (std::size_t i = 0; i < std::size(stored); ++i)

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::vector<std::string> kConfigStreams = {"Status", "Application", "Axles", "Accessories",
+const std::vector<std::string> kConfigStreams = {"Status", "Application", "Axles",        "Accessories",
                                                  "Engine", "Tires",       "Transmission", "Driveline"};
 
 TEST_F(ComparisonStorage, ARowsStorageHoldsTheConfigurationAndItsFigures)
@@ -139,8 +139,9 @@ TEST_F(ComparisonStorage, MissingStreamsKeepTheRowsValuesOnlyWhereThatIsNoLoss)
     auto root = CStorageElement::NewStorage();
     CStorageHelper storage(root);
     ASSERT_EQ(row->Write(storage), S_OK);
-    std::erase_if(root->m_Children,
-                  [](const auto& child) { return child.first == "ConfigResults" || child.first == "SimResults"; });
+    std::erase_if(root->m_Children, [](const auto& child) {
+        return child.first == "ConfigResults" || child.first == "SimResults";
+    });
     CSimTable read;
     read.m_Description = "kept";
     read.m_TripFuel = 3.0;
@@ -166,7 +167,7 @@ struct DamageCase {
 };
 
 const DamageCase kDamageCases[] = {
-    {"Status", STG_E_READFAULT},        {"Engine", STG_E_READFAULT},   {"Transmission", STG_E_READFAULT},
+    {"Status", STG_E_READFAULT},        {"Engine", STG_E_READFAULT},    {"Transmission", STG_E_READFAULT},
     {"ConfigResults", STG_E_READFAULT}, {"RouteData", STG_E_READFAULT}, {"SimResults", STG_E_READFAULT},
 };
 
@@ -240,7 +241,8 @@ TEST_F(ComparisonStorage, ANonFiniteNumberIsADamagedRow)
         {"SimResults", [](const auto&) { return std::size_t{0}; }},
     };
     for (const auto& place : places) {
-        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        for (const double bad :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
             SCOPED_TRACE(std::string(place.stream) + " " + std::to_string(bad));
             auto root = CStorageElement::NewStorage();
             CStorageHelper storage(root);

@@ -123,9 +123,8 @@ TEST_F(ComparisonStorage, ARowMissingComponentsOrCutShortIsDamaged)
     auto lost = written();
     CStorageElement* row = child(*lost, CSimStore::RowStorageName(1));
     ASSERT_TRUE(row);
-    std::erase_if(row->m_Children, [](const auto& entry) {
-        return entry.first == "Tires" || entry.first == "Transmission";
-    });
+    std::erase_if(row->m_Children,
+                  [](const auto& entry) { return entry.first == "Tires" || entry.first == "Transmission"; });
     CStorageElement* status = child(*row, "Status");
     ASSERT_TRUE(status);
     std::fill(status->m_Bytes.begin(), status->m_Bytes.end(), 0);
@@ -244,7 +243,8 @@ TEST_F(ComparisonStorage, AStoreWithAMissingRowOrDamagedHeaderHoldsNoRows)
     const auto setCount = [](CStorageElement& root, std::int32_t count) {
         auto& bytes = root.FindChild("SimStoreHeader")->m_Bytes;
         for (int i = 0; i < 4; ++i)
-            bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(count) >> (8 * i));
+            bytes[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(static_cast<std::uint32_t>(count) >> (8 * i));
     };
 
     const struct {
@@ -264,7 +264,8 @@ TEST_F(ComparisonStorage, AStoreWithAMissingRowOrDamagedHeaderHoldsNoRows)
         {"a count of 0 with rows", [&](CStorageElement& root) { setCount(root, 0); }, STG_E_DOCFILECORRUPT},
         {"no header",
          [](CStorageElement& root) {
-             std::erase_if(root.m_Children, [](const auto& child) { return child.first == "SimStoreHeader"; });
+             std::erase_if(root.m_Children,
+                           [](const auto& child) { return child.first == "SimStoreHeader"; });
          },
          E_FAIL},
         {"header cut in the comment",

@@ -268,10 +268,10 @@ TEST(ConfigTable, AConfigurationWithoutGearStepsGivesZeroGearFigures)
     ASSERT_TRUE(row.m_Config);
     EXPECT_EQ(row.m_Subject, config.GetSubject());
     EXPECT_EQ(row.m_RoadSpeed, 65.0);
-    for (double figure : {row.m_RoadSpeedRpm, row.m_GearedSpeed, row.m_TopGearGradeability,
-                          row.m_ReverseStartability, row.m_FirstStartability, row.m_SecondStartability,
-                          row.m_ReverseIdleSpeed, row.m_FirstIdleSpeed, row.m_RoadSpeedFuelEconomy,
-                          row.m_TopDownshiftSpeed})
+    for (double figure :
+         {row.m_RoadSpeedRpm, row.m_GearedSpeed, row.m_TopGearGradeability, row.m_ReverseStartability,
+          row.m_FirstStartability, row.m_SecondStartability, row.m_ReverseIdleSpeed, row.m_FirstIdleSpeed,
+          row.m_RoadSpeedFuelEconomy, row.m_TopDownshiftSpeed})
         EXPECT_EQ(figure, 0.0);
 }
 

@@ -92,12 +92,15 @@ TEST_F(SimTableRun, ACopyKeepsTheTripButNotTheRunsBreakdown)
     EXPECT_EQ(copy.m_Description, "Run 1");
     EXPECT_EQ(copy.m_RouteName, "Korrin Gap");
     ASSERT_TRUE(copy.m_Config);
-    for (const auto& [kept, original] : {std::pair{copy.m_AverageLoad, 61.0}, {copy.m_IdleTime, 300.0},
-                                          {copy.m_TopGearMinus1Time, 400.0}, {copy.m_TripFuel, 20.0},
-                                          {copy.m_TripDistance, 59.4}, {copy.m_FuelEconomy, row.m_FuelEconomy},
-                                          {copy.m_DefEconomy, row.m_DefEconomy},
-                                          {copy.m_AverageSpeed, row.m_AverageSpeed},
-                                          {copy.m_TopGearTimePercent, 41.0}})
+    for (const auto& [kept, original] : {std::pair{copy.m_AverageLoad, 61.0},
+                                         {copy.m_IdleTime, 300.0},
+                                         {copy.m_TopGearMinus1Time, 400.0},
+                                         {copy.m_TripFuel, 20.0},
+                                         {copy.m_TripDistance, 59.4},
+                                         {copy.m_FuelEconomy, row.m_FuelEconomy},
+                                         {copy.m_DefEconomy, row.m_DefEconomy},
+                                         {copy.m_AverageSpeed, row.m_AverageSpeed},
+                                         {copy.m_TopGearTimePercent, 41.0}})
         EXPECT_EQ(kept, original);
     EXPECT_EQ(copy.m_ShiftCount, 120);
     EXPECT_EQ(copy.m_TopShiftCount, 9);

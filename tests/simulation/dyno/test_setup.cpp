@@ -156,8 +156,8 @@ TEST_F(DynoSetup, SelectEngineOffersRatingsAndPairsNewestFirst)
     for (const auto& choice : choices)
         ids.push_back(choice.ratingId);
     // The cruise-only half of the pairing is offered only through the pair.
-    EXPECT_EQ(ids, (std::vector<int>{DEF_ENGINE_ID, RATED_ENGINE_ID, NO_ADV_MAP_ENGINE_ID, ZERO_DENSITY_ENGINE_ID,
-                                     PAIRING_ID}));
+    EXPECT_EQ(ids, (std::vector<int>{DEF_ENGINE_ID, RATED_ENGINE_ID, NO_ADV_MAP_ENGINE_ID,
+                                     ZERO_DENSITY_ENGINE_ID, PAIRING_ID}));
     ASSERT_EQ(choices.size(), 5u);
     EXPECT_EQ(choices[0].year, "2012");
     EXPECT_EQ(choices[0].engineType, "VK13-450E");

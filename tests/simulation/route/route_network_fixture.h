@@ -26,25 +26,28 @@ inline void WriteRouteNetworkFile(const std::filesystem::path& folder, const std
 
 // userRoutes: the lines of RouteU.csv after its header (the user routes'
 // paths are written only with the fixture's own user routes).
-inline void WriteRouteNetwork(const std::filesystem::path& dataFolder, const std::filesystem::path& userFolder,
-                              bool userRoutes = true)
+inline void WriteRouteNetwork(const std::filesystem::path& dataFolder,
+                              const std::filesystem::path& userFolder, bool userRoutes = true)
 {
-    WriteRouteNetworkFile(dataFolder, "RouteNode.csv",
-                          "RouteNodeId,City,Region,Altitude\n1,Aston,North,100\n2,Brill,South,200\n"
-                          "3,Cray,East,300\n4,Dunmore,West,400\n5,Eyre,,500\n6,Fenwick,Bay,10\n7,Gorse,West,450\n");
+    WriteRouteNetworkFile(
+        dataFolder, "RouteNode.csv",
+        "RouteNodeId,City,Region,Altitude\n1,Aston,North,100\n2,Brill,South,200\n"
+        "3,Cray,East,300\n4,Dunmore,West,400\n5,Eyre,,500\n6,Fenwick,Bay,10\n7,Gorse,West,450\n");
     WriteRouteNetworkFile(dataFolder, "RouteCategory.csv",
                           "RouteCategoryId,Description\n3,Regional\n0,Local\n100,Transit\n101,Delivery\n");
     WriteRouteNetworkFile(dataFolder, "Leg.csv",
                           "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n"
                           "10,Shore,1,2,L10,1\n11,Ridge,2,3,L11,1\n12,Climb,3,4,L12,0\n14,Drop,4,5,L14,0\n"
                           "15,Track,5,4,L15,1\n16,Loop,6,6,L16,0\n17,Lane,4,7,L17,0\n");
-    WriteRouteNetworkFile(dataFolder, "Route.csv",
-                          "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
-                          "1,Coast run,1,3,,0,1\n2,,1,2,,3,1\n3,Hill climb,3,4,,0,0\n4,Downtown,6,6,,100,0\n"
-                          "5,Harbour,1,6,,101,1\n4999,Old road,2,3,,0,1\n");
-    WriteRouteNetworkFile(dataFolder, "Path.csv",
-                          "RouteId,PathIndex,LegId,Reversed\n1,0,10,0\n1,1,11,0\n2,0,10,0\n3,0,12,0\n4,0,16,0\n"
-                          "5,0,16,0\n4999,0,11,0\n");
+    WriteRouteNetworkFile(
+        dataFolder, "Route.csv",
+        "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
+        "1,Coast run,1,3,,0,1\n2,,1,2,,3,1\n3,Hill climb,3,4,,0,0\n4,Downtown,6,6,,100,0\n"
+        "5,Harbour,1,6,,101,1\n4999,Old road,2,3,,0,1\n");
+    WriteRouteNetworkFile(
+        dataFolder, "Path.csv",
+        "RouteId,PathIndex,LegId,Reversed\n1,0,10,0\n1,1,11,0\n2,0,10,0\n3,0,12,0\n4,0,16,0\n"
+        "5,0,16,0\n4999,0,11,0\n");
     if (userRoutes) {
         WriteRouteNetworkFile(userFolder, "RouteU.csv",
                               "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,"

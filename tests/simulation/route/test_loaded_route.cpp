@@ -53,19 +53,20 @@ protected:
         Write("Leg.csv", "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n"
                          "1,a,1,2,L1,1\n2,b,2,3,L2,1\n3,c,3,2,L3,1\n4,d,2,3,L4,1\n5,e,2,3,L5,1\n"
                          "6,f,2,2,L6,1\n7,g,2,2,L7,1\n8,h,1,1,L8,1\n9,i,2,3,L9,1\n");
-        Write("Route.csv", "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
-                           "1,Test road,1,3,,1,1\n"
-                           "2,,1,3,,1,1\n"
-                           "3,,1,3,,1,1\n"
-                           "4,,1,3,,1,1\n"
-                           "5,,2,3,,1,1\n"
-                           "6,,1,3,,1,1\n"
-                           "7,Downtown,1,3,,100,1\n"
-                           "8,,1,3,,1,1\n"
-                           "9,,2,2,,3,1\n"
-                           "10,,2,2,,101,1\n"
-                           "11,,1,1,,1,1\n"
-                           "12,,1,3,,1,1\n");
+        Write("Route.csv",
+              "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
+              "1,Test road,1,3,,1,1\n"
+              "2,,1,3,,1,1\n"
+              "3,,1,3,,1,1\n"
+              "4,,1,3,,1,1\n"
+              "5,,2,3,,1,1\n"
+              "6,,1,3,,1,1\n"
+              "7,Downtown,1,3,,100,1\n"
+              "8,,1,3,,1,1\n"
+              "9,,2,2,,3,1\n"
+              "10,,2,2,,101,1\n"
+              "11,,1,1,,1,1\n"
+              "12,,1,3,,1,1\n");
         Write("Path.csv", "RouteId,PathIndex,LegId,Reversed\n"
                           "1,0,1,0\n1,1,2,0\n"
                           "2,0,1,0\n2,1,3,1\n"
@@ -100,11 +101,17 @@ protected:
         ASSERT_EQ(m_Nodes->Load(), 0);
     }
 
-    void Write(const std::string& name, const std::string& text) const { WriteData("Route Files/" + name, text); }
+    void Write(const std::string& name, const std::string& text) const
+    {
+        WriteData("Route Files/" + name, text);
+    }
 
     CRouteTables Tables() const { return {*m_Routes, *m_Paths, *m_Legs, *m_Nodes}; }
 
-    int Load(CLoadedRoute& route, int id, bool reversed = false) const { return route.Load(id, reversed, Tables()); }
+    int Load(CLoadedRoute& route, int id, bool reversed = false) const
+    {
+        return route.Load(id, reversed, Tables());
+    }
 
     static std::vector<double> Distances(const CRouteEng& route)
     {
@@ -237,9 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error encountered while loading route!  Leg ID 99 not found."},
         FailureCase{"NoLegFile", 5, CLoadedRoute::LEG_NOT_FOUND,
                     "Error encountered while loading route!  Leg file L5 not found."},
-        FailureCase{"RefusedLegFile", 12, CLoadedRoute::LEG_NOT_FOUND,
-                    "Error encountered while loading route!  Leg file L9 is refused: leg \"L9\" row 2: Altitude is "
-                    "1e+09 ft, expected -1500 to 30000 ft."}),
+        FailureCase{
+            "RefusedLegFile", 12, CLoadedRoute::LEG_NOT_FOUND,
+            "Error encountered while loading route!  Leg file L9 is refused: leg \"L9\" row 2: Altitude is "
+            "1e+09 ft, expected -1500 to 30000 ft."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadedRouteTest, FailedLegKeepsTheRoutesNameOnly)
@@ -332,7 +340,8 @@ TEST(AppendRoute, OutAndBack)
 
 TEST(AppendRoute, RunFlagMakesStopsAtTheTurnaroundAndTheEnd)
 {
-    const CLoadedRoute route = Loaded({{0, 100, 30, 1.2, 0.0}, {1000, 150, 40, 1.5, 0.0}, {3000, 120, 50, 1.8, 0.0}});
+    const CLoadedRoute route =
+        Loaded({{0, 100, 30, 1.2, 0.0}, {1000, 150, 40, 1.5, 0.0}, {3000, 120, 50, 1.8, 0.0}});
     CRouteEng run;
     RUN_LEGS legs;
     int stops = 0;
@@ -475,14 +484,17 @@ protected:
     {
         const auto routes = folder / "DataFiles (Torvane)" / "Route Files";
         std::filesystem::create_directories(routes);
-        WriteFileBytes(routes / "RouteNode.csv", "RouteNodeId,City,Region,Altitude\n1,Aston,North,100\n2,Brill,North,200\n");
+        WriteFileBytes(routes / "RouteNode.csv",
+                       "RouteNodeId,City,Region,Altitude\n1,Aston,North,100\n2,Brill,North,200\n");
         WriteFileBytes(routes / "Leg.csv",
                        "LegId,Description,OriginId,DestinationId,LegFileName,Reversible\n1,a,1,2,L1,1\n");
-        WriteFileBytes(routes / "Route.csv",
-                       "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
-                       "1,Test road,1,2,,1,1\n");
+        WriteFileBytes(
+            routes / "Route.csv",
+            "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,Reversible\n"
+            "1,Test road,1,2,,1,1\n");
         WriteFileBytes(routes / "Path.csv", "RouteId,PathIndex,LegId,Reversed\n1,0,1,0\n");
-        WriteFileBytes(routes / "L1.csv", Rows({"0,100,1.2,55,0", "10," + std::to_string(altitude) + ",1.2,55,0"}));
+        WriteFileBytes(routes / "L1.csv",
+                       Rows({"0,100,1.2,55,0", "10," + std::to_string(altitude) + ",1.2,55,0"}));
     }
 
     DATA_FOLDERS m_Found;

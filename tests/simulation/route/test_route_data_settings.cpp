@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         EqualCase{"MinAltitude", OneWay(100, 600),
                   With(OneWay(100, 600), [](CRouteDataSettings& s) { s.m_MinAltitude -= 1.0; }), false},
         EqualCase{"NameIsCaseSensitive", OneWay(100, 600),
-                  With(OneWay(100, 600), [](CRouteDataSettings& s) { s.m_RouteName = "aston, north to brill, north"; }),
+                  With(OneWay(100, 600),
+                       [](CRouteDataSettings& s) { s.m_RouteName = "aston, north to brill, north"; }),
                   false},
         EqualCase{"NoNameAgainstAName", OneWay(100, 600),
                   With(OneWay(100, 600), [](CRouteDataSettings& s) { s.m_RouteName.clear(); }), false},
@@ -200,18 +201,32 @@ CRouteDataSettings WithStops(CRouteDataSettings s, int stops)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RouteDataSettingsDifferences,
     ::testing::Values(
-        DifferenceCase{"TheSameTripHasNone", WithStops(OneWay(100, 600), 2), WithStops(OneWay(100, 600), 2), false, {}},
+        DifferenceCase{
+            "TheSameTripHasNone", WithStops(OneWay(100, 600), 2), WithStops(OneWay(100, 600), 2), false, {}},
         DifferenceCase{"AOneWayRunJoinsARoundTripTable", OneWay(100, 600), RoundTrip(200, 1200), false, {}},
-        DifferenceCase{"MoreStops", WithStops(OneWay(100, 600), 3), WithStops(OneWay(100, 600), 2), false,
+        DifferenceCase{"MoreStops",
+                       WithStops(OneWay(100, 600), 3),
+                       WithStops(OneWay(100, 600), 2),
+                       false,
                        {"Stops on the trip: 3 in this run, 2 in the table"}},
-        DifferenceCase{"IdleTimeWithTheSameStops", OneWay(100, 660), OneWay(100, 600), false,
+        DifferenceCase{"IdleTimeWithTheSameStops",
+                       OneWay(100, 660),
+                       OneWay(100, 600),
+                       false,
                        {"Idle time on the route: 660 s in this run, 600 s in the table"}},
-        DifferenceCase{"DistanceInKilometres", OneWay(100, 600), OneWay(120, 600), true,
+        DifferenceCase{"DistanceInKilometres",
+                       OneWay(100, 600),
+                       OneWay(120, 600),
+                       true,
                        {"Distance: 160.9 km in this run, 193.1 km in the table"}},
-        DifferenceCase{"ARoundTripOfAnotherLength", RoundTrip(150, 1200), OneWay(100, 600), false,
+        DifferenceCase{"ARoundTripOfAnotherLength",
+                       RoundTrip(150, 1200),
+                       OneWay(100, 600),
+                       false,
                        {"Trip: round trip in this run, one way in the table",
                         "Distance: 150.0 mile in this run, 100.0 mile in the table"}},
-        DifferenceCase{"SurfaceAndAltitudesInMetres", OneWay(100, 600),
+        DifferenceCase{"SurfaceAndAltitudesInMetres",
+                       OneWay(100, 600),
                        With(OneWay(100, 600),
                             [](CRouteDataSettings& s) {
                                 s.m_SurfaceClass = 1;
@@ -222,10 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Surface class: 0 in this run, 1 in the table",
                         "Highest point: 914 m in this run, 1000 m in the table",
                         "Lowest point: 30 m in this run, 0 m in the table"}},
-        DifferenceCase{"AnotherRoute", OneWay(100, 600),
-                       With(OneWay(100, 600), [](CRouteDataSettings& s) { s.m_RouteName = "Korrin Gap crossing"; }),
-                       false,
-                       {"Route: Aston, North to Brill, North in this run, Korrin Gap crossing in the table"}}),
+        DifferenceCase{
+            "AnotherRoute",
+            OneWay(100, 600),
+            With(OneWay(100, 600), [](CRouteDataSettings& s) { s.m_RouteName = "Korrin Gap crossing"; }),
+            false,
+            {"Route: Aston, North to Brill, North in this run, Korrin Gap crossing in the table"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RouteDataSettings, TripTextInTheUsersWeightUnit)
@@ -237,7 +254,8 @@ TEST(RouteDataSettings, TripTextInTheUsersWeightUnit)
     kg.WeightUnit = 1;
     EXPECT_EQ(s.GetTripText(kg), "One Way Trip - Outbound weight 36287 kg");
     s.m_RoundTrip = 1;
-    EXPECT_EQ(s.GetTripText(CUnitSettings()), "Round Trip - Outbound weight 80000 lb, Return weight 30000 lb");
+    EXPECT_EQ(s.GetTripText(CUnitSettings()),
+              "Round Trip - Outbound weight 80000 lb, Return weight 30000 lb");
 
     // Without units given, the logged-in user's.
     CCurrentUser user;
@@ -262,10 +280,10 @@ TEST(RouteDataSettingsStream, HoldsTheFieldsInStreamOrder)
     expected.Double(-6.1);
     expected.Double(6560.0);
     expected.Double(3080.0);
-    Long(expected, 1);            // surface class
-    expected.Double(34000.0);     // the return weight before
-    expected.Double(80000.0);     // the outbound weight
-    Long(expected, 1);            // round trip
+    Long(expected, 1);        // surface class
+    expected.Double(34000.0); // the return weight before
+    expected.Double(80000.0); // the outbound weight
+    Long(expected, 1);        // round trip
     HRESULT hr = E_FAIL;
     const Bytes bytes = Written(s, &hr);
     EXPECT_EQ(hr, S_OK);
@@ -425,13 +443,15 @@ TEST(RouteDataSettingsStream, RandomlyDamagedStreamsFailCleanly)
         const HRESULT hr = ReadBack(s, bytes);
         if (Succeeded(hr)) {
             EXPECT_EQ(hr, S_OK) << "variant " << variant;
-            for (const double value : {s.m_Distance, s.m_IdleTime, s.m_MaxGrade, s.m_MinGrade, s.m_MaxAltitude,
-                                       s.m_MinAltitude, s.m_ReturnWeight, s.m_OutboundWeight})
+            for (const double value :
+                 {s.m_Distance, s.m_IdleTime, s.m_MaxGrade, s.m_MinGrade, s.m_MaxAltitude, s.m_MinAltitude,
+                  s.m_ReturnWeight, s.m_OutboundWeight})
                 EXPECT_TRUE(std::isfinite(value)) << "variant " << variant;
             continue;
         }
         ++failed;
-        EXPECT_TRUE(hr == STG_E_READFAULT || hr == STG_E_DOCFILECORRUPT) << "variant " << variant << " " << hr;
+        EXPECT_TRUE(hr == STG_E_READFAULT || hr == STG_E_DOCFILECORRUPT)
+            << "variant " << variant << " " << hr;
         EXPECT_EQ(s.m_RoundTrip, 0) << "variant " << variant;
     }
     EXPECT_GT(failed, kVariants / 10);

@@ -32,7 +32,8 @@ std::vector<std::string> RowTexts(const std::vector<LISTBOX_ENTRY>& rows)
 
 std::string SelectedText(const std::vector<LISTBOX_ENTRY>& rows, int row)
 {
-    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].text : "(none)";
+    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].text
+                                                           : "(none)";
 }
 
 class RouteDialogNetwork : public DataFolderTest {
@@ -57,8 +58,8 @@ protected:
         m_Paths = std::make_unique<CPathDataFile>();
         m_Nodes = std::make_unique<CRouteNodeDataFile>();
         m_Categories = std::make_unique<CRouteCategoryDataFile>();
-        for (CDataFile* table : std::vector<CDataFile*>{m_Routes.get(), m_Legs.get(), m_Paths.get(), m_Nodes.get(),
-                                                        m_Categories.get()})
+        for (CDataFile* table : std::vector<CDataFile*>{m_Routes.get(), m_Legs.get(), m_Paths.get(),
+                                                        m_Nodes.get(), m_Categories.get()})
             ASSERT_EQ(table->Load(), 0);
     }
     ROUTE_NETWORK Network() const { return {*m_Routes, *m_Legs, *m_Paths, *m_Nodes, *m_Categories}; }
@@ -84,7 +85,8 @@ protected:
     void FailUserWrites() const
     {
         const std::string user = UserDir().string();
-        CDataFile::SetWriteFaultForTests([user](const std::string& path) { return path.rfind(user, 0) == 0; });
+        CDataFile::SetWriteFaultForTests(
+            [user](const std::string& path) { return path.rfind(user, 0) == 0; });
     }
 
     CScopedRecordingSink m_Sink; // answers the question with its default: Yes
@@ -107,9 +109,13 @@ TEST_F(RouteSelection, OpensOnTheCurrentRouteInEitherDirection)
         std::vector<std::string> legs;
         const char* name;
     };
-    for (const Case& c : {Case{false, "Aston, North", {"Aston, North to Brill, South (Shore)", "Brill, South to Cray, East (Ridge)"},
+    for (const Case& c : {Case{false,
+                               "Aston, North",
+                               {"Aston, North to Brill, South (Shore)", "Brill, South to Cray, East (Ridge)"},
                                "Aston, North to Cray, East (Coast run)"},
-                          Case{true, "Cray, East", {"Cray, East to Brill, South (Ridge)", "Brill, South to Aston, North (Shore)"},
+                          Case{true,
+                               "Cray, East",
+                               {"Cray, East to Brill, South (Ridge)", "Brill, South to Aston, North (Shore)"},
                                "Cray, East to Aston, North (Coast run)"}}) {
         CRouteSelect select(Network());
         ASSERT_EQ(select.SetCurrentRoute(1, c.reversed), 0);
@@ -130,16 +136,18 @@ TEST_F(RouteSelection, WithoutARouteShowsCategoryZeroAndItsFirstOriginAndDestina
     CRouteSelect select(Network());
     EXPECT_EQ(select.SetCurrentRoute(77, true), -1);
     select.Open();
-    EXPECT_EQ(RowTexts(select.Categories()), (std::vector<std::string>{"Delivery", "Local", "Regional", "Transit"}));
+    EXPECT_EQ(RowTexts(select.Categories()),
+              (std::vector<std::string>{"Delivery", "Local", "Regional", "Transit"}));
     EXPECT_EQ(SelectedText(select.Categories(), select.GetCategory()), "Local");
-    EXPECT_EQ(RowTexts(select.Origins()),
-              (std::vector<std::string>{"Aston, North", "Brill, South", "Cray, East", "Dunmore, West", "Eyre"}))
+    EXPECT_EQ(RowTexts(select.Origins()), (std::vector<std::string>{"Aston, North", "Brill, South",
+                                                                    "Cray, East", "Dunmore, West", "Eyre"}))
         << "the ends of reversible routes too, each once";
     EXPECT_EQ(select.GetOrigin(), 0);
     // Every category's routes leave Aston; a route without a description
     // ends in "()", one of 100 or 101 is its description alone.
     EXPECT_EQ(RowTexts(select.Destinations()),
-              (std::vector<std::string>{"Brill, South ()", "Cray, East (Back home)", "Cray, East (Coast run)", "Harbour"}));
+              (std::vector<std::string>{"Brill, South ()", "Cray, East (Back home)", "Cray, East (Coast run)",
+                                        "Harbour"}));
     EXPECT_EQ(select.GetDestination(), 0);
     EXPECT_EQ(select.GetChoice().m_RouteId, 2);
     EXPECT_FALSE(select.GetChoice().m_Reversed);
@@ -175,8 +183,8 @@ TEST_F(RouteSelection, AReversibleRouteEnteredAtItsDestinationIsReversed)
     select.Open();
     select.SelectOrigin(FindRow(select.Origins(), 3));
     EXPECT_EQ(RowTexts(select.Destinations()),
-              (std::vector<std::string>{"Aston, North (Back home)", "Aston, North (Coast run)", "Brill, South (Old road)",
-                                        "Dunmore, West (Hill climb)"}));
+              (std::vector<std::string>{"Aston, North (Back home)", "Aston, North (Coast run)",
+                                        "Brill, South (Old road)", "Dunmore, West (Hill climb)"}));
     select.SelectDestination(FindRow(select.Destinations(), 1));
     EXPECT_EQ(select.GetChoice().m_RouteId, 1);
     EXPECT_TRUE(select.GetChoice().m_Reversed);
@@ -217,8 +225,8 @@ TEST_F(RouteSelection, CityAndRegionReorderTheListsAndKeepTheRoute)
     select.Open();
     EXPECT_EQ(SelectedText(select.Origins(), select.GetOrigin()), "Cray, East");
     select.SetSortByCity(false);
-    EXPECT_EQ(RowTexts(select.Origins()),
-              (std::vector<std::string>{"East, Cray", "Eyre", "North, Aston", "South, Brill", "West, Dunmore"}));
+    EXPECT_EQ(RowTexts(select.Origins()), (std::vector<std::string>{"East, Cray", "Eyre", "North, Aston",
+                                                                    "South, Brill", "West, Dunmore"}));
     EXPECT_EQ(SelectedText(select.Origins(), select.GetOrigin()), "East, Cray");
     EXPECT_EQ(SelectedText(select.Destinations(), select.GetDestination()), "South, Brill (Old road)");
     EXPECT_EQ(select.GetChoice().m_RouteId, 4999);
@@ -236,8 +244,9 @@ TEST_F(RouteSelection, AShippedRouteIsNotDeleted)
     const auto before = TablesState();
     EXPECT_FALSE(select.DeleteCurrentRoute());
     ASSERT_EQ(m_Sink.Messages().size(), 1u);
-    EXPECT_EQ(m_Sink.Messages()[0].text,
-              "This route was defined by QVR and cannot be deleted.\n\n'Brill, South to Cray, East (Old road)'");
+    EXPECT_EQ(
+        m_Sink.Messages()[0].text,
+        "This route was defined by QVR and cannot be deleted.\n\n'Brill, South to Cray, East (Old road)'");
     EXPECT_EQ(m_Sink.Messages()[0].flags, unsigned(MB_OK | MB_ICONERROR));
     EXPECT_EQ(TablesState(), before);
     EXPECT_EQ(select.GetChoice().m_RouteId, 4999);
@@ -250,8 +259,8 @@ TEST_F(RouteSelection, AUserRouteIsDeletedWithItsPathWhenTheUserSaysYes)
     select.Open();
     ASSERT_TRUE(select.DeleteCurrentRoute());
     ASSERT_EQ(m_Sink.Messages().size(), 1u);
-    EXPECT_EQ(m_Sink.Messages()[0].text,
-              "Are you sure you want to permanently delete this route?\n\n'Cray, East to Aston, North (Back home)'");
+    EXPECT_EQ(m_Sink.Messages()[0].text, "Are you sure you want to permanently delete this route?\n\n'Cray, "
+                                         "East to Aston, North (Back home)'");
     EXPECT_EQ(m_Sink.Messages()[0].caption, "Delete Route");
     EXPECT_EQ(m_Sink.Messages()[0].flags, unsigned(MB_YESNO | MB_ICONERROR));
     CRouteData gone;
@@ -294,7 +303,9 @@ TEST_F(RouteSelection, AFailedDeletionIsToldAndChangesNothing)
     EXPECT_FALSE(select.DeleteCurrentRoute());
     CDataFile::SetWriteFaultForTests({});
     ASSERT_EQ(m_Sink.Messages().size(), 2u);
-    EXPECT_EQ(m_Sink.Messages()[1].text.rfind("The route 'Cray, East to Aston, North (Back home)' was not deleted: ", 0), 0u)
+    EXPECT_EQ(m_Sink.Messages()[1].text.rfind(
+                  "The route 'Cray, East to Aston, North (Back home)' was not deleted: ", 0),
+              0u)
         << m_Sink.Messages()[1].text;
     EXPECT_EQ(TablesState(), before);
     EXPECT_EQ(RowTexts(select.Destinations()), destinations);
@@ -488,7 +499,9 @@ TEST_F(RouteBuilding, AFailedSaveIsToldAndLeavesTheTablesAsTheyWere)
     CDataFile::SetWriteFaultForTests({});
     EXPECT_EQ(builder.GetNewRouteId(), -1);
     ASSERT_EQ(m_Sink.Messages().size(), 1u);
-    EXPECT_EQ(m_Sink.Messages()[0].text.rfind("The route 'Aston, North to Brill, South (New)' was not saved: ", 0), 0u)
+    EXPECT_EQ(
+        m_Sink.Messages()[0].text.rfind("The route 'Aston, North to Brill, South (New)' was not saved: ", 0),
+        0u)
         << m_Sink.Messages()[0].text;
     EXPECT_EQ(TablesState(), before);
 }
@@ -500,10 +513,12 @@ protected:
 
 TEST_F(FirstUserRoute, IsNumberedFrom5000OrAboveTheLargestRoute)
 {
-    for (const auto& [userRoutes, expected] : std::vector<std::pair<std::string, int>>{{"", 5000}, {"7000,Far,1,2,,0,1\n", 7001}}) {
+    for (const auto& [userRoutes, expected] :
+         std::vector<std::pair<std::string, int>>{{"", 5000}, {"7000,Far,1,2,,0,1\n", 7001}}) {
         WriteRouteNetworkFile(UserDir(), "RouteU.csv",
                               "RouteId,Description,OriginId,DestinationId,OldRouteFileName,RouteCategoryId,"
-                              "Reversible\n" + userRoutes);
+                              "Reversible\n" +
+                                  userRoutes);
         LoadTables();
         CRouteBuilder builder(Network());
         builder.Open();

@@ -112,7 +112,7 @@ TEST(RouteEng, BisectionAgreesWithAWalk)
 TEST(RouteEngTotals, OfAWholeRoute)
 {
     CRouteEng route = Route({Point(0, 1000, 55, 1.2), Point(5280, 1264, 55, 1.2, 30.0), // 5 % up, a stop
-                             Point(10560, 1000, 45, 1.2, CSegEng::STOP_WITHOUT_IDLING),  // 5 % down
+                             Point(10560, 1000, 45, 1.2, CSegEng::STOP_WITHOUT_IDLING), // 5 % down
                              Point(15840, 1132, 55), Point(26400, 800, 55, 2.0)});
     route.ComputeTotals();
     EXPECT_DOUBLE_EQ(route.m_Distance, 5.0);

@@ -8,8 +8,8 @@
 #include "simulation/loaded_route.h"
 
 #include "datafiles/segment_data_file.h"
-#include "foundation/message_sink.h"
 #include "dataset/shipped/shipped_data_set.h"
+#include "foundation/message_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,8 @@ TEST_F(ShippedRouteLoad, TheInterstateIsFlatAndTheCrossingSteep)
     CLoadedRoute interstate, crossing;
     ASSERT_EQ(interstate.Load(1, false, GetRouteTables(Manager())), CLoadedRoute::LOADED);
     ASSERT_EQ(crossing.Load(9, false, GetRouteTables(Manager())), CLoadedRoute::LOADED);
-    EXPECT_EQ(interstate.m_Route.m_RouteName, "Port Tavrin, Coastmark to Dunvarra, Midvale (Coastal interstate)");
+    EXPECT_EQ(interstate.m_Route.m_RouteName,
+              "Port Tavrin, Coastmark to Dunvarra, Midvale (Coastal interstate)");
     EXPECT_LT(interstate.m_Route.m_MaxGrade, 3.0);
     EXPECT_GE(crossing.m_Route.m_MaxGrade, 4.8);
     EXPECT_EQ(crossing.m_Route.m_MaxAltitude, 6560.0); // the gap
@@ -138,7 +139,8 @@ TEST_F(ShippedRouteLoad, EveryRouteMakesARoundTrip)
                 continue;
             SCOPED_TRACE(std::to_string(record.m_RouteId) + (reversed ? " reversed" : ""));
             CLoadedRoute route;
-            ASSERT_EQ(route.Load(record.m_RouteId, reversed, GetRouteTables(Manager())), CLoadedRoute::LOADED);
+            ASSERT_EQ(route.Load(record.m_RouteId, reversed, GetRouteTables(Manager())),
+                      CLoadedRoute::LOADED);
             const double oneWay = route.m_Route.GetEndDistance();
             CRouteEng run;
             RUN_LEGS legs;

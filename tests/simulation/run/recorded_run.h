@@ -52,8 +52,8 @@ constexpr int PACE_OF_A_WHOLE_RUN = 0;
 
 // config over route for trip, pace steps a tick (PACE_OF_A_WHOLE_RUN: to its
 // end in one call, as a quiet run goes).
-inline RECORDED_RUN RecordRun(const CConfig& config, const CLoadedRoute& route, RUN_OPTIONS trip = QuietTrip(),
-                              int pace = PACE_OF_A_WHOLE_RUN)
+inline RECORDED_RUN RecordRun(const CConfig& config, const CLoadedRoute& route,
+                              RUN_OPTIONS trip = QuietTrip(), int pace = PACE_OF_A_WHOLE_RUN)
 {
     RECORDED_RUN run;
     CSimData results;

@@ -55,8 +55,8 @@ inline double FleetAxleRatio(const std::string& transmissionModel)
 }
 
 // Routes of the shipped network.
-constexpr int COASTAL_INTERSTATE = 1; // 476 miles, flat
-constexpr int KORRIN_GAP = 9;         // 59.4 miles over a 4.8 % crossing
+constexpr int COASTAL_INTERSTATE = 1;  // 476 miles, flat
+constexpr int KORRIN_GAP = 9;          // 59.4 miles over a 4.8 % crossing
 constexpr int KORRIN_GAP_DESCENT = 11; // 24 miles down its western side
 
 inline CConfigTables ShippedConfigTables()
@@ -87,7 +87,8 @@ inline std::unique_ptr<CConfig> ShippedTractorOnAxles(const std::string& transmi
 {
     const CConfigTables tables = ShippedConfigTables();
     auto config = std::make_unique<CConfig>();
-    if (config->GetEngine().LoadFromDataFiles(static_cast<std::uint16_t>(engineId), false, tables.engine) != 0) {
+    if (config->GetEngine().LoadFromDataFiles(static_cast<std::uint16_t>(engineId), false, tables.engine) !=
+        0) {
         ADD_FAILURE() << "engine " << engineId;
         return nullptr;
     }

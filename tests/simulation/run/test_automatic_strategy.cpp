@@ -115,7 +115,8 @@ TEST_F(AutomaticStrategy, StepLengths)
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
     // On a 2 % grade no step is longer than 5000 ft.
-    const CLoadedRoute hill = Synthetic({Point(0, 55, 0.0), Point(100000, 55, 2000.0), Point(200000, 55, 2000.0)});
+    const CLoadedRoute hill =
+        Synthetic({Point(0, 55, 0.0), Point(100000, 55, 2000.0), Point(200000, 55, 2000.0)});
     CSimState state = Cruising(*config, 30.0);
     state.m_Vehicle.UpdateBrakingPoint(*config, hill.m_Route, false);
     CStepContext context{*config, hill.m_Route};
@@ -178,8 +179,8 @@ TEST_F(AutomaticStrategy, ShiftsUpForEconomyIntoAGearThatHoldsTheSpeedWellAboveI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CLoadedRoute road =
-            Synthetic({Point(0, c.limit, 0.0), Point(100000, c.limit, 1000.0 * c.grade), Point(200000, c.limit)});
+        const CLoadedRoute road = Synthetic(
+            {Point(0, c.limit, 0.0), Point(100000, c.limit, 1000.0 * c.grade), Point(200000, c.limit)});
         CStepContext context{*config, road.m_Route};
         CSimState state = Cruising(*config, c.speed);
         state.m_Vehicle.SetGear(*config, 80000.0, top - 1);

@@ -42,8 +42,9 @@ bool SamePoints(const CRouteEng& a, const CRouteEng& b)
     for (std::size_t i = 0; i < a.GetCount(); ++i) {
         const CSegEng& p = a.GetPoint(i);
         const CSegEng& q = b.GetPoint(i);
-        if (p.m_Distance != q.m_Distance || p.m_Altitude != q.m_Altitude || p.m_SpeedLimit != q.m_SpeedLimit ||
-            p.m_SurfaceFactor != q.m_SurfaceFactor || p.m_IdleTime != q.m_IdleTime)
+        if (p.m_Distance != q.m_Distance || p.m_Altitude != q.m_Altitude ||
+            p.m_SpeedLimit != q.m_SpeedLimit || p.m_SurfaceFactor != q.m_SurfaceFactor ||
+            p.m_IdleTime != q.m_IdleTime)
             return false;
     }
     return true;
@@ -83,7 +84,8 @@ TEST_F(DamagedLegRuns, EveryDamagedLegThatLoadsIsDrivenToAnEndWithinTheBudget)
     int driven = 0;
     const auto driveIfLoaded = [&](const char* kind, int variant) {
         CLoadedRoute route;
-        if (route.Load(kRoute, false, tables) != CLoadedRoute::LOADED || SamePoints(route.m_Route, valid.m_Route))
+        if (route.Load(kRoute, false, tables) != CLoadedRoute::LOADED ||
+            SamePoints(route.m_Route, valid.m_Route))
             return;
         ++driven;
         for (const CConfig* config : {manual.get(), automatic.get()}) {

@@ -179,10 +179,13 @@ TEST_F(RunDriver, StopsOnARouteIdleTheirTime)
     auto config = ShippedTractor(SHIPPED_AUTOMATIC);
     ASSERT_TRUE(config);
     const double mile = 5280.0;
-    const RunOutcome through = Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55), Point(10 * mile, 55)}));
-    const RunOutcome marker = Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING),
-                                                      Point(10 * mile, 55)}));
-    const RunOutcome idle = Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55, 0, 120.0), Point(10 * mile, 55)}));
+    const RunOutcome through =
+        Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55), Point(10 * mile, 55)}));
+    const RunOutcome marker =
+        Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING),
+                                     Point(10 * mile, 55)}));
+    const RunOutcome idle =
+        Simulate(*config, Synthetic({Point(0, 55), Point(5 * mile, 55, 0, 120.0), Point(10 * mile, 55)}));
     for (const RunOutcome* run : {&through, &marker, &idle})
         ASSERT_EQ(run->code, RUN_FINISHED);
     // Stopping and pulling away costs time; waiting adds its 120 s, and its fuel.
@@ -203,14 +206,15 @@ testing::AssertionResult SameRun(const RECORDED_RUN& a, const RECORDED_RUN& b)
         const CVehicleState& v = y.m_Vehicle;
         return u.m_Time != v.m_Time || u.m_Distance != v.m_Distance || u.m_Speed != v.m_Speed ||
                u.m_Gear != v.m_Gear || u.m_Segment != v.m_Segment || u.m_FuelUsed != v.m_FuelUsed ||
-               u.m_DefUsed != v.m_DefUsed || u.m_RegenTime != v.m_RegenTime || x.m_RegenCount != y.m_RegenCount ||
-               x.m_Info.m_Mode != y.m_Info.m_Mode || x.m_Info.m_EngineRpm != y.m_Info.m_EngineRpm ||
+               u.m_DefUsed != v.m_DefUsed || u.m_RegenTime != v.m_RegenTime ||
+               x.m_RegenCount != y.m_RegenCount || x.m_Info.m_Mode != y.m_Info.m_Mode ||
+               x.m_Info.m_EngineRpm != y.m_Info.m_EngineRpm ||
                x.m_Info.m_Acceleration != y.m_Info.m_Acceleration;
     };
     for (std::size_t i = 0; i < a.states.size(); ++i) {
         if (differ(a.states[i], b.states[i]))
-            return testing::AssertionFailure() << "state " << i << " at " << a.states[i].m_Vehicle.m_Time << " and "
-                                               << b.states[i].m_Vehicle.m_Time << " s";
+            return testing::AssertionFailure() << "state " << i << " at " << a.states[i].m_Vehicle.m_Time
+                                               << " and " << b.states[i].m_Vehicle.m_Time << " s";
     }
     if (differ(a.last, b.last))
         return testing::AssertionFailure() << "the last states, at " << a.last.m_Vehicle.m_Time << " and "
@@ -220,9 +224,10 @@ testing::AssertionResult SameRun(const RECORDED_RUN& a, const RECORDED_RUN& b)
     if (x.m_TripTime != y.m_TripTime || x.m_TripFuel != y.m_TripFuel || x.m_ShiftCount != y.m_ShiftCount ||
         x.m_AverageLoad != y.m_AverageLoad || x.m_TopGearTimePercent != y.m_TopGearTimePercent ||
         x.m_CruiseTime != y.m_CruiseTime)
-        return testing::AssertionFailure() << "the totals: " << x.m_TripTime << " s, " << x.m_ShiftCount
-                                           << " shifts, load " << x.m_AverageLoad << " % and " << y.m_TripTime
-                                           << " s, " << y.m_ShiftCount << " shifts, load " << y.m_AverageLoad << " %";
+        return testing::AssertionFailure()
+               << "the totals: " << x.m_TripTime << " s, " << x.m_ShiftCount << " shifts, load "
+               << x.m_AverageLoad << " % and " << y.m_TripTime << " s, " << y.m_ShiftCount << " shifts, load "
+               << y.m_AverageLoad << " %";
     if (a.tables != b.tables)
         return testing::AssertionFailure() << "the result tables";
     if (a.graphPoints != b.graphPoints)
@@ -234,9 +239,8 @@ TEST_F(RunDriver, ARunEndsAtTheSameStateWhateverItsPace)
 {
     // A mile to a stop without idling, a mile to a minute's stop, a mile to the end.
     const double mile = 5280.0;
-    const CLoadedRoute road =
-        Synthetic({Point(0, 55), Point(mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING), Point(2 * mile, 55, 0, 60.0),
-                   Point(3 * mile, 55)});
+    const CLoadedRoute road = Synthetic({Point(0, 55), Point(mile, 55, 0, CSegEng::STOP_WITHOUT_IDLING),
+                                         Point(2 * mile, 55, 0, 60.0), Point(3 * mile, 55)});
     RUN_OPTIONS thereAndBack = QuietTrip();
     thereAndBack.m_RoundTrip = true;
     const struct {
@@ -386,7 +390,8 @@ TEST_F(RunDriver, TheStepBudgetEndsARunInError)
     driver.SetStepLimit(25);
     testing::internal::CaptureStderr();
     EXPECT_EQ(driver.RunToEnd(), RUN_ERROR);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n");
     // Through the sink, which keeps it for a headless run's own report too.
     EXPECT_EQ(sink.Sink().Diagnostics(),
               std::vector<std::string>{"VEHICLE_ERROR in ::::::::::CSimRunDriver::RunSteps - step limit\n"});
@@ -486,7 +491,8 @@ TEST_F(RunDriver, EndKeepsThePartialRunAndAbortDropsIt)
         driver.Tick(10);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(driver.Abort());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "VEHICLE_ERROR in ::::::::::CProgressDialog::OnCancel\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "VEHICLE_ERROR in ::::::::::CProgressDialog::OnCancel\n");
         EXPECT_TRUE(driver.IsAborted());
         EXPECT_EQ(driver.GetEndCode(), RUN_ERROR);
         EXPECT_TRUE(results.m_States.empty());
@@ -515,7 +521,8 @@ TEST_F(RunDriver, ARoundTripsTraceHoldsABlockPerLeg)
     text << file.rdbuf();
     const std::string trace = text.str();
     std::size_t headers = 0;
-    for (std::size_t at = trace.find("     Time,"); at != std::string::npos; at = trace.find("     Time,", at + 1))
+    for (std::size_t at = trace.find("     Time,"); at != std::string::npos;
+         at = trace.find("     Time,", at + 1))
         ++headers;
     EXPECT_EQ(headers, 2u);
     EXPECT_EQ(trace.substr(0, 2), "\r\n");

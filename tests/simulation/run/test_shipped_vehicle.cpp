@@ -77,8 +77,8 @@ TEST_F(ShippedVehicle, CruisesAtTheEconomyOfALongHaulTractor)
         ASSERT_TRUE(config);
         CFuelEconTable table(*config);
         const int top = config->GetTransmission().GetStepCount(Direction::Forward) - 1;
-        const double ratio = GetTotalReduction(config->GetTransmission(), config->GetAxles(), Direction::Forward,
-                                               static_cast<std::uint8_t>(top));
+        const double ratio = GetTotalReduction(config->GetTransmission(), config->GetAxles(),
+                                               Direction::Forward, static_cast<std::uint8_t>(top));
         for (const double speed : {62.0, 65.0}) {
             table.AddRow(*config, top, speed, config->GetEngine().GetFuelDensity(true), ratio,
                          config->GetTires().GetRevsPerDistance(1.0));

@@ -13,7 +13,10 @@
 
 namespace {
 
-CUnitSettings Metric() { return CUnitSettings().SetPreset(1); }
+CUnitSettings Metric()
+{
+    return CUnitSettings().SetPreset(1);
+}
 
 TRIP_ENTRY EntryOf(const CTripSetup& setup)
 {
@@ -79,11 +82,12 @@ TEST(TripSetup, EntriesOutOfRangeAreRefusedWithTheirMessage)
         {"outbound too light", false, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "3999.99"; },
          TRIP_FIELD_OUTBOUND_WEIGHT, "Outbound Weight: Please enter a number between 4000 and 900000."},
         {"outbound in kg too heavy", true, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "408233.134"; },
-         TRIP_FIELD_OUTBOUND_WEIGHT, "Outbound Weight: Please enter a number between 1814.36948 and 408233.133."},
+         TRIP_FIELD_OUTBOUND_WEIGHT,
+         "Outbound Weight: Please enter a number between 1814.36948 and 408233.133."},
         {"outbound not a number", false, [](TRIP_ENTRY& e) { e.m_OutboundWeight = "80,000"; },
          TRIP_FIELD_OUTBOUND_WEIGHT, "Outbound Weight: Please enter a number."},
-        {"return too heavy", false, [](TRIP_ENTRY& e) { e.m_ReturnWeight = "900001"; }, TRIP_FIELD_RETURN_WEIGHT,
-         "Return Weight: Please enter a number between 4000 and 900000."},
+        {"return too heavy", false, [](TRIP_ENTRY& e) { e.m_ReturnWeight = "900001"; },
+         TRIP_FIELD_RETURN_WEIGHT, "Return Weight: Please enter a number between 4000 and 900000."},
         // The first refused box in the dialog's order is the one named.
         {"idle before weight", false,
          [](TRIP_ENTRY& e) {
@@ -132,7 +136,8 @@ TEST(TripSetup, RangeLimitsAreAccepted)
     CScopedRecordingSink sink;
     entry.m_OutboundWeight = CTripSetup::FormatWeight(setup.MinWeight() * (1 + 1e-12));
     entry.m_ReturnWeight = CTripSetup::FormatWeight(setup.MaxWeight() * (1 - 1e-12));
-    ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE) << (sink.Messages().empty() ? "" : sink.Messages()[0].text);
+    ASSERT_EQ(setup.Accept(entry), TRIP_FIELD_NONE)
+        << (sink.Messages().empty() ? "" : sink.Messages()[0].text);
     EXPECT_EQ(setup.m_PercentIdle, 99u);
     EXPECT_EQ(setup.m_Stops, 999u);
 }

@@ -71,7 +71,8 @@ TEST_F(SimData, ShiftCountsDoNotDependOnWhereTheBatchesEnd)
     // first gear count however the run's batches cut the states (each batch
     // begins with the last state of the one before).
     const std::vector<int> gears = {0, 0, 1, 1, 2, 3, 3, 4};
-    for (const std::size_t cut : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, gears.size()}) {
+    for (const std::size_t cut :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, gears.size()}) {
         SCOPED_TRACE(cut);
         results.ResetShiftCounts();
         std::vector<Sample> first;

@@ -19,8 +19,8 @@ struct TableSample {
     double distance = 0.0; // ft
     double fuel = 0.0;     // US gal used
     double rpm = 0.0;
-    double load = 0.0;     // fuel percent
-    double speed = 0.0;    // mile/h
+    double load = 0.0;  // fuel percent
+    double speed = 0.0; // mile/h
     int gear = 0;
 };
 
@@ -93,7 +93,8 @@ inline std::vector<std::vector<std::string>> ClipboardCells(const CDataTable& ta
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n", start);
-        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::vector<std::string> cells;
         std::size_t from = 0;
         for (;;) {

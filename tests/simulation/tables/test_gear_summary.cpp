@@ -197,8 +197,8 @@ TEST_F(GearSummary, AnAutomaticAddsTheConverterNote)
 
     table.Init(results, ThreeSpeed(true));
     EXPECT_EQ(table.m_TrailingLines,
-              (std::vector<std::string>{"BREAK", "* Converter torque ratio is not included in the Total Reduction",
-                                        " "}));
+              (std::vector<std::string>{
+                  "BREAK", "* Converter torque ratio is not included in the Total Reduction", " "}));
     EXPECT_EQ(table.m_BreakKinds, (std::vector<std::uint8_t>{4, 1}));
 }
 

@@ -25,7 +25,10 @@ protected:
         for (CBandTable* table : Tables())
             table->Accumulate(results);
     }
-    std::vector<CBandTable*> Tables() { return {&results.m_FuelData, &results.m_TimeData, &results.m_SpeedData}; }
+    std::vector<CBandTable*> Tables()
+    {
+        return {&results.m_FuelData, &results.m_TimeData, &results.m_SpeedData};
+    }
 
     double BandSum(const CBandTable& table) const
     {
@@ -77,7 +80,7 @@ struct EdgeCase {
     const char* what;
     double rpm;
     double load;
-    int row;  // -1: counted in no band
+    int row; // -1: counted in no band
     int band;
 };
 
@@ -219,16 +222,18 @@ TEST_F(BandTables, TheClipboardTextHoldsHeadingsRowsAndTotals)
     EXPECT_EQ(lines[3][13], " 100%");
     EXPECT_EQ(lines[3][14], "Total");
     EXPECT_EQ(lines[4], std::vector<std::string>(15, ""));
-    EXPECT_EQ(lines[6], (std::vector<std::string>{"", "  700", "-", " 1000", "  0.0", "  0.0", "  0.0", "  0.0",
-                                                  " 75.0", "  0.0", "  0.0", "  0.0", "  0.0", "  0.0", " 75.0"}));
+    EXPECT_EQ(lines[6],
+              (std::vector<std::string>{"", "  700", "-", " 1000", "  0.0", "  0.0", "  0.0", "  0.0",
+                                        " 75.0", "  0.0", "  0.0", "  0.0", "  0.0", "  0.0", " 75.0"}));
     // Texts are right-aligned in their columns' widths.
     const std::string space5(5, ' ');
     std::vector<std::string> blankRow(15, space5);
     blankRow[0] = "";
     blankRow[2] = " ";
     EXPECT_EQ(lines[15], blankRow);
-    EXPECT_EQ(lines[16], (std::vector<std::string>{"", space5, " ", "Total", "  0.0", "  0.0", "  0.0", "  0.0",
-                                                   " 75.0", "  0.0", "  0.0", "  0.0", "  0.0", " 25.0", space5}));
+    EXPECT_EQ(lines[16],
+              (std::vector<std::string>{"", space5, " ", "Total", "  0.0", "  0.0", "  0.0", "  0.0", " 75.0",
+                                        "  0.0", "  0.0", "  0.0", "  0.0", " 25.0", space5}));
     EXPECT_EQ(lines[17], blankRow);
 }
 

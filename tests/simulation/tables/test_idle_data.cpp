@@ -51,7 +51,8 @@ std::vector<std::string> ShareHeadings(int first, int last)
 {
     std::vector<std::string> headings;
     for (int n = first; n <= last; ++n)
-        headings.push_back(n * 5 < 10 ? "     " + std::to_string(n * 5) + " %" : "    " + std::to_string(n * 5) + " %");
+        headings.push_back(n * 5 < 10 ? "     " + std::to_string(n * 5) + " %"
+                                      : "    " + std::to_string(n * 5) + " %");
     return headings;
 }
 
@@ -209,12 +210,12 @@ TEST_F(IdleAnalysis, TheClipboardTextLeavesTheInternalColumnsOut)
     table.Fill(results);
     const auto lines = ClipboardCells(table);
     ASSERT_EQ(lines.size(), 2u + 1u + 18u);
-    EXPECT_EQ(lines[0], (std::vector<std::string>{"Percent of Trip", "Idle Time", "Average", "Average", "", "",
-                                                  "Fuel Consumption (gal)", ""}));
+    EXPECT_EQ(lines[0], (std::vector<std::string>{"Percent of Trip", "Idle Time", "Average", "Average", "",
+                                                  "", "Fuel Consumption (gal)", ""}));
     EXPECT_EQ(lines[1], (std::vector<std::string>{"Time at Idle", "(hh:mm:ss)", "mile/gal", "mile/h", "Idle",
                                                   "Driving", "Regen", "Total"}));
-    EXPECT_EQ(lines[3], (std::vector<std::string>{"Trip Idle 0.0%", "   0:00:00", "   6.10", "  50.0", "    0.00",
-                                                  "   80.00", "  2.00", "   82.00"}));
+    EXPECT_EQ(lines[3], (std::vector<std::string>{"Trip Idle 0.0%", "   0:00:00", "   6.10", "  50.0",
+                                                  "    0.00", "   80.00", "  2.00", "   82.00"}));
     EXPECT_EQ(lines[4][0], "     0 %");
     EXPECT_EQ(lines[20][0], "    80 %");
 }

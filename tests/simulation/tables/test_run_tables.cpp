@@ -82,9 +82,9 @@ TEST_F(RunTables, AfterAQuietRunTheTablesAgreeWithTheRunsTotals)
         EXPECT_NEAR(idle.GetDouble(0, CIdleData::DRIVING_FUEL), row.m_TripFuel, 1e-12);
 
         // Every table names the trip.
-        for (const CDataTable* table : {static_cast<const CDataTable*>(&results.m_FuelData),
-                                        static_cast<const CDataTable*>(&gears),
-                                        static_cast<const CDataTable*>(&idle)}) {
+        for (const CDataTable* table :
+             {static_cast<const CDataTable*>(&results.m_FuelData), static_cast<const CDataTable*>(&gears),
+              static_cast<const CDataTable*>(&idle)}) {
             ASSERT_EQ(table->m_Notes.size(), 2u);
             EXPECT_EQ(table->m_Notes[1], route.m_Route.m_RouteName);
         }
@@ -118,8 +118,8 @@ TEST_F(RunTables, EveryTableEndsWithABlankLineAndTheTripsNotes)
             EXPECT_EQ(table->m_TrailingLines.front(), "BREAK");
             EXPECT_EQ(table->m_BreakKinds, (std::vector<std::uint8_t>{4, 1}));
             if (*name)
-                EXPECT_EQ(table->m_Notes,
-                          (std::vector<std::string>{"One Way Trip - Outbound weight 80000 lb", "Coastal Interstate"}));
+                EXPECT_EQ(table->m_Notes, (std::vector<std::string>{"One Way Trip - Outbound weight 80000 lb",
+                                                                    "Coastal Interstate"}));
             else
                 EXPECT_TRUE(table->m_Notes.empty());
         }

@@ -12,11 +12,12 @@
 
 namespace {
 
-const std::string kHeader = "     Time,Gear,Altitude,Gradient,Distance,  Speed,   Accel,Cl,Brk, EWeight,Crs,State,"
-                            "Eng RPM, Eng Ld(%),   AvgLoad,   75%Load,   85%Load,   FuelI,    DefI,   FuelT,"
-                            "    Fuel,     DEF,GrossEHP,  NetEHP, WheelHP, Eng Trq, AccLoss, FanLoss, AirLoss,"
-                            " RolLoss,GradLoss,  Fuel Map,    LEHP,Oper Mode,   Trig Mile, Trig Time, Trig Fuel,"
-                            " Acum Mile, Acum Time, Acum Fuel, Regen Count,Regen Time,Ttl Regen Tm,Idl Time Const,";
+const std::string kHeader =
+    "     Time,Gear,Altitude,Gradient,Distance,  Speed,   Accel,Cl,Brk, EWeight,Crs,State,"
+    "Eng RPM, Eng Ld(%),   AvgLoad,   75%Load,   85%Load,   FuelI,    DefI,   FuelT,"
+    "    Fuel,     DEF,GrossEHP,  NetEHP, WheelHP, Eng Trq, AccLoss, FanLoss, AirLoss,"
+    " RolLoss,GradLoss,  Fuel Map,    LEHP,Oper Mode,   Trig Mile, Trig Time, Trig Fuel,"
+    " Acum Mile, Acum Time, Acum Fuel, Regen Count,Regen Time,Ttl Regen Tm,Idl Time Const,";
 
 std::string Header(const CDataLog& record)
 {

@@ -19,8 +19,8 @@ bool overlap(const WINDOW_TILE& a, const WINDOW_TILE& b)
 
 std::string describe(const WINDOW_TILE& tile)
 {
-    return std::to_string(tile.width) + "x" + std::to_string(tile.height) + " at (" + std::to_string(tile.x) + ", " +
-           std::to_string(tile.y) + ")";
+    return std::to_string(tile.width) + "x" + std::to_string(tile.height) + " at (" + std::to_string(tile.x) +
+           ", " + std::to_string(tile.y) + ")";
 }
 
 TEST(TilingBounds, EveryTileInsideNoneOverAnotherAtEverySize)
@@ -32,7 +32,8 @@ TEST(TilingBounds, EveryTileInsideNoneOverAnotherAtEverySize)
     for (int width : widths)
         for (int height : heights)
             for (int count = 1; count <= 13; ++count) {
-                SCOPED_TRACE(std::to_string(count) + " in " + std::to_string(width) + "x" + std::to_string(height));
+                SCOPED_TRACE(std::to_string(count) + " in " + std::to_string(width) + "x" +
+                             std::to_string(height));
                 const std::vector<WINDOW_TILE> tiles = TileWindows(width, height, count, 336, 306);
                 ASSERT_EQ(static_cast<int>(tiles.size()), count);
                 for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -44,7 +45,8 @@ TEST(TilingBounds, EveryTileInsideNoneOverAnotherAtEverySize)
                     EXPECT_LE(tile.x + tile.width, width) << describe(tile);
                     EXPECT_LE(tile.y + tile.height, height) << describe(tile);
                     for (std::size_t j = 0; j < i; ++j)
-                        EXPECT_FALSE(overlap(tile, tiles[j])) << describe(tile) << " over " << describe(tiles[j]);
+                        EXPECT_FALSE(overlap(tile, tiles[j]))
+                            << describe(tile) << " over " << describe(tiles[j]);
                 }
                 // The rows and columns fill the area but for what does not
                 // divide among them: less than a pixel a column or row.
