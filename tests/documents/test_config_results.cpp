@@ -98,17 +98,18 @@ const std::vector<RESULT> RESULTS = configResults();
 template <int Kind> class CResultFixture : public CResultFixtureBase {
 public:
     CResultFixture(CTorvaneDoc& document, const RESULT& result)
-        : CResultFixtureBase(document), m_Type(result.type)
+        : CResultFixtureBase(document), m_Result(result)
     {
     }
+    const RESULT& GetRow() const { return m_Result; }
     void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override
     {
-        shown = static_cast<CConfigDoc*>(GetDocument())->GetResults().GetResultTable(m_Type);
+        shown = static_cast<CConfigDoc*>(GetDocument())->GetResults().GetResultTable(m_Result.type);
         CDocumentView::OnUpdate(sender, hint, hintObject);
     }
 
 private:
-    int m_Type;
+    const RESULT& m_Result;
 };
 
 // Two configurations of the shipped data: a ten-speed manual behind a 425 hp
