@@ -403,13 +403,11 @@ struct Editing {
         }
         config->SetModifiedFlag(false);
     }
-    // All twelve result slots filled, as open windows would have them.
+    // Every result slot filled, as open windows would have them.
     void fillResults()
     {
-        for (int type :
-             {RESULT_GRADEABILITY, RESULT_STARTABILITY, RESULT_OPERATING_RANGE, RESULT_FUEL_ECONOMY,
-              RESULT_SHIFT_SCHEDULE, RESULT_ACCELERATION, RESULT_VEHICLE_POWER})
-            config->GetResults().GetResultTable(type);
+        for (const STEADY_STATE_RESULT& result : STEADY_STATE_RESULTS)
+            config->GetResults().GetResultTable(result.type);
         const auto build = [](const CConfig&) { return std::make_unique<CDataTable>(0, 0); };
         for (ResultSlot slot : {ResultSlot::EnginePower, ResultSlot::FuelMapBase, ResultSlot::FuelMapAdvanced,
                                 ResultSlot::EngineTorque, ResultSlot::Summary})

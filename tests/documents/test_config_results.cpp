@@ -9,6 +9,7 @@
 #include "datafiles/tire_data_file.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
+#include "documents/result_window_kinds.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/message_sink.h"
 #include "model/config.h"
@@ -28,8 +29,10 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,16 +43,6 @@ class CResultFixtureBase : public CDocumentView {
 public:
     using CDocumentView::CDocumentView;
     const CDataTable* shown = nullptr;
-};
-
-template <int Type, int Kind> class CResultFixture : public CResultFixtureBase {
-public:
-    using CResultFixtureBase::CResultFixtureBase;
-    void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override
-    {
-        shown = static_cast<CConfigDoc*>(GetDocument())->GetResults().GetResultTable(Type);
-        CDocumentView::OnUpdate(sender, hint, hintObject);
-    }
 };
 
 // A fuel map table made for one engine-speed line.
@@ -76,8 +69,10 @@ public:
     std::vector<const CLineTable*> shown;
 };
 
-// Each result: its window, its choice, its type and the templates of its
-// chart and table.
+// Each result of a configuration, read from the result windows table so that
+// a new result is checked here without a row of its own: its window, its
+// choice, its type, the templates of its chart and table and whether it needs
+// the engine's fuel.
 struct RESULT {
     const char* name;
     ResultWindow window;
@@ -85,23 +80,36 @@ struct RESULT {
     int type;
     DocTemplateId chart;
     DocTemplateId table;
+    ResultFuel fuel;
 };
 
-const RESULT RESULTS[] = {
-    {"acceleration", ResultWindow::Acceleration, ViewFormat::Acceleration, RESULT_ACCELERATION,
-     DocTemplateId::Acceleration, DocTemplateId::AccelTableView},
-    {"gradeability", ResultWindow::Gradeability, ViewFormat::Gradeability, RESULT_GRADEABILITY,
-     DocTemplateId::Gradeability, DocTemplateId::GradeTableView},
-    {"operating range", ResultWindow::OperatingRange, ViewFormat::OperatingRange, RESULT_OPERATING_RANGE,
-     DocTemplateId::OperatingRange, DocTemplateId::RangeTableView},
-    {"shift schedule", ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule, RESULT_SHIFT_SCHEDULE,
-     DocTemplateId::ShiftSchedule, DocTemplateId::ShiftTableView},
-    {"startability", ResultWindow::Startability, ViewFormat::Startability, RESULT_STARTABILITY,
-     DocTemplateId::Startability, DocTemplateId::StartTableView},
-    {"vehicle power", ResultWindow::VehiclePower, ViewFormat::VehiclePower, RESULT_VEHICLE_POWER,
-     DocTemplateId::VehiclePower, DocTemplateId::PowerTableView},
-    {"fuel economy", ResultWindow::FuelEconomy, ViewFormat::FuelEconomy, RESULT_FUEL_ECONOMY,
-     DocTemplateId::FuelEcon, DocTemplateId::FuelTableView},
+std::vector<RESULT> configResults()
+{
+    std::vector<RESULT> results;
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (kind.config)
+            results.push_back({kind.chartClass, kind.config->window, kind.format, kind.config->type,
+                               kind.chart, kind.table, kind.fuel});
+    return results;
+}
+
+const std::vector<RESULT> RESULTS = configResults();
+
+template <int Kind> class CResultFixture : public CResultFixtureBase {
+public:
+    CResultFixture(CTorvaneDoc& document, const RESULT& result)
+        : CResultFixtureBase(document), m_Result(result)
+    {
+    }
+    const RESULT& GetRow() const { return m_Result; }
+    void OnUpdate(CDocumentView* sender, long hint, QObject* hintObject) override
+    {
+        shown = static_cast<CConfigDoc*>(GetDocument())->GetResults().GetResultTable(m_Result.type);
+        CDocumentView::OnUpdate(sender, hint, hintObject);
+    }
+
+private:
+    const RESULT& m_Result;
 };
 
 // Two configurations of the shipped data: a ten-speed manual behind a 425 hp
@@ -178,19 +186,19 @@ void assemble(CConfig& config, const CDataFileManager& data, const CHOICE& choic
 // rest.
 bool bareBuildsChart(const RESULT& result)
 {
-    return (&result - RESULTS) % 2 == 0;
+    return (&result - RESULTS.data()) % 2 == 0;
 }
 bool bareBuildsTable(const RESULT& result)
 {
     return !bareBuildsChart(result);
 }
 
-template <int Type> void registerResult(CTestHost& app, const RESULT& result, bool bare)
+void registerResult(CTestHost& app, const RESULT& result, bool bare)
 {
     if (!bare || bareBuildsChart(result))
-        app.GetTemplate(result.chart).SetViewClass<CResultFixture<Type, 0>>();
+        app.GetTemplate(result.chart).SetViewClass<CResultFixture<0>>(result);
     if (!bare || bareBuildsTable(result))
-        app.GetTemplate(result.table).SetViewClass<CResultFixture<Type, 1>>();
+        app.GetTemplate(result.table).SetViewClass<CResultFixture<1>>(result);
 }
 
 // The shipped data, the documents' windows in a visible area, the fixture
@@ -203,13 +211,8 @@ struct AppWithConfig {
         area.resize(1000, 800);
         area.show();
         app.SetMainWindow(&area, &area);
-        registerResult<RESULT_ACCELERATION>(app, RESULTS[0], bare);
-        registerResult<RESULT_GRADEABILITY>(app, RESULTS[1], bare);
-        registerResult<RESULT_OPERATING_RANGE>(app, RESULTS[2], bare);
-        registerResult<RESULT_SHIFT_SCHEDULE>(app, RESULTS[3], bare);
-        registerResult<RESULT_STARTABILITY>(app, RESULTS[4], bare);
-        registerResult<RESULT_VEHICLE_POWER>(app, RESULTS[5], bare);
-        registerResult<RESULT_FUEL_ECONOMY>(app, RESULTS[6], bare);
+        for (const RESULT& result : RESULTS)
+            registerResult(app, result, bare);
         if (!bare)
             app.GetTemplate(DocTemplateId::FuelMap).SetViewClass<CFuelMapFixture>();
         // A configuration window that leaves the result windows open when it
@@ -408,13 +411,17 @@ void TestConfigResults::allGraphsOpensOnlyWhatIsMissing()
     QVERIFY(acceleration);
 
     config.GetResults().OnPerformanceAllGraphs(formats);
-    const int expected = 1 + 6 + (automatic ? 0 : 1); // the configuration's own window, the results
+    // The configuration's own window and the results, but those of the fuel
+    // behind an automatic.
+    const auto applies = [automatic](const RESULT& result) {
+        return result.fuel == ResultFuel::None || !automatic;
+    };
+    const int expected = 1 + static_cast<int>(std::count_if(RESULTS.begin(), RESULTS.end(), applies));
     QCOMPARE(config.GetViewCount(), expected);
     QCOMPARE(fixture.viewOf(tables ? DocTemplateId::AccelTableView : DocTemplateId::Acceleration),
              acceleration);
     for (const RESULT& result : RESULTS) {
-        const bool applies = result.window != ResultWindow::FuelEconomy || !automatic;
-        QCOMPARE(fixture.viewOf(tables ? result.table : result.chart) != nullptr, applies);
+        QCOMPARE(fixture.viewOf(tables ? result.table : result.chart) != nullptr, applies(result));
         QVERIFY(!fixture.viewOf(tables ? result.chart : result.table));
     }
     // Tiled inside the area in the order of the menu, none over another, none
@@ -455,11 +462,12 @@ void TestConfigResults::resultWindowsNeedTheirViews()
     // The configuration's own window is the summary's.
     QVERIFY(bare.config->GetResults().CanOpenResultWindow(ResultWindow::Summary, charts));
     QVERIFY(bare.config->GetResults().HasResultWindow(ResultWindow::Summary));
-    // All Graphs opens only what can be made (the four charts), and reports
+    // All Graphs opens only what can be made (the charts), and reports
     // nothing.
     CScopedRecordingSink sink;
     bare.config->GetResults().OnPerformanceAllGraphs(charts);
-    QCOMPARE(bare.config->GetViewCount(), 5);
+    QCOMPARE(bare.config->GetViewCount(),
+             1 + static_cast<int>(std::count_if(RESULTS.begin(), RESULTS.end(), bareBuildsChart)));
     for (const RESULT& result : RESULTS)
         QCOMPARE(bare.config->GetResults().HasResultWindow(result.window), bareBuildsChart(result));
     QVERIFY(sink.Messages().empty());

@@ -9,6 +9,7 @@
 #include "documents/config_doc.h"
 #include "documents/config_results.h"
 #include "documents/journey_doc.h"
+#include "documents/result_window_kinds.h"
 #include "documents/results_doc.h"
 #include "foundation/message_sink.h"
 #include "reports/charts/graph_views.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -76,34 +78,28 @@ void TestTemplateViews::everyResultHasItsChartAndItsTable()
     CConfigDoc* config = OpenSampleCopy(*m_Host, m_Folders->Root(), "Manual T10-1650.cfg", "TRUCK.cfg");
     QVERIFY(config);
     QVERIFY(PutCruiseRating(*config));
-    const struct {
-        ResultWindow window;
-        ViewFormat format;
-    } results[] = {
-        {ResultWindow::Acceleration, ViewFormat::Acceleration},
-        {ResultWindow::Gradeability, ViewFormat::Gradeability},
-        {ResultWindow::OperatingRange, ViewFormat::OperatingRange},
-        {ResultWindow::ShiftSchedule, ViewFormat::ShiftSchedule},
-        {ResultWindow::Startability, ViewFormat::Startability},
-        {ResultWindow::VehiclePower, ViewFormat::VehiclePower},
-        {ResultWindow::FuelEconomy, ViewFormat::FuelEconomy},
-    };
+    // Every result of a configuration in the result windows table: a manual
+    // with an advanced fuel map opens each one, those of the fuel too.
+    std::vector<const RESULT_WINDOW_KIND*> results;
+    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
+        if (kind.config)
+            results.push_back(&kind);
     const CViewFormats charts;
     CViewFormats tables;
-    for (const auto& result : results)
-        tables.Set(result.format, CViewFormats::TABLE);
-    for (const auto& result : results) {
-        QVERIFY(config->GetResults().CanOpenResultWindow(result.window, charts));
-        QVERIFY(config->GetResults().CanOpenResultWindow(result.window, tables));
-        QVERIFY(!config->GetResults().HasResultWindow(result.window));
+    for (const RESULT_WINDOW_KIND* result : results)
+        tables.Set(result->format, CViewFormats::TABLE);
+    for (const RESULT_WINDOW_KIND* result : results) {
+        QVERIFY(config->GetResults().CanOpenResultWindow(result->config->window, charts));
+        QVERIFY(config->GetResults().CanOpenResultWindow(result->config->window, tables));
+        QVERIFY(!config->GetResults().HasResultWindow(result->config->window));
     }
     QVERIFY(config->GetResults().HasResultWindow(ResultWindow::Summary));
 
     CScopedRecordingSink sink;
     config->GetResults().OnPerformanceAllGraphs(charts);
-    QCOMPARE(config->GetViewCount(), 8);
-    for (const auto& result : results)
-        QVERIFY(config->GetResults().HasResultWindow(result.window));
+    QCOMPARE(config->GetViewCount(), 1 + static_cast<int>(results.size()));
+    for (const RESULT_WINDOW_KIND* result : results)
+        QVERIFY(config->GetResults().HasResultWindow(result->config->window));
     QVERIFY(sink.Messages().empty());
 }
 

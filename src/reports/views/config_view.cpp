@@ -7,6 +7,7 @@
 #include "reports/charts/config_report_graphs.h"
 #include "reports/pages/config_summary_drawer.h"
 #include "reports/pages/page_drawer.h"
+#include "reports/pages/report_pages.h"
 #include "reports/string_ids.h"
 #include "reports/tables/summary_table.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +85,20 @@ protected:
 private:
     CCanvas& m_Target;
     int m_Right = 0;
+};
+
+// The steady-state results that have a printed page, each with its page. A
+// result's type is no page type: a result added without a page prints on
+// none, even where its number is the number of another page.
+struct RESULT_PAGE {
+    int page;
+    ResultType result;
+};
+constexpr RESULT_PAGE kResultPages[] = {
+    {PAGE_ACCELERATION, RESULT_ACCELERATION},     {PAGE_FUEL_ECONOMY, RESULT_FUEL_ECONOMY},
+    {PAGE_GRADEABILITY, RESULT_GRADEABILITY},     {PAGE_OPERATING_RANGE, RESULT_OPERATING_RANGE},
+    {PAGE_SHIFT_SCHEDULE, RESULT_SHIFT_SCHEDULE}, {PAGE_STARTABILITY, RESULT_STARTABILITY},
+    {PAGE_VEHICLE_POWER, RESULT_VEHICLE_POWER},
 };
 
 } // namespace
@@ -158,7 +174,11 @@ CDataTable* CConfigView::GetReportTable(int pageType)
         });
     }
     // The pages of the steady-state results; none for any other type.
-    CResultTable* table = document->GetResults().GetResultTable(pageType);
+    const auto page = std::find_if(std::begin(kResultPages), std::end(kResultPages),
+                                   [pageType](const RESULT_PAGE& entry) { return entry.page == pageType; });
+    if (page == std::end(kResultPages))
+        return nullptr;
+    CResultTable* table = document->GetResults().GetResultTable(page->result);
     if (table)
         PrepareResultTable(*table, document->GetConfig());
     return table;
