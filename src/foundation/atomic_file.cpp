@@ -1,5 +1,7 @@
 #include "foundation/atomic_file.h"
 
+#include "foundation/file_lock.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
@@ -322,6 +324,12 @@ bool CTempFileBeside::Commit(std::string* error)
         errno = m_WriteError;
         return false;
     }
+    if (const std::filesystem::path lock = BrokenHeldLock(); !lock.empty()) {
+        setError(error, m_Target.string() + ": the lock file " + lock.string() +
+                            " was removed or replaced while this save held it");
+        errno = ESTALE;
+        return false;
+    }
     // When the mode cannot be set, the file keeps the temporary file's
     // private mode, which errs on the safe side.
     ::fchmod(m_Fd, replacementMode(m_Target));
@@ -366,32 +374,6 @@ bool CFileBeside::Close()
     const bool replaced = written && closed && m_Temp->Commit();
     m_Temp.reset(); // removes the temporary file unless it took the target's place
     return replaced;
-}
-
-CFileLock::CFileLock(const std::filesystem::path& path, Create create)
-{
-    const int flags =
-        O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | (create == Create::IfMissing ? O_CREAT : 0);
-    int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0 && errno == EACCES) // one that another of our programs made read-only locks all the same
-        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    int locked = -1;
-    do
-        locked = ::flock(fd, LOCK_EX);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        ::close(fd);
-        return;
-    }
-    m_Fd = fd;
-}
-
-CFileLock::~CFileLock()
-{
-    if (m_Fd >= 0)
-        ::close(m_Fd); // and the lock with it
 }
 
 std::filesystem::path GetProgramFolder()

@@ -9,6 +9,10 @@
 // the same target removes such files, and RemoveStaleTempFiles does it for any
 // targets at a time of the caller's choosing.
 //
+// While this process holds a lock file (file_lock.h), a commit first checks
+// that each lock file still names the file held, and fails when one was
+// removed or replaced: another save may have come in under a new one.
+//
 // The file that replaces the target keeps the target's permission bits (not its
 // set-user-id, set-group-id or sticky bits); a target that did not exist gets
 // 0666 less the process's umask, as any new file would.
@@ -61,7 +65,8 @@ public:
     int WriteError() const { return m_WriteError; }
 
     // Renames the temporary file over the target; false leaves the target as it
-    // was: no file, a failed write or sync, or a failed rename (errno tells).
+    // was: no file, a failed write or sync, a lock file that lost its file,
+    // or a failed rename (errno tells).
     [[nodiscard]] bool Commit(std::string* error = nullptr);
 
 private:
@@ -115,28 +120,6 @@ public:
 private:
     std::unique_ptr<CTempFileBeside> m_Temp;
     std::FILE* m_File = nullptr;
-};
-
-// An exclusive advisory lock (flock) of a file kept for that purpose alone,
-// for changes that read files and write them again, which another process
-// must not do at the same time. The files themselves cannot carry it: each is
-// replaced by a new file when it is written. The lock file is left in place
-// (removing it would let two processes lock two different files of one
-// name); the lock goes with the object, or with the process.
-class CFileLock {
-public:
-    enum class Create { IfMissing, Never };
-    // Waits for the lock. Without the file (Never) or when it cannot be
-    // opened or locked (a file system without locks), nothing is held.
-    CFileLock(const std::filesystem::path& path, Create create);
-    ~CFileLock();
-    CFileLock(const CFileLock&) = delete;
-    CFileLock& operator=(const CFileLock&) = delete;
-
-    bool Held() const { return m_Fd >= 0; }
-
-private:
-    int m_Fd = -1;
 };
 
 // The folder of the running program (from /proc/self/exe).

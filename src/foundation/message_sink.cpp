@@ -1,5 +1,7 @@
 #include "foundation/message_sink.h"
 
+#include "foundation/file_lock.h"
+
 #include <cstdio>
 
 namespace {
@@ -11,6 +13,26 @@ CRecordingMessageSink& builtInSink()
 }
 
 CMessageSink* g_Sink = nullptr;
+
+struct KEPT_MESSAGE {
+    std::string text;
+    std::string caption; // empty: the program's name
+    bool captioned = false;
+    unsigned flags = 0;
+    unsigned helpId = 0;
+};
+std::vector<KEPT_MESSAGE> g_KeptForLocks;
+
+// A box that only tells (OK alone) waits while this process holds a lock
+// file: a user who leaves it open would stop every other program's save of
+// those files. A question cannot wait for its answer, and goes through.
+bool keptForLocks(const KEPT_MESSAGE& message)
+{
+    if ((message.flags & MB_BUTTONMASK) != MB_OK || !AnyFileLockHeld())
+        return false;
+    g_KeptForLocks.push_back(message);
+    return true;
+}
 
 } // namespace
 
@@ -76,12 +98,30 @@ CMessageSink& GetMessageSink()
 
 int ShowMessage(const std::string& text, unsigned flags, unsigned helpId)
 {
+    if (keptForLocks({text, {}, false, flags, helpId}))
+        return IDOK;
     return GetMessageSink().Show(text, flags, helpId);
 }
 
 int ShowCaptionedMessage(const std::string& text, const std::string& caption, unsigned flags)
 {
+    if (keptForLocks({text, caption, true, flags, 0}))
+        return IDOK;
     return GetMessageSink().ShowCaptioned(text, caption, flags);
+}
+
+void ShowMessagesKeptForLocks()
+{
+    // A box shown here may lead to a save that keeps messages again; those
+    // are shown when its lock goes.
+    const std::vector<KEPT_MESSAGE> kept = std::move(g_KeptForLocks);
+    g_KeptForLocks.clear();
+    for (const KEPT_MESSAGE& message : kept) {
+        if (message.captioned)
+            GetMessageSink().ShowCaptioned(message.text, message.caption, message.flags);
+        else
+            GetMessageSink().Show(message.text, message.flags, message.helpId);
+    }
 }
 
 void ShowDiagnostic(const std::string& line)

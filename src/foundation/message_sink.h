@@ -86,9 +86,15 @@ void SetMessageSink(CMessageSink* sink);
 CMessageSink& GetMessageSink();
 
 // Shows a ready-made text; the one road for core code to a message box.
+// While this process holds a lock file (file_lock.h), a box that only tells
+// (MB_OK) is kept and shown when the last lock is let go, so that no box
+// the user leaves open stops another program's save; it answers IDOK.
 int ShowMessage(const std::string& text, unsigned flags = MB_OK, unsigned helpId = 0);
 // The same under a caption of its own.
 int ShowCaptionedMessage(const std::string& text, const std::string& caption, unsigned flags = MB_OK);
+// The boxes kept while locks were held, in their order; the lock calls it
+// when it lets go of the last one.
+void ShowMessagesKeptForLocks();
 // A diagnostic line through the installed sink.
 void ShowDiagnostic(const std::string& line);
 
