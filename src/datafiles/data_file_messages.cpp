@@ -3,10 +3,13 @@
 #include "datafiles/data_file.h"
 #include "datafiles/string_ids.h"
 #include "foundation/damaged_file.h"
+#include "foundation/file_lock.h"
 #include "foundation/string_table.h"
+#include "foundation/user_database.h"
 #include "foundation/utf8.h"
 
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 
 std::string LineContextText(const std::string& file, int line)
@@ -201,4 +204,46 @@ std::string UnlistedShippedKeysText(const std::string& file, const std::string& 
 std::string RepeatedKeysText(const std::string& file, int count)
 {
     return FormatText(IDS_REPEATED_KEYS, file.c_str(), count);
+}
+
+std::string LockNotTakenText(const std::string& lockFile, LockState state, const LOCK_REFUSAL& refusal)
+{
+    const char* file = lockFile.c_str();
+    if (state == LockState::GivenUp)
+        return FormatText(IDS_LOCK_GIVEN_UP, file);
+    switch (refusal.kind) {
+    case LOCK_REFUSAL::Kind::SymbolicLink:
+        return FormatText(IDS_LOCK_SYMBOLIC_LINK, file, file);
+    case LOCK_REFUSAL::Kind::NotAFile:
+        return FormatText(IDS_LOCK_NOT_A_FILE, file);
+    case LOCK_REFUSAL::Kind::OtherOwner: {
+        const auto account = SystemUserDatabase().User(refusal.owner);
+        const std::string owner = account ? account->name : "the user " + std::to_string(refusal.owner);
+        return FormatText(IDS_LOCK_OTHER_OWNER, file, owner.c_str(), file);
+    }
+    case LOCK_REFUSAL::Kind::CannotLock:
+        return FormatText(IDS_LOCK_CANNOT_LOCK, file, std::strerror(refusal.error));
+    case LOCK_REFUSAL::Kind::KeepsBeingReplaced:
+        return FormatText(IDS_LOCK_KEEPS_BEING_REPLACED, file);
+    case LOCK_REFUSAL::Kind::CannotOpen:
+    case LOCK_REFUSAL::Kind::None:
+        break;
+    }
+    const std::string folder = std::filesystem::path(lockFile).parent_path().string();
+    return FormatText(IDS_LOCK_CANNOT_OPEN, file, std::strerror(refusal.error), folder.c_str());
+}
+
+std::string LockSaveRefusedText(const std::string& records, const std::string& why)
+{
+    return FormatText(IDS_LOCK_SAVE_REFUSED, records.c_str(), why.c_str());
+}
+
+std::string LockStartUnlockedText(const std::string& records, const std::string& why)
+{
+    return FormatText(IDS_LOCK_START_UNLOCKED, records.c_str(), why.c_str());
+}
+
+std::string LockNotHeldText(const std::string& lockFile)
+{
+    return FormatText(IDS_LOCK_NOT_HELD, lockFile.c_str());
 }

@@ -66,3 +66,15 @@ std::string UserRecordsOverShippedText(const std::string& file, const std::strin
 std::string UnlistedShippedKeysText(const std::string& file, const std::string& deletedFile, int count);
 // Records of a file left out because a record before them has their key.
 std::string RepeatedKeysText(const std::string& file, int count);
+
+// A table's user files whose lock (file_lock.h) a save or a start could not
+// take: why, as a clause that names the lock file and says what to do; the
+// save refused with it, naming the user's records; a start that read them
+// without the lock.
+struct LOCK_REFUSAL;
+enum class LockState;
+std::string LockNotTakenText(const std::string& lockFile, LockState state, const LOCK_REFUSAL& refusal);
+std::string LockSaveRefusedText(const std::string& records, const std::string& why);
+std::string LockStartUnlockedText(const std::string& records, const std::string& why);
+// The problem a save refused so records: the lock file not held.
+std::string LockNotHeldText(const std::string& lockFile);

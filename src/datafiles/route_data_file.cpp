@@ -43,6 +43,8 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
     // Held until the route is saved: the legs are saved first, under the id
     // handed out here, so no other program may take it meanwhile.
     const CUserFilesHold hold(*this);
+    if (!hold.Held())
+        return ADD_SAVE_FAILED; // told why when the hold ends
     CRouteData built(route);
     built.m_RouteId = GetNextUserRouteId();
     for (const CRouteData& stored : StoredUserRecords())
@@ -120,6 +122,8 @@ int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
     // Held until the legs are gone too, so that no other program hands out
     // this id while its legs are still in the files.
     const CUserFilesHold hold(*this);
+    if (!hold.Held())
+        return DELETE_SAVE_FAILED; // told why when the hold ends
     const CRouteData route(*found);
     const int index = m_MasterList.IndexOf(found);
     const RecordPart part = PartOf(found);

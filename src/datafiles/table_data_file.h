@@ -82,6 +82,16 @@
 // The load takes the same lock, when there is one, while it reads and mends
 // the user part, so that it never sees half of another program's save.
 //
+// The lock (foundation/file_lock.h) is waited for through the program's
+// waiter, which shows the user what waits and lets them stop. A save that
+// cannot hold it (given up, or its file refused: a link, another user's)
+// fails as a save to a full disk fails, told why and what to do, and writes
+// nothing. A load that cannot take it reads the user's files as they are,
+// tells the user, and writes none of them, not even to mend one: the next
+// save reads them again under the lock, so nothing is lost. No box is shown
+// while a table's lock is held: what is found under it is told when the
+// last lock this program holds is let go (tell, and ShowMessage).
+//
 // Records are found by key through an index built on the first look-up after
 // a load and kept up to date by the record operations; each entry of the all
 // list knows its part, so that no operation searches the user list.
@@ -208,15 +218,22 @@ public:
     // free until the record is saved, and a change of several tables is
     // saved whole before another program saves this one. The saves made
     // during it still take in what other programs saved before it.
+    //
+    // A lock that cannot be had (the user stopped waiting for it, or its
+    // file is refused) holds nothing: Held() is false, the user is told why
+    // once, when the hold ends, and every save made in it fails.
     class CUserFilesHold {
     public:
-        explicit CUserFilesHold(CTableDataFile& table) : m_Table(table) { m_Table.beginHold(); }
+        explicit CUserFilesHold(CTableDataFile& table) : m_Table(table), m_Held(m_Table.beginHold()) {}
         ~CUserFilesHold() { m_Table.endHold(); }
         CUserFilesHold(const CUserFilesHold&) = delete;
         CUserFilesHold& operator=(const CUserFilesHold&) = delete;
 
+        bool Held() const { return m_Held; }
+
     private:
         CTableDataFile& m_Table;
+        bool m_Held;
     };
     // The user records that the user files hold now, from the CSV and then
     // the cache (a record may be in both): another program's records too.
@@ -423,7 +440,16 @@ private:
     // Holds the lock of the user files for its life; nested holds of one
     // table take it once.
     class CUserFilesLock;
-    void beginHold();
+    class CUnlockedLoad;
+    // Whether the user files are locked by this program now (a table
+    // without them needs no lock).
+    bool userFilesLocked() const;
+    // Why the lock of the user files is not held, as the user is told it.
+    std::string lockNotTakenText() const;
+    // A save that does not hold the lock fails: reported, and the user
+    // told once for the outermost lock.
+    void refuseUnlockedSave();
+    bool beginHold();
     void endHold();
     // A message box shown when the lock is given up: a user who leaves it
     // open must not stop the other program's saves.
@@ -436,6 +462,11 @@ private:
     int m_UserLockDepth = 0;
     std::vector<std::unique_ptr<CUserFilesLock>> m_Holds; // CUserFilesHold's
     std::vector<std::pair<std::string, unsigned>> m_HeldMessages;
+    bool m_LockRefusalTold = false; // for the outermost lock
+    // A load that could not take the lock reads the user's files and writes
+    // none of them: the next save, under the lock, reads them again and
+    // mends what it finds.
+    bool m_LoadUnlocked = false;
     std::vector<std::pair<int, int>> m_Renumbered; // by the last save: old id, new id
     CRecordList<TRecord> m_DeletedList;
     std::string m_UserSource;       // the file the user part was read from; empty for none

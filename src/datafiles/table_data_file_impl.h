@@ -18,6 +18,7 @@
 #include "datafiles/user_part_overlay.h"
 #include "foundation/atomic_file.h"
 #include "foundation/damaged_file.h"
+#include "foundation/file_lock.h"
 #include "foundation/message_sink.h"
 
 #include <algorithm>
@@ -42,11 +43,38 @@ template <class TRecord> CTableDataFile<TRecord>::~CTableDataFile()
     ResetLists();
 }
 
+template <class TRecord> class CTableDataFile<TRecord>::CUnlockedLoad {
+public:
+    // A load under lock: when the lock could not be taken, what the load
+    // reads is read without writing, and the user is told so once it is done.
+    CUnlockedLoad(CTableDataFile& table, const CUserFilesLock&) : m_Table(table)
+    {
+        const LockState state = table.m_UserLock ? table.m_UserLock->State() : LockState::NoFile;
+        m_Table.m_LoadUnlocked = state == LockState::GivenUp || state == LockState::Refused;
+    }
+    ~CUnlockedLoad()
+    {
+        if (!m_Table.m_LoadUnlocked)
+            return;
+        m_Table.m_LoadUnlocked = false;
+        const std::string records =
+            m_Table.m_UserSource.empty() ? m_Table.GetPartFileName(false, true) : m_Table.m_UserSource;
+        m_Table.ReportProblem(ProblemText(records, LockNotHeldText(m_Table.GetLockFileName())));
+        m_Table.tell(LockStartUnlockedText(records, m_Table.lockNotTakenText()), MB_OK | MB_ICONWARNING);
+    }
+    CUnlockedLoad(const CUnlockedLoad&) = delete;
+    CUnlockedLoad& operator=(const CUnlockedLoad&) = delete;
+
+private:
+    CTableDataFile& m_Table;
+};
+
 template <class TRecord> int CTableDataFile<TRecord>::Load()
 {
     this->ClearProblems();
     forgetUserFiles();
     const CUserFilesLock lock(*this, CFileLock::Create::Never);
+    const CUnlockedLoad unlocked(*this, lock);
     if (m_Policy == TablePolicy::UserPartOnly) {
         const int result = loadUserOnly();
         m_Stored = storedPart();
@@ -69,6 +97,7 @@ template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile()
 {
     forgetUserFiles();
     const CUserFilesLock lock(*this, CFileLock::Create::Never);
+    const CUnlockedLoad unlocked(*this, lock);
     if (m_Policy != TablePolicy::UserPartOnly)
         return loadBoth(&CTableDataFile::readCsvPart);
     const int flags = loadUserCsvFlags();
@@ -81,6 +110,7 @@ template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile()
 {
     forgetUserFiles();
     const CUserFilesLock lock(*this, CFileLock::Create::Never);
+    const CUnlockedLoad unlocked(*this, lock);
     if (m_Policy != TablePolicy::UserPartOnly)
         return loadBoth(&CTableDataFile::readCachePart);
     const int flags = loadUserCacheFlags();
@@ -129,6 +159,10 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
     // lock; under holds alone the save takes in the files as any save does.
     const bool takesStored = m_UserLockDepth == static_cast<int>(m_Holds.size());
     const CUserFilesLock lock(*this, CFileLock::Create::IfMissing);
+    if (!userFilesLocked()) {
+        refuseUnlockedSave();
+        return PART_FAILED;
+    }
     m_Renumbered.clear();
     SAVE_MERGE merge;
     if (takesStored && !takeStoredChanges(merge))

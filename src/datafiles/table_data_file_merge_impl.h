@@ -12,6 +12,7 @@
 #include "datafiles/user_part_overlay.h"
 #include "foundation/atomic_file.h"
 #include "foundation/damaged_file.h"
+#include "foundation/file_lock.h"
 #include "foundation/message_sink.h"
 
 #include <algorithm>
@@ -30,12 +31,20 @@ public:
     // create: whether a lock file that is not there is made. A load takes
     // one only when it is there: a user who never saved a table has no
     // other program's save of it to wait for, and a start writes no file
-    // that it does not need.
+    // that it does not need. What such a load then writes (a damaged file
+    // mended) takes the lock, made now.
     CUserFilesLock(CTableDataFile& table, CFileLock::Create create) : m_Table(table)
     {
         const bool outermost = m_Table.m_UserLockDepth++ == 0;
-        if (outermost && m_Table.m_Policy != TablePolicy::BasePart)
+        if (m_Table.m_Policy == TablePolicy::BasePart)
+            return;
+        if (outermost) {
+            m_Table.m_LockRefusalTold = false;
             m_Table.m_UserLock = std::make_unique<CFileLock>(m_Table.GetLockFileName(), create);
+        } else if (create == CFileLock::Create::IfMissing && m_Table.m_UserLock &&
+                   m_Table.m_UserLock->State() == LockState::NoFile) {
+            m_Table.m_UserLock = std::make_unique<CFileLock>(m_Table.GetLockFileName(), create);
+        }
     }
     ~CUserFilesLock()
     {
@@ -44,6 +53,8 @@ public:
         m_Table.m_UserLock.reset();
         auto messages = std::move(m_Table.m_HeldMessages);
         m_Table.m_HeldMessages.clear();
+        // Shown now, or, while this process holds the lock of another
+        // table, when that one goes too (ShowMessage).
         for (const auto& [text, flags] : messages)
             ShowMessage(text, flags);
     }
@@ -53,6 +64,27 @@ public:
 private:
     CTableDataFile& m_Table;
 };
+
+template <class TRecord> bool CTableDataFile<TRecord>::userFilesLocked() const
+{
+    return m_Policy == TablePolicy::BasePart || (m_UserLock && m_UserLock->Held());
+}
+
+template <class TRecord> std::string CTableDataFile<TRecord>::lockNotTakenText() const
+{
+    return m_UserLock ? LockNotTakenText(this->GetLockFileName(), m_UserLock->State(), m_UserLock->Refusal())
+                      : std::string();
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::refuseUnlockedSave()
+{
+    const std::string csv = GetPartFileName(false, true);
+    this->ReportProblem(WriteFailedText(csv, LockNotHeldText(this->GetLockFileName())));
+    if (m_LockRefusalTold)
+        return;
+    m_LockRefusalTold = true;
+    tell(LockSaveRefusedText(csv, lockNotTakenText()), MB_OK | MB_ICONWARNING);
+}
 
 template <class TRecord> struct CTableDataFile<TRecord>::SAVE_MERGE {
     bool rebuilt = false;
@@ -362,9 +394,14 @@ void CTableDataFile<TRecord>::renumberTakenIds(SAVE_MERGE& merge, const STORED_R
     }
 }
 
-template <class TRecord> void CTableDataFile<TRecord>::beginHold()
+template <class TRecord> bool CTableDataFile<TRecord>::beginHold()
 {
     m_Holds.push_back(std::make_unique<CUserFilesLock>(*this, CFileLock::Create::IfMissing));
+    if (userFilesLocked())
+        return true;
+    // Told once, when the hold ends; the saves made in it fail.
+    refuseUnlockedSave();
+    return false;
 }
 
 template <class TRecord> void CTableDataFile<TRecord>::endHold()

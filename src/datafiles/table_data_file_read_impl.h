@@ -32,6 +32,10 @@ template <class TRecord> typename CTableDataFile<TRecord>::Staged CTableDataFile
         m_UserSource = GetPartFileName(false, true);
     if (read == PART_READ) {
         fromCsv.loaded = true;
+        if (user && m_LoadUnlocked) {
+            roundAsCached(fromCsv.records);
+            return fromCsv;
+        }
         std::vector<const TRecord*> records;
         records.reserve(static_cast<std::size_t>(fromCsv.records.GetCount()));
         for (const auto& r : fromCsv.records)
@@ -159,6 +163,10 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
         *one.AddNew() = fallback;
         adopt(one, true);
     }
+    if (m_LoadUnlocked) {
+        roundAsCached(m_MasterList);
+        return DF_SUCCESS;
+    }
     // The table is what its cache then holds: a cache that cannot be written
     // (no user folder) leaves it empty, as said above, and that is no failure
     // of the load.
@@ -169,6 +177,10 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
 
 template <class TRecord> void CTableDataFile<TRecord>::cacheUserRecords()
 {
+    if (m_LoadUnlocked) {
+        roundAsCached(m_MasterList);
+        return;
+    }
     if (refreshCachePart(true, partRecords(true)) != 0) {
         this->ReportProblem(CacheNotWrittenText(GetPartFileName(true, true), this->LastWriteError(),
                                                 GetPartFileName(false, true)));
@@ -343,6 +355,8 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
     if (!plan.standIns.empty())
         this->ReportProblem(
             UnlistedShippedKeysText(csv, this->GetDeletedFileName(), static_cast<int>(plan.standIns.size())));
+    if (m_LoadUnlocked)
+        return false; // mended by the next save, which reads them again under the lock
     if (deletedDamaged)
         replaceDamagedDeletedFile();
     if (m_UserFileDamaged || !plan.repeated.empty()) {

@@ -69,6 +69,8 @@ RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedI
     };
     const bool idMoves = mode == RatingEditMode::Add || rating.EngineId != openedId;
     hold.emplace(m_EngineTable);
+    if (!hold->Held())
+        return notSaved(); // the table tells why first, when the hold ends
     if (idMoves) {
         std::set<int> stored;
         for (const CEngineData& record : m_EngineTable.StoredUserRecords())

@@ -1,0 +1,112 @@
+// A route and its legs are saved under the lock of the route table's user
+// files: what the legs' save finds (a damaged file of the user's) is told
+// only once that lock is let go too, so that no box the user leaves open
+// stops another program's save; and a route whose lock cannot be had is
+// refused before either table is written.
+#include "datafiles/data_file_test_support.h"
+
+#include "datafiles/data_file_results.h"
+#include "datafiles/leg_data_file.h"
+#include "datafiles/path_data_file.h"
+#include "datafiles/route_data_file.h"
+#include "foundation/file_lock.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Fails the test when a box shows while this process holds a lock.
+class CRouteLockSink : public CRecordingMessageSink {
+public:
+    int Show(const std::string& text, unsigned flags, unsigned helpId) override
+    {
+        EXPECT_FALSE(AnyFileLockHeld()) << "shown under a lock: " << text;
+        return CRecordingMessageSink::Show(text, flags, helpId);
+    }
+};
+
+class RouteLocks : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        CopyFixture("network"); // the user's route 5000 of legs 11 and 10
+        SetMessageSink(&m_Sink);
+        // Made now: a table takes the folders that are set when it is made.
+        m_Tables = std::make_unique<TABLES>();
+        ASSERT_EQ(m_Tables->routes.Load(), 0) << Problems(m_Tables->routes);
+        ASSERT_EQ(m_Tables->paths.Load(), 0) << Problems(m_Tables->paths);
+        ASSERT_EQ(m_Tables->legs.Load(), 0) << Problems(m_Tables->legs);
+        m_Sink.Clear();
+    }
+    void TearDown() override
+    {
+        SetMessageSink(nullptr);
+        DataFolderTest::TearDown();
+    }
+
+    fs::path RouteFiles() const { return UserDir() / "Route Files"; }
+
+    int AddRoute(const std::string& description, int legId)
+    {
+        CRouteData route;
+        route.m_Description = description;
+        route.m_RouteCategoryId = 3;
+        ROUTE_STEP step;
+        EXPECT_EQ(m_Tables->legs.GetLeg(step.leg, legId), 0);
+        return m_Tables->routes.AddUserRoute(route, {step}, m_Tables->paths);
+    }
+
+    struct TABLES {
+        CRouteDataFile routes;
+        CPathDataFile paths;
+        CLegDataFile legs;
+    };
+    CRouteLockSink m_Sink;
+    std::unique_ptr<TABLES> m_Tables;
+};
+
+std::map<std::string, std::string> routeFilesBytes(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = entry.is_symlink()
+                                                      ? "-> " + fs::read_symlink(entry.path()).string()
+                                                      : ReadFileBytes(entry.path());
+    return files;
+}
+
+} // namespace
+
+TEST_F(RouteLocks, TheLegsDamageIsToldOnlyOnceTheRoutesLockIsLetGo)
+{
+    // Damaged by hand since the start: the legs' save keeps it aside.
+    const std::string damaged =
+        "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,1" + std::string(1, '\0') + "0,1\n";
+    ReplaceFileBytes(RouteFiles() / "PathU.csv", damaged);
+    EXPECT_EQ(AddRoute("Bravo", 10), 0) << Problems(m_Tables->paths) << Problems(m_Tables->routes);
+    ASSERT_EQ(m_Sink.Messages().size(), 1u);
+    EXPECT_NE(m_Sink.Messages()[0].text.find("PathU.csv.bad"), std::string::npos)
+        << m_Sink.Messages()[0].text;
+    EXPECT_EQ(ReadFileBytes(RouteFiles() / "PathU.csv.bad"), damaged);
+}
+
+TEST_F(RouteLocks, ARouteWhoseLockCannotBeHadIsRefusedBeforeEitherTableIsWritten)
+{
+    fs::create_symlink(RouteFiles() / "RouteU.csv", RouteFiles() / "RouteU.lock");
+    const auto before = routeFilesBytes(RouteFiles());
+    EXPECT_EQ(AddRoute("Bravo", 10), ADD_SAVE_FAILED);
+    EXPECT_EQ(routeFilesBytes(RouteFiles()), before);
+    ASSERT_EQ(m_Sink.Messages().size(), 1u);
+    EXPECT_NE(m_Sink.Messages()[0].text.find("RouteU.lock"), std::string::npos) << m_Sink.Messages()[0].text;
+    EXPECT_EQ(m_Tables->paths.GetRoutePath(5001).size(), 0u);
+
+    fs::remove(RouteFiles() / "RouteU.lock");
+    EXPECT_EQ(AddRoute("Bravo", 10), 0) << Problems(m_Tables->routes);
+    EXPECT_EQ(m_Tables->paths.GetRoutePath(5001).size(), 1u);
+}

@@ -1,0 +1,244 @@
+// The lock of a table's user files, as a save and a start meet it: a save that
+// cannot hold it (the user stopped waiting for another program, or the lock
+// file is not the user's own file) is refused, told why and what to do, and
+// writes nothing, and a later save still works; a start that cannot take it
+// reads the user's records, says so and writes none of their files, and the
+// next save mends what the start found. No box is shown while a lock is held.
+#include "datafiles/data_file_test_support.h"
+
+#include "datafiles/data_file_results.h"
+#include "datafiles/tire_data_file.h"
+#include "foundation/file_lock.h"
+#include "foundation/lock_holder.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kLockShipped[] = "Type,Model,Size,LoadedRadius\n1,R22,501,19.3\n1,R24,480,20.1\n";
+const char kLockUserCsv[] = "Type,Model,Size,LoadedRadius\n2,U1,500,19.5\n2,U2,510,19.4\n";
+
+CTireData lockTestTire(const std::string& model)
+{
+    CTireData tire;
+    tire.m_Type = 2;
+    tire.m_Model = model;
+    tire.m_Size = 500;
+    tire.m_LoadedRadius = 19.5;
+    return tire;
+}
+
+std::string lockTestModels(const CTireDataFile& table)
+{
+    std::vector<std::string> models;
+    for (const auto& tire : table.m_MasterList)
+        if (tire)
+            models.push_back(tire->m_Model);
+    std::sort(models.begin(), models.end());
+    std::string joined;
+    for (const auto& model : models)
+        joined += (joined.empty() ? "" : " ") + model;
+    return joined;
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> folderBytes(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = entry.is_symlink()
+                                                      ? "-> " + fs::read_symlink(entry.path()).string()
+                                                  : entry.is_regular_file() ? ReadFileBytes(entry.path())
+                                                                            : "(not a file)";
+    return files;
+}
+
+// A message sink that fails the test when a box shows while this process
+// holds a lock.
+class CLockAwareSink : public CRecordingMessageSink {
+public:
+    int Show(const std::string& text, unsigned flags, unsigned helpId) override
+    {
+        EXPECT_FALSE(AnyFileLockHeld()) << "shown under a lock: " << text;
+        return CRecordingMessageSink::Show(text, flags, helpId);
+    }
+};
+
+class UserFilesLock : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        WriteData("Tire.csv", kLockShipped);
+        WriteUser("TireU.csv", kLockUserCsv);
+        SetMessageSink(&m_Sink);
+    }
+    void TearDown() override
+    {
+        SetMessageSink(nullptr);
+        DataFolderTest::TearDown();
+    }
+    fs::path Lock() const { return UserDir() / "TireU.lock"; }
+    const std::vector<CRecordingMessageSink::Entry>& Told() const { return m_Sink.Messages(); }
+    void ClearTold() { m_Sink.Clear(); }
+
+private:
+    CLockAwareSink m_Sink;
+};
+
+// What stands at the lock file's place, and how the user mends it.
+struct LockInTheWay {
+    const char* name;
+    std::function<void(const fs::path& lock, const fs::path& userDir)> make;
+    std::function<void(const fs::path& lock)> mend;
+    std::vector<std::string> told; // pieces of the message
+    bool needsRoot = false;
+};
+
+std::vector<LockInTheWay> locksInTheWay()
+{
+    const auto removeIt = [](const fs::path& lock) { fs::remove_all(lock); };
+    return {
+        {"a link to a file of the user's",
+         [](const fs::path& lock, const fs::path& userDir) {
+             fs::create_symlink(userDir / "TireU.csv", lock);
+         },
+         removeIt,
+         {"symbolic link", "rm "}},
+        {"a link to a file of root's",
+         [](const fs::path& lock, const fs::path&) { fs::create_symlink("/etc/hostname", lock); },
+         removeIt,
+         {"symbolic link"}},
+        {"a folder",
+         [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); },
+         removeIt,
+         {"is not a file"}},
+        {"a file of another user, of mode 000",
+         [](const fs::path& lock, const fs::path&) {
+             std::ofstream(lock).flush();
+             ASSERT_EQ(::chmod(lock.c_str(), 0), 0);
+             ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+         },
+         removeIt,
+         {"not to you", "rm "},
+         true},
+    };
+}
+
+} // namespace
+
+TEST_F(UserFilesLock, ASaveThatCannotHoldTheLockIsRefusedWritesNothingAndALaterSaveWorks)
+{
+    for (const auto& c : locksInTheWay()) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue; // only root can give a file to another user
+        CTireDataFile table;
+        ASSERT_EQ(table.Load(), 0) << Problems(table);
+        c.make(Lock(), UserDir());
+        ClearTold();
+        const auto before = folderBytes(UserDir());
+        const std::string rowsBefore = lockTestModels(table);
+
+        CTireData tire = lockTestTire("N1");
+        EXPECT_EQ(table.AddTire(tire, true), ADD_SAVE_FAILED);
+        EXPECT_EQ(folderBytes(UserDir()), before);
+        EXPECT_EQ(lockTestModels(table), rowsBefore) << "the change is undone, as after a full disk";
+        ASSERT_EQ(Told().size(), 1u);
+        const std::string& text = Told()[0].text;
+        EXPECT_NE(text.find("not saved"), std::string::npos) << text;
+        EXPECT_NE(text.find(Lock().string()), std::string::npos) << text;
+        for (const auto& piece : c.told)
+            EXPECT_NE(text.find(piece), std::string::npos) << text;
+
+        c.mend(Lock());
+        EXPECT_EQ(table.AddTire(tire, true), 0) << Problems(table);
+        CTireDataFile again;
+        ASSERT_EQ(again.Load(), 0);
+        EXPECT_EQ(lockTestModels(again), "N1 " + rowsBefore);
+        fs::remove(UserDir() / "TireU.csv");
+        fs::remove(UserDir() / "TireU.dat");
+        WriteUser("TireU.csv", kLockUserCsv);
+        fs::remove(Lock());
+    }
+}
+
+TEST_F(UserFilesLock, ASaveWaitsForAnotherProgramsHoldAndIsRefusedWhenTheWaitIsStopped)
+{
+    CTireDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    std::ofstream(Lock()).flush();
+    CLockHolder other(Lock());
+    ASSERT_TRUE(other.Holding());
+    ClearTold();
+    const auto before = folderBytes(UserDir());
+    {
+        const CScriptedLockWaiter waiter([](const fs::path&, int) { return false; });
+        CTireData tire = lockTestTire("N1");
+        EXPECT_EQ(table.AddTire(tire, true), ADD_SAVE_FAILED);
+        EXPECT_EQ(waiter.Waited(), std::vector<fs::path>{Lock()});
+    }
+    EXPECT_EQ(folderBytes(UserDir()), before);
+    EXPECT_EQ(lockTestModels(table), "R22 R24 U1 U2");
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_NE(Told()[0].text.find("stopped waiting"), std::string::npos) << Told()[0].text;
+    EXPECT_NE(Told()[0].text.find(Lock().string()), std::string::npos) << Told()[0].text;
+
+    // The same change again, while the other program lets go meanwhile.
+    ClearTold();
+    const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
+        if (call == 0)
+            other.Release();
+        return true;
+    });
+    CTireData tire = lockTestTire("N1");
+    EXPECT_EQ(table.AddTire(tire, true), 0) << Problems(table);
+    EXPECT_EQ(waiter.Waited(), std::vector<fs::path>{Lock()});
+    EXPECT_TRUE(Told().empty());
+    CTireDataFile again;
+    ASSERT_EQ(again.Load(), 0);
+    EXPECT_EQ(lockTestModels(again), "N1 R22 R24 U1 U2");
+}
+
+TEST_F(UserFilesLock, AStartThatCannotTakeTheLockReadsTheRecordsWritesNothingAndTheNextSaveMends)
+{
+    // A line of the user's own file damaged: a start would keep the file
+    // aside and write it anew, but not without the lock.
+    const std::string damaged = std::string(kLockUserCsv) + "2,U3,5" + std::string(1, '\0') + "0,19.5\n";
+    fs::remove(UserDir() / "TireU.csv");
+    WriteUser("TireU.csv", damaged);
+    std::ofstream(Lock()).flush();
+    CLockHolder other(Lock());
+    ASSERT_TRUE(other.Holding());
+    const auto before = folderBytes(UserDir());
+
+    CTireDataFile table;
+    {
+        const CScriptedLockWaiter waiter([](const fs::path&, int) { return false; });
+        EXPECT_EQ(table.Load(), 0) << Problems(table);
+    }
+    EXPECT_EQ(lockTestModels(table), "R22 R24 U1 U2");
+    EXPECT_EQ(folderBytes(UserDir()), before) << "no cache, no kept copy, nothing mended";
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_NE(Told()[0].text.find("without their lock"), std::string::npos) << Told()[0].text;
+    EXPECT_NE(Told()[0].text.find(Lock().string()), std::string::npos) << Told()[0].text;
+
+    other.Release();
+    ClearTold();
+    CTireData tire = lockTestTire("N1");
+    EXPECT_EQ(table.AddTire(tire, true), 0) << Problems(table);
+    EXPECT_EQ(ReadUser("TireU.csv.bad"), damaged);
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_NE(Told()[0].text.find("TireU.csv.bad"), std::string::npos) << Told()[0].text;
+    CTireDataFile again;
+    ASSERT_EQ(again.Load(), 0);
+    EXPECT_EQ(lockTestModels(again), "N1 R22 R24 U1 U2");
+}
