@@ -3507,6 +3507,66 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Your change to the records in %s was not saved: %s Nothing was written.</source>
+        <comment>62976</comment>
+        <extracomment>IDS_LOCK_SAVE_REFUSED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torvane read your records in %s without their lock: %s Nothing was written to them now. Each save takes the lock and adds its change to what is on disk then, so nothing of yours is lost.</source>
+        <comment>62984</comment>
+        <extracomment>IDS_LOCK_START_UNLOCKED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you stopped waiting for their lock file, %s, which another program holds, as another Torvane of yours does while it saves the same records. Try again when it is done.</source>
+        <comment>62977</comment>
+        <extracomment>IDS_LOCK_GIVEN_UP (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, is a symbolic link, which Torvane does not follow. Remove the link (rm &apos;%s&apos;), and the next save makes the file anew.</source>
+        <comment>62978</comment>
+        <extracomment>IDS_LOCK_SYMBOLIC_LINK (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, is not a file. Move away or remove what has its name, and the next save makes the file anew.</source>
+        <comment>62979</comment>
+        <extracomment>IDS_LOCK_NOT_A_FILE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, belongs to %s, not to you, so that user could hold it and stop your saves. Remove it (rm &apos;%s&apos;), and the next save makes one of your own.</source>
+        <comment>62980</comment>
+        <extracomment>IDS_LOCK_OTHER_OWNER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, cannot be opened or made (%s). Check that the folder %s is yours and that you may write it.</source>
+        <comment>62981</comment>
+        <extracomment>IDS_LOCK_CANNOT_OPEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, cannot be locked (%s): the disk that holds it does not keep locks. Keep your records on a disk that does (TORVANE_USER_DIR names their folder).</source>
+        <comment>62982</comment>
+        <extracomment>IDS_LOCK_CANNOT_LOCK (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, was removed or replaced again and again while Torvane tried to lock it. Stop whatever removes it, and try again.</source>
+        <comment>62983</comment>
+        <extracomment>IDS_LOCK_KEEPS_BEING_REPLACED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lock file %s is not held</source>
+        <comment>62985</comment>
+        <extracomment>IDS_LOCK_NOT_HELD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No engines for the year</source>
         <comment>62920</comment>
         <extracomment>IDS_NO_ENGINES_FOR_YEAR</extracomment>
@@ -9794,6 +9854,21 @@ Invalid Y Axis</source>
         <source>Untitled</source>
         <comment>63350</comment>
         <extracomment>IDS_UNTITLED</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for another program to let go of
+%s
+
+Another Torvane of yours holds this lock while it saves the same records. If you stop waiting, your change is not saved, and a start reads your records without the lock.</source>
+        <comment>61701</comment>
+        <extracomment>IDS_LOCK_WAIT_TEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Waiting</source>
+        <comment>61702</comment>
+        <extracomment>IDS_LOCK_WAIT_STOP</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,9 +1,11 @@
 #include "app/pictures.h"
 #include "app/rules/startup_probe.h"
 #include "app/run_torvane.h"
+#include "foundation/file_lock.h"
 #include "foundation/message_sink.h"
 #include "people/accounts/access_code_setup.h"
 #include "people/qt_key_derivation.h"
+#include "uikit/lock_wait_dialog.h"
 #include "uikit/message_box_sink.h"
 
 #include <QApplication>
@@ -64,11 +66,16 @@ int main(int argc, char* argv[])
     // parent once there is one, and lose it before it goes.
     CMessageBoxSink sink;
     CStandardErrorSink probeSink;
+    // A wait for the lock of the user's records that another program holds
+    // is shown, and may be stopped; a probed start says on standard error
+    // what it waits for.
+    CLockWaitDialog lockWaiter;
     TORVANE_RUN run;
     if (CStartupProbe::Get().IsActive()) {
         SetMessageSink(&probeSink);
     } else {
         SetMessageSink(&sink);
+        SetLockWaiter(&lockWaiter);
         run.boxes = &sink;
     }
     // The one document the command line may name: the whole of what follows
@@ -81,6 +88,7 @@ int main(int argc, char* argv[])
         run.file = file.toStdString();
     }
     const int result = RunTorvane(run);
+    SetLockWaiter(nullptr);
     SetMessageSink(nullptr);
     return result;
 }

@@ -8,6 +8,8 @@
 #include "dataset/data_file_manager.h"
 #include "dialogs/tire_editor_dialogs.h"
 #include "editor_fixture.h"
+#include "foundation/file_lock.h"
+#include "foundation/lock_holder.h"
 #include "foundation/message_sink.h"
 #include "foundation/services.h"
 #include "modal.h"
@@ -15,6 +17,7 @@
 #include "shots.h"
 #include "test_classes.h"
 #include "test_services.h"
+#include "uikit/lock_wait_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +28,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -96,6 +101,7 @@ private slots:
     void modifyRenamesAndKeepsTheRadius_data();
     void modifyRenamesAndKeepsTheRadius();
     void deleteSelectsTheFirstModel();
+    void aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped();
 
 private:
     std::filesystem::path userFolder() const { return m_Folders->Root() / "user"; }
@@ -334,6 +340,85 @@ void TestTireEditor::deleteSelectsTheFirstModel()
     QCOMPARE(modelsOf(browser.Models()), QStringList{"275/80R22.5"});
     QCOMPARE(browser.Models()->currentIndex(), 0);
     QCOMPARE(browser.Size()->text(), QString("516.0"));
+}
+
+// Another Torvane of the user's holds the lock of the tires while the user
+// adds one: the wait shows what waits and on which file, Stop Waiting ends
+// it, the change is refused with the reason, the editor stays open with
+// what was typed and nothing is written; once the other has let go, the
+// same OK saves.
+void TestTireEditor::aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped()
+{
+    const std::filesystem::path lockFile = userFolder() / "TireU.lock";
+    std::ofstream(lockFile).flush();
+    CLockHolder other(lockFile);
+    QVERIFY(other.Holding());
+    // Each look at the clock finds a fifth of a second gone, so that the
+    // test takes no time and the window still comes after its moment.
+    std::chrono::milliseconds now{0};
+    CLockWaitDialog waiter([&now] { return now += std::chrono::milliseconds(200); });
+    waiter.SetPause(std::chrono::milliseconds(0));
+    SetLockWaiter(&waiter);
+    const auto restoreWaiter = qScopeGuard([] { SetLockWaiter(nullptr); });
+
+    const auto before = FilesUnder(userFolder());
+    CScopedRecordingSink sink;
+    CTiresSelDialog browser;
+    ShowActive(&browser);
+    chooseType(browser.Types(), 3);
+    QString waitText;
+    bool stayedOpen = false;
+    // Stops the wait once its window is the one the user can reach.
+    std::function<void()> stopTheWait = [&] {
+        auto* window = dynamic_cast<CLockWaitWindow*>(QApplication::activeModalWidget());
+        if (!window) {
+            QTimer::singleShot(0, stopTheWait);
+            return;
+        }
+        SaveShot(window, "lock_wait");
+        waitText = window->Text()->text();
+        QVERIFY(window->StopButton()->isDefault());
+        QTest::keyClick(window, Qt::Key_Escape);
+    };
+    WhenModal([&](QWidget* modal) {
+        auto* editor = qobject_cast<CTiresEdDialog*>(modal);
+        QVERIFY(editor);
+        const auto end = RejectAtEnd(modal);
+        ShowEditor(modal);
+        TypeInto(editor->Model(), "385/65R22.5");
+        TypeInto(editor->Size(), "520");
+        QTimer::singleShot(0, stopTheWait);
+        okOf(editor)->click();
+        stayedOpen = editor->isVisible() && editor->Model()->text() == "385/65R22.5";
+    });
+    browser.AddButton()->click();
+    QVERIFY(waitText.contains(QString::fromStdString(lockFile.string())));
+    QVERIFY(stayedOpen);
+    QVERIFY(!waiter.Window());
+    const auto told = Prompts(sink);
+    QCOMPARE(told.size(), std::size_t(2));
+    QVERIFY(told[0].find("stopped waiting") != std::string::npos);
+    QVERIFY(told[0].find(lockFile.string()) != std::string::npos);
+    QCOMPARE(told[1], std::string("The table could not be saved."));
+    QCOMPARE(FilesUnder(userFolder()), before);
+    QVERIFY(!tire(3, "385/65R22.5"));
+
+    other.Release();
+    sink.Sink().Clear();
+    WhenModal([](QWidget* modal) {
+        auto* editor = qobject_cast<CTiresEdDialog*>(modal);
+        QVERIFY(editor);
+        const auto end = RejectAtEnd(modal);
+        ShowEditor(modal);
+        TypeInto(editor->Model(), "385/65R22.5");
+        TypeInto(editor->Size(), "520");
+        okOf(editor)->click();
+    });
+    browser.AddButton()->click();
+    QCOMPARE(Prompts(sink), std::vector<std::string>{});
+    CTireDataFile reloaded;
+    QVERIFY(reloaded.Load() >= 0);
+    QVERIFY(tireIn(reloaded, 3, "385/65R22.5"));
 }
 
 TORVANE_TEST_CLASS(TestTireEditor)
