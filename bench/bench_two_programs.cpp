@@ -3,17 +3,32 @@
 // the time both take, and how many of their tires the next start loads
 // (the counter "records": all of them, 2 x 100). Each program is a child
 // process; both start at one signal (a pipe closed), so that their saves
-// meet.
+// meet. Beside them, a third process may take and let go the table's lock
+// now and then (as any other holder would): the programs then wait through
+// the program's waiter, which counts the waits ("waits", "longest_wait_ms").
+//
+// And one program's save of one added tire into a table of so many of the
+// user's tires: what a save costs as the table grows. Where the folder is
+// (TMPDIR) decides what the flushes cost: two of the three files of a save
+// are flushed to the disk, which on a disk of slow flushes is most of it.
 #include "datafiles/data_file.h"
 #include "datafiles/tire_data_file.h"
 #include "foundation/message_sink.h"
 
 #include <benchmark/benchmark.h>
 
+#include "foundation/file_lock.h"
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,21 +66,63 @@ public:
         for (const auto& entry : fs::directory_iterator(m_Root / "user"))
             fs::remove(entry.path());
     }
+    fs::path UserFolder() const { return m_Root / "user"; }
 
 private:
     fs::path m_Root;
     DATA_FOLDERS m_Folders;
 };
 
+// The program's waiter for a lock that another process holds, counting
+// the waits: it pauses as the program's does between tries.
+class CCountingLockWaiter : public CLockWaiter {
+public:
+    bool KeepWaiting(const fs::path&) override
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_Waiting) {
+            m_Waiting = true;
+            m_Since = now;
+            ++m_Waits;
+        }
+        m_Longest = std::max(m_Longest, now - m_Since);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    }
+    void WaitEnded(const fs::path&) override { m_Waiting = false; }
+
+    int Waits() const { return m_Waits; }
+    double LongestMs() const { return std::chrono::duration<double, std::milli>(m_Longest).count(); }
+
+private:
+    bool m_Waiting = false;
+    int m_Waits = 0;
+    std::chrono::steady_clock::time_point m_Since;
+    std::chrono::steady_clock::duration m_Longest{};
+};
+
+struct PROGRAM {
+    pid_t pid = -1;
+    int report = -1; // what it writes when it ends: failed adds, waits, longest wait
+};
+
 // A program that loads the tires, waits for the start signal and adds its
-// tires, a save after each; its exit status is the number of adds that failed.
-pid_t StartProgram(char name, const int gate[2])
+// tires, a save after each; it reports how many adds failed and its waits.
+PROGRAM StartProgram(char name, const int gate[2])
 {
+    int report[2];
+    if (::pipe(report) != 0)
+        return {};
     const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
+    if (pid != 0) {
+        ::close(report[1]);
+        return {pid, report[0]};
+    }
+    ::close(report[0]);
     ::close(gate[1]); // the signal is the last writer's close
     const CScopedRecordingSink sink;
+    CCountingLockWaiter waiter;
+    SetLockWaiter(&waiter);
     CTireDataFile table;
     int failed = table.Load() == 0 ? 0 : kTiresEach;
     char signal = 0;
@@ -79,45 +136,140 @@ pid_t StartProgram(char name, const int gate[2])
         tire.m_LoadedRadius = 19.5;
         failed += table.AddTire(tire, true) != 0 ? 1 : 0;
     }
-    ::_exit(failed > 255 ? 255 : failed);
+    const std::string line = std::to_string(failed) + " " + std::to_string(waiter.Waits()) + " " +
+                             std::to_string(waiter.LongestMs()) + "\n";
+    static_cast<void>(::write(report[1], line.data(), line.size()));
+    ::_exit(0);
 }
 
-int FailedAdds(pid_t pid)
+struct PROGRAM_REPORT {
+    int failed = kTiresEach;
+    int waits = 0;
+    double longestMs = 0.0;
+};
+
+PROGRAM_REPORT EndOf(const PROGRAM& program)
 {
+    std::string line;
+    char c = 0;
+    while (::read(program.report, &c, 1) == 1 && c != '\n')
+        line += c;
+    ::close(program.report);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(program.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : kTiresEach;
+    PROGRAM_REPORT report;
+    std::sscanf(line.c_str(), "%d %d %lf", &report.failed, &report.waits, &report.longestMs);
+    return report;
 }
 
+// Takes the lock for a few milliseconds in every ten until its pipe closes:
+// another holder that the programs must wait for now and then.
+pid_t StartLockTaker(const fs::path& lockFile, const int stopPipe[2], const int gate[2])
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    // The programs start, and this one stops, when the last writer closes
+    // the pipe.
+    ::close(gate[1]);
+    ::close(stopPipe[1]);
+    const int stop = stopPipe[0];
+    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    for (;;) {
+        if (fd >= 0 && ::flock(fd, LOCK_EX) == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            ::flock(fd, LOCK_UN);
+        }
+        pollfd wait{stop, POLLIN, 0};
+        if (::poll(&wait, 1, 7) != 0)
+            break;
+    }
+    ::_exit(0);
+}
+
+// range(0): 1 when a third process takes the lock now and then.
 void BM_TwoProgramsAddingTires(benchmark::State& state)
 {
+    const bool lockTaker = state.range(0) != 0;
     CTwoProgramsFolder folder;
     int records = 0;
-    int failed = 0;
+    PROGRAM_REPORT a;
+    PROGRAM_REPORT b;
     for (auto _ : state) {
         state.PauseTiming();
         folder.ClearUserFolder();
+        const fs::path lockFile = folder.UserFolder() / "TireU.lock";
+        std::ofstream(lockFile).flush();
         int gate[2];
-        if (::pipe(gate) != 0) {
+        int stop[2];
+        if (::pipe(gate) != 0 || ::pipe(stop) != 0) {
             state.SkipWithError("no pipe");
             return;
         }
-        const pid_t a = StartProgram('A', gate);
-        const pid_t b = StartProgram('B', gate);
+        const PROGRAM programA = StartProgram('A', gate);
+        const PROGRAM programB = StartProgram('B', gate);
+        const pid_t taker = lockTaker ? StartLockTaker(lockFile, stop, gate) : -1;
         ::close(gate[0]);
+        ::close(stop[0]);
         state.ResumeTiming();
         ::close(gate[1]); // both start
-        failed = FailedAdds(a) + FailedAdds(b);
+        a = EndOf(programA);
+        b = EndOf(programB);
         state.PauseTiming();
+        ::close(stop[1]);
+        int status = 0;
+        if (taker > 0)
+            ::waitpid(taker, &status, 0);
         const CScopedRecordingSink sink;
         CTireDataFile table;
         records = table.Load() == 0 ? table.GetCount() - 1 : -1; // less the one shipped tire
         state.ResumeTiming();
     }
     state.counters["records"] = records;
-    state.counters["failed_adds"] = failed;
+    state.counters["failed_adds"] = a.failed + b.failed;
+    state.counters["waits"] = a.waits + b.waits;
+    state.counters["longest_wait_ms"] = std::max(a.longestMs, b.longestMs);
 }
-BENCHMARK(BM_TwoProgramsAddingTires)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TwoProgramsAddingTires)
+    ->ArgName("lock_taker")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// range(0): how many of the user's tires the table holds before the add.
+void BM_OneSaveOfAnAddedTire(benchmark::State& state)
+{
+    CTwoProgramsFolder folder;
+    const CScopedRecordingSink sink;
+    CTireDataFile table;
+    if (table.Load() != 0) {
+        state.SkipWithError("no tires");
+        return;
+    }
+    for (int i = 0; i < state.range(0); ++i) {
+        CTireData tire;
+        tire.m_Type = 2;
+        tire.m_Model = "U" + std::to_string(i);
+        tire.m_Size = 500;
+        tire.m_LoadedRadius = 19.5;
+        static_cast<void>(table.AddTire(tire, i + 1 == state.range(0)));
+    }
+    int n = 0;
+    for (auto _ : state) {
+        CTireData tire;
+        tire.m_Type = 3;
+        tire.m_Model = "N" + std::to_string(n++);
+        tire.m_Size = 500;
+        tire.m_LoadedRadius = 19.5;
+        if (table.AddTire(tire, true) != 0)
+            state.SkipWithError("the save failed");
+        state.PauseTiming();
+        static_cast<void>(table.DeleteTire(tire, false));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OneSaveOfAnAddedTire)->ArgName("user_tires")->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
