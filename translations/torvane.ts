@@ -3519,7 +3519,7 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>you stopped waiting for their lock file, %s, which another program holds, as another Torvane of yours does while it saves the same records. Try again when it is done.</source>
+        <source>you stopped waiting for their lock file, %s, which another program holds, as another Torvane of yours does while it saves the same records.</source>
         <comment>62977</comment>
         <extracomment>IDS_LOCK_GIVEN_UP (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>

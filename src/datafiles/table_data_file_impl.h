@@ -57,8 +57,8 @@ public:
         if (!m_Table.m_LoadUnlocked)
             return;
         m_Table.m_LoadUnlocked = false;
-        const std::string records =
-            m_Table.m_UserSource.empty() ? m_Table.GetPartFileName(false, true) : m_Table.m_UserSource;
+        // Named by the file the user knows them by, whichever was read.
+        const std::string records = m_Table.GetPartFileName(false, true);
         m_Table.ReportProblem(ProblemText(records, LockNotHeldText(m_Table.GetLockFileName())));
         m_Table.tell(LockStartUnlockedText(records, m_Table.lockNotTakenText()), MB_OK | MB_ICONWARNING);
     }
