@@ -66,16 +66,11 @@ int main(int argc, char* argv[])
     // parent once there is one, and lose it before it goes.
     CMessageBoxSink sink;
     CStandardErrorSink probeSink;
-    // A wait for the lock of the user's records that another program holds
-    // is shown, and may be stopped; a probed start says on standard error
-    // what it waits for.
-    CLockWaitDialog lockWaiter;
     TORVANE_RUN run;
     if (CStartupProbe::Get().IsActive()) {
         SetMessageSink(&probeSink);
     } else {
         SetMessageSink(&sink);
-        SetLockWaiter(&lockWaiter);
         run.boxes = &sink;
     }
     // The one document the command line may name: the whole of what follows
@@ -88,7 +83,6 @@ int main(int argc, char* argv[])
         run.file = file.toStdString();
     }
     const int result = RunTorvane(run);
-    SetLockWaiter(nullptr);
     SetMessageSink(nullptr);
     return result;
 }

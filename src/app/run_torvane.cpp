@@ -31,6 +31,7 @@
 #include "documents/document_finders.h"
 #include "documents/journey_doc.h"
 #include "documents/results_doc.h"
+#include "foundation/file_lock.h"
 #include "foundation/installed_files.h"
 #include "foundation/language_file.h"
 #include "foundation/message_sink.h"
@@ -48,6 +49,7 @@
 #include "run_dialogs/route_select_dialog.h"
 #include "uikit/command_ids.h"
 #include "uikit/language_module.h"
+#include "uikit/lock_wait_dialog.h"
 #include "uikit/message_box_sink.h"
 #include "uikit/window_helpers.h"
 
@@ -55,6 +57,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdlib>
@@ -156,6 +159,13 @@ int RunTorvane(const TORVANE_RUN& run)
         static_cast<void>(language.Load(module.bytes));
 
     const CStartupProbe& probe = CStartupProbe::Get();
+    // A wait for the lock of the user's records that another program holds
+    // is shown, and may be stopped; a probed start, with nobody to see a
+    // window, says on standard error what it waits for.
+    CLockWaitDialog lockWindow;
+    if (!probe.IsActive())
+        SetLockWaiter(&lockWindow);
+    const auto lockWaiterGone = qScopeGuard([] { SetLockWaiter(nullptr); });
     auto splash = std::make_unique<CTitle>();
     splash->show();
     QApplication::processEvents();

@@ -90,6 +90,7 @@ private slots:
     void theGuidesTourIsFollowed();
     void everyWindowIsReachedThroughTheWindowMenu();
     void aLoginAtALowerLevelClosesTheFuelMapPlot();
+    void aStartFindsAnotherProgramHoldingALockAndTheWaitIsStopped();
 
 private:
     // A shipped sample copied into the scratch installation.
