@@ -61,17 +61,6 @@ std::map<std::string, std::string> folderBytes(const fs::path& folder)
     return files;
 }
 
-// A message sink that fails the test when a box shows while this process
-// holds a lock.
-class CLockAwareSink : public CRecordingMessageSink {
-public:
-    int Show(const std::string& text, unsigned flags, unsigned helpId) override
-    {
-        EXPECT_FALSE(AnyFileLockHeld()) << "shown under a lock: " << text;
-        return CRecordingMessageSink::Show(text, flags, helpId);
-    }
-};
-
 class UserFilesLock : public DataFolderTest {
 protected:
     void SetUp() override
@@ -83,6 +72,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_EQ(m_Sink.ShownUnderLock(), std::vector<std::string>{}) << "no box while a lock is held";
         SetMessageSink(nullptr);
         DataFolderTest::TearDown();
     }
@@ -91,7 +81,7 @@ protected:
     void ClearTold() { m_Sink.Clear(); }
 
 private:
-    CLockAwareSink m_Sink;
+    CLockCheckingSink m_Sink;
 };
 
 // What stands at the lock file's place, and how the user mends it.

@@ -380,18 +380,23 @@ void TestTireEditor::aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped()
         QVERIFY(window->StopButton()->isDefault());
         QTest::keyClick(window, Qt::Key_Escape);
     };
-    WhenModal([&](QWidget* modal) {
-        auto* editor = qobject_cast<CTiresEdDialog*>(modal);
-        QVERIFY(editor);
-        const auto end = RejectAtEnd(modal);
-        ShowEditor(modal);
-        TypeInto(editor->Model(), "385/65R22.5");
-        TypeInto(editor->Size(), "520");
-        QTimer::singleShot(0, stopTheWait);
-        okOf(editor)->click();
-        stayedOpen = editor->isVisible() && editor->Model()->text() == "385/65R22.5";
-    });
-    browser.AddButton()->click();
+    // The new tire typed and OK pressed; duringOk runs as the save starts.
+    const auto addTheTire = [&](std::function<void()> duringOk) {
+        WhenModal([&, duringOk](QWidget* modal) {
+            auto* editor = qobject_cast<CTiresEdDialog*>(modal);
+            QVERIFY(editor);
+            const auto end = RejectAtEnd(modal);
+            ShowEditor(modal);
+            TypeInto(editor->Model(), "385/65R22.5");
+            TypeInto(editor->Size(), "520");
+            if (duringOk)
+                QTimer::singleShot(0, duringOk);
+            okOf(editor)->click();
+            stayedOpen = editor->isVisible() && editor->Model()->text() == "385/65R22.5";
+        });
+        browser.AddButton()->click();
+    };
+    addTheTire(stopTheWait);
     QVERIFY(waitText.contains(QString::fromStdString(lockFile.string())));
     QVERIFY(stayedOpen);
     QVERIFY(!waiter.Window());
@@ -405,16 +410,7 @@ void TestTireEditor::aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped()
 
     other.Release();
     sink.Sink().Clear();
-    WhenModal([](QWidget* modal) {
-        auto* editor = qobject_cast<CTiresEdDialog*>(modal);
-        QVERIFY(editor);
-        const auto end = RejectAtEnd(modal);
-        ShowEditor(modal);
-        TypeInto(editor->Model(), "385/65R22.5");
-        TypeInto(editor->Size(), "520");
-        okOf(editor)->click();
-    });
-    browser.AddButton()->click();
+    addTheTire({});
     QCOMPARE(Prompts(sink), std::vector<std::string>{});
     CTireDataFile reloaded;
     QVERIFY(reloaded.Load() >= 0);

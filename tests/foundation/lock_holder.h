@@ -7,8 +7,10 @@
 //
 // And a waiter for the program's lock to put in the program's place, which
 // hands each wait to the test (a step of its own, such as letting the holder
-// go), so that a test drives the wait instead of sleeping through it.
+// go), so that a test drives the wait instead of sleeping through it; and a
+// message sink that keeps what was shown while this process held a lock.
 #include "foundation/file_lock.h"
+#include "foundation/message_sink.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -130,4 +132,21 @@ private:
     int m_Calls = 0;
     int m_Ended = 0;
     std::vector<std::filesystem::path> m_Waited;
+};
+
+// Keeps every message, and apart those shown while this process held a
+// lock file, which no box may be: one left open would stop every other
+// program's save.
+class CLockCheckingSink : public CRecordingMessageSink {
+public:
+    int Show(const std::string& text, unsigned flags, unsigned helpId) override
+    {
+        if (AnyFileLockHeld())
+            m_ShownUnderLock.push_back(text);
+        return CRecordingMessageSink::Show(text, flags, helpId);
+    }
+    const std::vector<std::string>& ShownUnderLock() const { return m_ShownUnderLock; }
+
+private:
+    std::vector<std::string> m_ShownUnderLock;
 };

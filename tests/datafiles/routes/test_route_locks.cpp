@@ -10,6 +10,7 @@
 #include "datafiles/path_data_file.h"
 #include "datafiles/route_data_file.h"
 #include "foundation/file_lock.h"
+#include "foundation/lock_holder.h"
 
 #include <map>
 #include <memory>
@@ -19,16 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Fails the test when a box shows while this process holds a lock.
-class CRouteLockSink : public CRecordingMessageSink {
-public:
-    int Show(const std::string& text, unsigned flags, unsigned helpId) override
-    {
-        EXPECT_FALSE(AnyFileLockHeld()) << "shown under a lock: " << text;
-        return CRecordingMessageSink::Show(text, flags, helpId);
-    }
-};
 
 class RouteLocks : public DataFolderTest {
 protected:
@@ -46,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_EQ(m_Sink.ShownUnderLock(), std::vector<std::string>{}) << "no box while a lock is held";
         SetMessageSink(nullptr);
         DataFolderTest::TearDown();
     }
@@ -67,7 +59,7 @@ protected:
         CPathDataFile paths;
         CLegDataFile legs;
     };
-    CRouteLockSink m_Sink;
+    CLockCheckingSink m_Sink;
     std::unique_ptr<TABLES> m_Tables;
 };
 
