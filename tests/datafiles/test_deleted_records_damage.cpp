@@ -77,6 +77,17 @@ TEST_F(DeletedRecordsDamage, KeepsEveryChangeItStillShowsSetsTheFileAsideAndTell
          "LoadedRadius is \"20.1x\", expected a number", &kDeletionLost},
         {"an empty file", [](const std::string&) { return std::string(); }, "expected the header",
          &kDeletionLost},
+        // A line that no save writes, told as what it is rather than as the
+        // record its fields would read back as.
+        {"two commas inside a number",
+         [](const std::string& w) { return user_changes::Replaced(w, "480,20.1\n", "480,20,,1\n"); },
+         "line 2: the line has 6 fields, expected 4", &kDeletionLost},
+        {"a line cut, its line end kept",
+         [](const std::string& w) { return user_changes::Replaced(w, "1,24.5,480,20.1\n", "1,24.5\n"); },
+         "line 2: the line has 2 fields, expected 4", &kDeletionLost},
+        {"a number left empty",
+         [](const std::string& w) { return user_changes::Replaced(w, "480,20.1\n", "480,\n"); },
+         "line 2: LoadedRadius is \"\", expected a number", &kDeletionLost},
     };
     for (const DEL_DAMAGE& c : cases) {
         SCOPED_TRACE(c.what);
