@@ -93,13 +93,17 @@ inline std::string IndexedColumn(const char* prefix, int index)
 }
 
 // A text field as a table keeps it: valid UTF-8 without control characters
-// other than TAB (CleanText). A text that fitted its field of width bytes
-// still fits when its damaged bytes have become the longer U+FFFD: it is cut
-// on a character boundary; one that did not fit is left for the fit check to
+// other than TAB (CleanText), and without a comma, which a record's
+// operations make a blank (CCommaReplacer): one that a damaged cache gave
+// would be saved as a field more, and the user's CSV then read as damaged
+// at every start. A text that fitted its field of width bytes still fits
+// when its damaged bytes have become the longer U+FFFD: it is cut on a
+// character boundary; one that did not fit is left for the fit check to
 // refuse.
 inline std::string FieldText(std::string_view raw, int width)
 {
     std::string text = CleanText(raw);
+    std::replace(text.begin(), text.end(), ',', ' ');
     const auto room = static_cast<std::size_t>(width - 1);
     if (raw.size() <= room && text.size() > room)
         text.resize(Utf8PrefixLength(text, room));

@@ -220,3 +220,41 @@ TEST_F(AxleLineShapes, ACutOrGarbledLineNeverTakesAShippedAxlesPlace)
         }
     }
 }
+
+using CachedTextShapes = DataFolderTest;
+
+// A comma that a damaged cache puts in a text is a blank there, as it is in
+// what a record operation keeps: saved as it came, it was a field more in
+// the user's CSV, which every start then kept aside as damaged again.
+TEST_F(CachedTextShapes, ACommaThatACacheGivesIsSavedAsABlank)
+{
+    CAddressDataFile probe;
+    const std::string header = probe.GetHeaderText() + "\n";
+    WriteUser("AddressU.csv", header + "101,Acme Haulage,22 Dock Rd,,Portland,OR,97201,555-0101\n");
+    {
+        CAddressDataFile table;
+        ASSERT_EQ(table.Load(), 0) << Problems(table);
+    }
+    std::string cache = ReadUser("AddressU.dat");
+    const std::size_t at = cache.find("Acme Haulage");
+    ASSERT_NE(at, std::string::npos);
+    cache[at + 4] = ',';
+    std::filesystem::remove(UserDir() / "AddressU.csv");
+    WriteUser("AddressU.dat", cache);
+    {
+        CAddressDataFile table;
+        ASSERT_EQ(table.Load(), 0) << Problems(table);
+        CAddressData added;
+        added.m_AddressId = 102;
+        added.m_CompanyName = "Blue Line";
+        ASSERT_EQ(table.AddAddress(added, true), 0) << Problems(table);
+    }
+    EXPECT_EQ(ReadUser("AddressU.csv"),
+              header + "101,Acme Haulage,22 Dock Rd,,Portland,OR,97201,555-0101\n" + "102,Blue Line,,,,,,\n");
+    CScopedRecordingSink sink;
+    CAddressDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    EXPECT_EQ(Problems(table), "");
+    EXPECT_EQ(sink.Messages().size(), 0u);
+    EXPECT_EQ(table.GetCount(), 2);
+}
