@@ -1,17 +1,20 @@
 // A user's CSV that was damaged (its header lost, a line cut or garbled, a
 // line repeated, a control character or a number with something after it in
-// a line) never takes the user's records away: every line of it that still
-// reads whole is taken, lines added by hand included, with the records of
-// the cache beside it whose lines were lost; the damaged file is kept under
-// a name that no earlier kept file has, the user is told once by its name,
-// and the user's files are written again. One that cannot be kept is never
-// written over. Line ends of any kind, and a CSV edited into fewer whole
-// records, are still taken. Shown on the user-only tables and on the four
-// tables with a user part that the data editors write.
+// a line, a field more or fewer, a number left empty, a last line without
+// its line end) never takes the user's records away, nor reads as a record
+// that nobody wrote: every line of it that still reads whole is taken,
+// lines added by hand included, with the records of the cache beside it
+// whose lines were lost; the damaged file is kept under a name that no
+// earlier kept file has, the user is told once by its name, and the user's
+// files are written again. One that cannot be kept is never written over.
+// Line ends of any kind, and a CSV edited into fewer whole records, are
+// still taken. Shown on the user-only tables and on the four tables with a
+// user part that the data editors write.
 #include "data_file_test_support.h"
 
 #include "datafiles/address_data_file.h"
 #include "datafiles/axle_data_file.h"
+#include "datafiles/customer_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/tire_data_file.h"
 #include "datafiles/transmission_data_file.h"
@@ -33,6 +36,14 @@ template <> struct UserPartCase<CUserDataFile> {
     {
         return {"ann,Engineer,1,2,1,1,1,2,1,1,1,101,1", "bo,Sales,0,0,0,0,0,0,0,0,0,102,0",
                 "cy,Driver,0,0,0,0,0,0,0,0,0,103,1"};
+    }
+    static std::string BaseLines() { return ""; }
+    static constexpr const char* numberColumn = "AddressId";
+};
+template <> struct UserPartCase<CCustomerDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"Ann Lee,Fleet Manager,101", "Bo Sand,,102", "Cy Moss,Buyer,103"};
     }
     static std::string BaseLines() { return ""; }
     static constexpr const char* numberColumn = "AddressId";
@@ -157,8 +168,8 @@ protected:
     std::string m_SavedCache;
 };
 
-using UserParts = ::testing::Types<CUserDataFile, CAddressDataFile, CTireDataFile, CTransmissionDataFile,
-                                   CAxleDataFile, CEngineDataFile>;
+using UserParts = ::testing::Types<CUserDataFile, CCustomerDataFile, CAddressDataFile, CTireDataFile,
+                                   CTransmissionDataFile, CAxleDataFile, CEngineDataFile>;
 TYPED_TEST_SUITE(UserPartDamage, UserParts);
 
 TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTold)
