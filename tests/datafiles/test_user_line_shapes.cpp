@@ -2,9 +2,10 @@
 // ends with its line end, holds every field of its record and no more, and a
 // number in each number field, so that a line of any other shape is damage
 // and never a record that nobody wrote. Shown on every kind of table that
-// has a user part, whose lines all read back whole after a save, and on the
-// axles, where a cut or garbled line of the user's CSV read leniently took
-// the place of the shipped axle that the user had changed.
+// has a user part, whose lines all read back whole after a save (a text that
+// a damaged cache gave among them), and on the axles, where a cut or garbled
+// line of the user's CSV read leniently took the place of the shipped axle
+// that the user had changed.
 #include "data_file_test_support.h"
 #include "user_file_cases.h"
 
@@ -21,7 +22,6 @@
 #include "datafiles/user_data_file.h"
 #include "foundation/message_sink.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
