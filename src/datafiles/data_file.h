@@ -266,10 +266,11 @@ public:
     static int ParseCsvInt(const char* text, bool* ok = nullptr);
     static double ParseCsvDouble(const char* text, bool* ok = nullptr);
     // How a table's line reader takes a decimal field: as the shipped files
-    // are read, whose reading is documented (atof: "12ab" is 12), or as the
-    // user's own files are, which only the program and the user write: a
-    // field that is not wholly a number is refused there, as an integer
-    // field is in every file.
+    // are read, whose reading is documented (atof: "12ab" is 12, an empty
+    // field 0), or as the user's own files are, which only the program and
+    // the user write: a field that is not wholly a number is refused there,
+    // as an integer field is in every file, and so is a number field of
+    // either kind left empty.
     enum class Decimals { Leading, Whole };
 
     // --- Problems found in the files -------------------------------------------
@@ -306,8 +307,11 @@ protected:
     // character other than its line end and TAB (a NUL of a zero-filled tail
     // that a crash while writing left, a stray CR) is damage, the header
     // line too; a lone CR ends a line only in a file whose first line it
-    // ends (ReadLine); and a decimal field must be wholly a number
-    // (Decimals::Whole, through the table's line reader).
+    // ends (ReadLine); every line, the last too, ends with its line end (one
+    // without it was cut, perhaps inside a number that still reads as one)
+    // and has as many fields as header has columns; and a number field must
+    // be wholly a number, not empty (Decimals::Whole, through the table's
+    // line reader).
     enum class CsvDamage { StopReading, ReadOn };
     [[nodiscard]] int ReadTextPart(const std::string& path, const std::string& header,
                                    const std::function<bool(std::string& problem)>& takeLine,
@@ -322,12 +326,13 @@ protected:
     // which returns false with a problem text when it is not a line the
     // program writes; a first line that is not the header goes there too
     // (the header may be what was lost), its problem not reported. A line
-    // holding a control character, and a lone CR, are as for ReadOn. Each
-    // damaged line is reported with its file and line. PART_READ: the file
-    // was whole; PART_NOT_OPENED: there is none (not reported); else the
-    // first damage: PART_BAD_HEADER (the first line, or an empty file),
-    // PART_BAD_RECORD (a later line) or PART_READ_ERROR (a file that is
-    // there but cannot be opened or read whole).
+    // holding a control character, a lone CR and a line with more or fewer
+    // fields than header has columns are as for ReadOn. Each damaged line
+    // is reported with its file and line. PART_READ: the file was whole;
+    // PART_NOT_OPENED: there is none (not reported); else the first damage:
+    // PART_BAD_HEADER (the first line, or an empty file), PART_BAD_RECORD (a
+    // later line) or PART_READ_ERROR (a file that is there but cannot be
+    // opened or read whole).
     [[nodiscard]] int
     ReadOwnTextPart(const std::string& path, const std::string& header,
                     const std::function<bool(std::string_view line, std::string& problem)>& takeLine);

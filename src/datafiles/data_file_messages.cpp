@@ -148,6 +148,11 @@ std::string LineCutShortText(int fields, int expectedFields)
     return FormatText(IDS_LINE_CUT_SHORT, fields, expectedFields);
 }
 
+std::string LineFieldCountText(int fields, int expectedFields)
+{
+    return FormatText(IDS_LINE_FIELD_COUNT, fields, expectedFields);
+}
+
 std::string CacheCutShortText(const std::string& file, int counted, long long found)
 {
     return FormatText(IDS_CACHE_CUT_SHORT, file.c_str(), counted, found);

@@ -40,6 +40,8 @@ std::string NumberOutOfRangeText(const char* column, double found, double min, d
 std::string HeaderLineText(const std::string& found, const std::string& expected);
 // A last line that lacks fields and its line end: the file was cut inside it.
 std::string LineCutShortText(int fields, int expectedFields);
+// A line of a user's own file with more or fewer fields than its header.
+std::string LineFieldCountText(int fields, int expectedFields);
 // A cache that holds fewer whole records than its header counts.
 std::string CacheCutShortText(const std::string& file, int counted, long long found);
 // A line of a file that only the program writes that does not read back as

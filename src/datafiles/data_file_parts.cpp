@@ -137,12 +137,18 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
         const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
         std::string problem;
         bool taken = false;
+        const int fields = fieldsOfLine(ReadBuffer(), LastLineLength());
         if (LastLineTooLong()) {
             problem = LineTooLongText(BUFFER_SIZE - 2);
         } else if (const std::size_t at = readOn ? controlCharacterAt(line) : std::string_view::npos;
                    at != std::string_view::npos) {
             // Neither a record nor, on the first line, the header.
             problem = controlCharacterProblem(line, at);
+        } else if (readOn && !LastLineEnded()) {
+            // The program ends every line it writes, so one without its end
+            // was cut, perhaps inside its last number ("3.7361" cut to
+            // "3.73" reads as another record), whatever fields it kept.
+            problem = LineCutShortText(fields, columns);
         } else if (number == 1) {
             // A file that does not start with its header is not what the
             // table wrote: most often one whose header was lost, whose first
@@ -151,11 +157,17 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
                 return true;
             problem = HeaderLineText(std::string(line), header);
             std::string ignored;
-            taken = readOn && takeLine(ignored);
-        } else if (!LastLineEnded() && fieldsOfLine(ReadBuffer(), LastLineLength()) < columns) {
+            taken = readOn && fields == columns && takeLine(ignored);
+        } else if (!LastLineEnded() && fields < columns) {
             // A last line without its line end and short of fields is a file
             // cut inside that line, not a record with empty fields.
-            problem = LineCutShortText(fieldsOfLine(ReadBuffer(), LastLineLength()), columns);
+            problem = LineCutShortText(fields, columns);
+        } else if (readOn && fields != columns) {
+            // The program writes every field of a record and no more (its
+            // texts hold no comma), so a line with another count lost
+            // fields or gained some: read as a record, it would be one that
+            // nobody wrote ("Meritor,1,3.36,,41" as the ratio 3.36).
+            problem = LineFieldCountText(fields, columns);
         } else {
             taken = takeLine(problem);
         }
@@ -213,12 +225,20 @@ int CDataFile::ReadOwnTextPart(
             damaged(number, LineCutShortText(fieldsOfLine(ReadBuffer(), LastLineLength()), columns));
             return true;
         }
+        const int fields = fieldsOfLine(ReadBuffer(), LastLineLength());
         if (number == 1) {
             if (line == header)
                 return true;
             damaged(number, HeaderLineText(std::string(line), header));
             std::string ignored;
-            takeLine(line, ignored);
+            if (fields == columns)
+                takeLine(line, ignored);
+            return true;
+        }
+        // Told as what it is, not as the record its fields would read back
+        // as, which the user never wrote.
+        if (fields != columns) {
+            damaged(number, LineFieldCountText(fields, columns));
             return true;
         }
         if (std::string problem; !takeLine(line, problem))

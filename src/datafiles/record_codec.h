@@ -93,13 +93,17 @@ inline std::string IndexedColumn(const char* prefix, int index)
 }
 
 // A text field as a table keeps it: valid UTF-8 without control characters
-// other than TAB (CleanText). A text that fitted its field of width bytes
-// still fits when its damaged bytes have become the longer U+FFFD: it is cut
-// on a character boundary; one that did not fit is left for the fit check to
+// other than TAB (CleanText), and without a comma, which a record's
+// operations make a blank (CCommaReplacer): one that a damaged cache gave
+// would be saved as a field more, and the user's CSV then read as damaged
+// at every start. A text that fitted its field of width bytes still fits
+// when its damaged bytes have become the longer U+FFFD: it is cut on a
+// character boundary; one that did not fit is left for the fit check to
 // refuse.
 inline std::string FieldText(std::string_view raw, int width)
 {
     std::string text = CleanText(raw);
+    std::replace(text.begin(), text.end(), ',', ' ');
     const auto room = static_cast<std::size_t>(width - 1);
     if (raw.size() <= room && text.size() > room)
         text.resize(Utf8PrefixLength(text, room));
@@ -143,13 +147,14 @@ private:
 
 // Reads the fields of the line in the read buffer. The conversions are the
 // lenient ones of the CSV format (a short line leaves zeros, "12ab" is 12 as
-// a decimal of a shipped file); refused here are an integer or yes/no field
-// that is anything but a whole number of an int's size ("infinity", "12ab"),
-// in the user's own files (Decimals::Whole) a decimal that is not wholly a
-// number ("3.7361x", "3.73\"61"), and a decimal that is not finite ("nan",
-// "inf", "1e999"), which no figure of a table can be. Texts come out as
-// FieldText makes them. position is null after the last field when the
-// line was too long.
+// a decimal of a shipped file, an empty number is 0); refused here are an
+// integer or yes/no field that is anything but a whole number of an int's
+// size ("infinity", "12ab"), in the user's own files (Decimals::Whole) a
+// decimal that is not wholly a number ("3.7361x", "3.73\"61") and a number
+// field left empty, and a decimal that is not finite ("nan", "inf",
+// "1e999"), which no figure of a table can be. Texts come out as FieldText
+// makes them. position is null after the last field when the line was too
+// long.
 class CParser {
 public:
     static constexpr bool kCsvOrder = true;
@@ -196,7 +201,7 @@ private:
         position = CDataFile::ReadField(position, text);
         bool ok = true;
         value = text ? CDataFile::ParseCsvInt(text, &ok) : 0;
-        if (!ok && problem.empty())
+        if ((!ok || (text && missing(text))) && problem.empty())
             problem = NotAWholeNumberText(column, text);
     }
     void readDouble(const char* column, double& value)
@@ -211,11 +216,23 @@ private:
         bool whole = true;
         const double value =
             CDataFile::ParseCsvDouble(text, m_Decimals == CDataFile::Decimals::Whole ? &whole : nullptr);
-        if (!whole && problem.empty())
+        if ((!whole || missing(text)) && problem.empty())
             problem = NotANumberText(column, text);
         else if (!std::isfinite(value) && problem.empty())
             problem = NotFiniteText(column, text);
         return value;
+    }
+
+    // A number field of the user's own files that holds no number: the
+    // program writes one in each, and an empty one read as 0 (a loaded
+    // radius of 0) would be taken unseen.
+    bool missing(const char* text) const
+    {
+        if (m_Decimals != CDataFile::Decimals::Whole)
+            return false;
+        while (*text == ' ' || *text == '\t')
+            ++text;
+        return *text == '\0';
     }
 
     CDataFile::Decimals m_Decimals;

@@ -33,8 +33,11 @@
 //   line too long, a number too large or not finite, a text or identifier
 //   that its cache field cannot hold, a last line cut short of its fields)
 //   is reported and does not replace the cache; the cache is read instead.
-//   A user CSV holds lines that no other file has (added by hand), so a
-//   damaged one costs no line that can still be read: each of them is taken,
+//   A user CSV is held to what the program writes (data_file.h, ReadOn): a
+//   line cut, with a field more or fewer, without its line end or with a
+//   number missing is damage, not the record it would read leniently as.
+//   It holds lines that no other file has (added by hand), so a damaged one
+//   costs no line that can still be read: each of them is taken,
 //   with the records of the user cache whose lines were lost, and the file
 //   is kept as damaged: moved aside under a name that no kept file has
 //   (KeepDamagedFileAside), the user part written anew from what was kept,

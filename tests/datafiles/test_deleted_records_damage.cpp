@@ -77,6 +77,17 @@ TEST_F(DeletedRecordsDamage, KeepsEveryChangeItStillShowsSetsTheFileAsideAndTell
          "LoadedRadius is \"20.1x\", expected a number", &kDeletionLost},
         {"an empty file", [](const std::string&) { return std::string(); }, "expected the header",
          &kDeletionLost},
+        // A line that no save writes, told as what it is rather than as the
+        // record its fields would read back as.
+        {"two commas inside a number",
+         [](const std::string& w) { return user_changes::Replaced(w, "480,20.1\n", "480,20,,1\n"); },
+         "line 2: the line has 6 fields, expected 4", &kDeletionLost},
+        {"a line cut, its line end kept",
+         [](const std::string& w) { return user_changes::Replaced(w, "1,24.5,480,20.1\n", "1,24.5\n"); },
+         "line 2: the line has 2 fields, expected 4", &kDeletionLost},
+        {"a number left empty",
+         [](const std::string& w) { return user_changes::Replaced(w, "480,20.1\n", "480,\n"); },
+         "line 2: LoadedRadius is \"\", expected a number", &kDeletionLost},
     };
     for (const DEL_DAMAGE& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,4 +174,58 @@ TEST_F(DeletedRecordsDamage, ASecondDamageIsKeptBesideTheFirst)
         << sink.Messages()[0].text;
     EXPECT_EQ(ReadUser("TireU.del.bad"), first);
     EXPECT_EQ(ReadUser("TireU.del.2.bad"), second);
+}
+
+// A table read again in the same process (a reload, or a save's read of the
+// files under their lock) judges the user's files as a start does: a NUL
+// before the header of either file is told once, the file kept as it was
+// found, and every change it still shows kept.
+TEST_F(DeletedRecordsDamage, IsJudgedAlikeByEveryReadOfTheTable)
+{
+    enum class Read { Reload, Save };
+    struct Case {
+        const char* what;
+        const char* file;
+        Read read;
+    };
+    const Case cases[] = {
+        {"the list, read again by a reload", "TireU.del", Read::Reload},
+        {"the list, read again by a save", "TireU.del", Read::Save},
+        {"the user's CSV, read again by a reload", "TireU.csv", Read::Reload},
+        {"the user's CSV, read again by a save", "TireU.csv", Read::Save},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeUserChanges();
+        CTireDataFile table;
+        ASSERT_EQ(table.Load(), 0) << Problems(table);
+        ASSERT_EQ(user_changes::TiresWithParts(table), kAllChangesKept);
+        const std::string path = (UserDir() / c.file).string();
+        const std::string damaged = std::string(1, '\0') + ReadFileBytes(path);
+        ReplaceFileBytes(path, damaged);
+
+        CScopedRecordingSink sink;
+        std::vector<std::string> expected = kAllChangesKept;
+        if (c.read == Read::Reload) {
+            ASSERT_EQ(table.Load(), 0) << Problems(table);
+        } else {
+            CTireData wide = user_changes::Tire(4, "Wide Base", 495, 20.5);
+            ASSERT_EQ(table.AddTire(wide, true), 0) << Problems(table);
+            expected.push_back("4,Wide Base,495 u");
+        }
+        EXPECT_TRUE(
+            HasProblem(table, {c.file, "line 1: the line holds the control character 0x00 at byte 1"}))
+            << Problems(table);
+        EXPECT_TRUE(ToldOnce(sink, {path + ",", path + ".bad"}));
+        EXPECT_EQ(ReadFileBytes(path + ".bad"), damaged);
+        EXPECT_EQ(user_changes::TiresWithParts(table), expected);
+
+        // What was written in its place is whole, and holds every change.
+        CScopedRecordingSink nextSink;
+        CTireDataFile next;
+        ASSERT_EQ(next.Load(), 0);
+        EXPECT_EQ(Problems(next), "");
+        EXPECT_EQ(nextSink.Messages().size(), 0u);
+        EXPECT_EQ(user_changes::TiresWithParts(next), expected);
+    }
 }

@@ -49,13 +49,14 @@ public:
     CUserGaugeTable() : CTableDataFile("Gauge", TablePolicy::BaseAndUserParts) {}
 };
 
-double decimalOf(const CGaugeData& r, const std::string& column)
+double numberOf(const CGaugeData& r, const std::string& column)
 {
-    return column == "Reading"  ? r.m_Reading
-           : column == "Exact"  ? r.m_Exact
-           : column == "Point1" ? r.m_Points[0]
-           : column == "Point2" ? r.m_Points[1]
-                                : r.m_Whole;
+    return column == "GaugeId"   ? r.m_GaugeId
+           : column == "Reading" ? r.m_Reading
+           : column == "Exact"   ? r.m_Exact
+           : column == "Point1"  ? r.m_Points[0]
+           : column == "Point2"  ? r.m_Points[1]
+                                 : r.m_Whole;
 }
 
 const std::string kHeader = "GaugeId,Label,Reading,Exact,Point1,Point2,Whole\n";
@@ -132,21 +133,33 @@ TEST_F(FieldValues, AnIntegerFieldThatIsNoWholeNumberFailsItsCsvLineNamingTheFie
 
 // A decimal that is not wholly a number is damage in the user's own file,
 // as an integer field that is not a whole number is in every file: read as
-// the number it starts with, "3.7361x" passed for a ratio unseen. A shipped
-// file keeps its documented reading, its tools' check of it aside.
-TEST_F(FieldValues, ADecimalOfTheUsersOwnFileIsWhollyANumberAShippedOneReadsAsItStarts)
+// the number it starts with, "3.7361x" passed for a ratio unseen. So is a
+// number field left empty, which the program never writes: read as 0, it
+// gave a tire a loaded radius of 0 unseen. A shipped file keeps its
+// documented reading, its tools' check of it aside.
+TEST_F(FieldValues, ANumberOfTheUsersOwnFileIsWhollyANumberAShippedOneReadsAsItStarts)
 {
     struct Case {
         const char* line;
         const char* column;
         const char* found;
-        double shipped; // what the shipped file reads
+        double shipped;                    // what the shipped file reads
+        const char* expected = "a number"; // what the problem expects
     };
     const Case cases[] = {
-        {"1,a,1.5x,0,0,0,0", "Reading", "1.5x", 1.5}, {"1,a,0,3.73\"61,0,0,0", "Exact", "3.73\"61", 3.73},
-        {"1,a,0,0,4 4,0,0", "Point1", "4 4", 4},      {"1,a,0,0,0,1e,0", "Point2", "1e", 1},
-        {"1,a,0,0,0,0,5%", "Whole", "5%", 5},         {"1,a,0x10,0,0,0,0", "Reading", "0x10", 0},
-        {"1,a,-,0,0,0,0", "Reading", "-", 0},         {"1,a,0,0,.,0,0", "Point1", ".", 0},
+        {"1,a,1.5x,0,0,0,0", "Reading", "1.5x", 1.5},
+        {"1,a,0,3.73\"61,0,0,0", "Exact", "3.73\"61", 3.73},
+        {"1,a,0,0,4 4,0,0", "Point1", "4 4", 4},
+        {"1,a,0,0,0,1e,0", "Point2", "1e", 1},
+        {"1,a,0,0,0,0,5%", "Whole", "5%", 5},
+        {"1,a,0x10,0,0,0,0", "Reading", "0x10", 0},
+        {"1,a,-,0,0,0,0", "Reading", "-", 0},
+        {"1,a,0,0,.,0,0", "Point1", ".", 0},
+        {"1,a,0,0,0,,0", "Point2", "", 0},
+        {"1,a,0,,0,0,0", "Exact", "", 0},
+        {"1,a,0,0,0,0, ", "Whole", " ", 0},
+        {"1,a,\t,0,0,0,0", "Reading", "\t", 0},
+        {",a,0,0,0,0,0", "GaugeId", "", 0, "a whole number"},
     };
     WriteData("Gauge.csv", kHeader + "2,fine,1.5,2.5,3,4,5\n");
     for (const Case& c : cases) {
@@ -158,7 +171,7 @@ TEST_F(FieldValues, ADecimalOfTheUsersOwnFileIsWhollyANumberAShippedOneReadsAsIt
         CUserGaugeTable table;
         ASSERT_EQ(table.Load(), 0) << Problems(table);
         EXPECT_TRUE(HasProblem(table, {"GaugeU.csv line 2: " + std::string(c.column) + " is \"" + c.found +
-                                       "\", expected a number"}))
+                                       "\", expected " + c.expected}))
             << Problems(table);
         EXPECT_EQ(table.GetCount(), 1) << "only the shipped record";
         EXPECT_TRUE(ToldOnce(sink, {"GaugeU.csv.bad"}));
@@ -169,15 +182,14 @@ TEST_F(FieldValues, ADecimalOfTheUsersOwnFileIsWhollyANumberAShippedOneReadsAsIt
         ASSERT_EQ(shipped.Load(), 0) << Problems(shipped);
         CGaugeData r;
         ASSERT_EQ(shipped.GetRecord(r, 0), 0);
-        EXPECT_EQ(decimalOf(r, c.column), c.shipped);
+        EXPECT_EQ(numberOf(r, c.column), c.shipped);
         WriteData("Gauge.csv", kHeader + "2,fine,1.5,2.5,3,4,5\n");
         std::filesystem::remove(DataDir() / "Gauge.dat");
     }
-    // Blanks around a number, a sign, an exponent and an empty field are
-    // still numbers.
+    // Blanks around a number, a sign and an exponent are still numbers.
     for (const auto& entry : std::filesystem::directory_iterator(UserDir()))
         std::filesystem::remove(entry.path());
-    WriteUser("GaugeU.csv", kHeader + "1,a, +1.5e1 ,\t-.5\t,3.,,7\n");
+    WriteUser("GaugeU.csv", kHeader + "1,a, +1.5e1 ,\t-.5\t,3.,0,7\n");
     CUserGaugeTable table;
     ASSERT_EQ(table.Load(), 0) << Problems(table);
     EXPECT_EQ(Problems(table), "");

@@ -54,7 +54,7 @@ protected:
         WriteUser("TireU.csv", kStartUserTires);
         CAddressDataFile addresses;
         WriteUser("AddressU.csv",
-                  addresses.GetHeaderText() + "\n101,Acme Haulage,22 Dock Rd,Portland,OR,97201,555-0101\n");
+                  addresses.GetHeaderText() + "\n101,Acme Haulage,22 Dock Rd,,Portland,OR,97201,555-0101\n");
     }
     void TearDown() override
     {

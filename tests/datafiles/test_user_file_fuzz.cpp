@@ -8,13 +8,14 @@
 // field, a number with something after or inside it), one or both, with and
 // without the user cache beside them. After every load no key has two
 // records, every line of the user's CSV that the damaged file still shows
-// whole is loaded (or, when an earlier line has its key, kept in the copy
-// of the damaged file), a file with a control character in a line is kept
-// as damaged, a line with a field of numbers that is not wholly a number is
-// told as damaged, a damaged file is kept byte for byte and told once by its
-// name, and the next start loads the same records, told nothing. With the
-// cache beside a CSV that cannot be read whole, no record of the user's is
-// lost at all.
+// whole, its line end with it, is loaded (or, when an earlier line has its
+// key, kept in the copy of the damaged file), a file with a control
+// character in a line is kept as damaged, a line with a field of numbers
+// that is not wholly a number or is empty, with more or fewer fields than
+// the record has, or last without its line end is told as damaged, a
+// damaged file is kept byte for byte and told once by its name, and the
+// next start loads the same records, told nothing. With the cache beside a
+// CSV that cannot be read whole, no record of the user's is lost at all.
 //
 // The cases are spread evenly over the tables; TORVANE_USER_FILE_FUZZ_CASES
 // sets how many there are in all (a few hundred by default), and each table
@@ -46,8 +47,9 @@ int fuzzCasesPerTable()
 }
 
 // The lines of a user's file as the reader splits them: at LF or CR LF, and
-// at a lone CR only in a file whose first line it ends.
-std::vector<std::string> splitLines(const std::string& bytes)
+// at a lone CR only in a file whose first line it ends. unended: whether the
+// last of them has no line end.
+std::vector<std::string> splitLines(const std::string& bytes, bool* unended = nullptr)
 {
     std::vector<std::string> lines;
     std::string line;
@@ -67,6 +69,8 @@ std::vector<std::string> splitLines(const std::string& bytes)
         lines.push_back(std::move(line));
         line.clear();
     }
+    if (unended)
+        *unended = !line.empty();
     if (!line.empty())
         lines.push_back(std::move(line));
     return lines;
@@ -108,12 +112,24 @@ std::vector<std::string> fieldsOf(const std::string& line)
     return fields;
 }
 
-// A field of a number column as the program and a user write it: blank, or
-// a sign, digits with a point and an exponent, blanks around.
+// A field of a number column as the program and a user write it: a sign,
+// digits with a point and an exponent, blanks around; never blank.
 bool isWhollyANumber(const std::string& field)
 {
-    static const std::regex number(R"(^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)?[ \t]*$)");
+    static const std::regex number(R"(^[ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t]*$)");
     return std::regex_match(field, number);
+}
+
+// The lines after the header that no save writes in their shape: with more
+// or fewer fields than the record has, or the last without its line end.
+std::vector<int> linesOfAnotherShape(const std::vector<std::string>& lines, std::size_t columns,
+                                     bool lastUnended)
+{
+    std::vector<int> other;
+    for (std::size_t l = 1; l < lines.size(); ++l)
+        if (fieldsOf(lines[l]).size() != columns || (lastUnended && l + 1 == lines.size()))
+            other.push_back(static_cast<int>(l + 1));
+    return other;
 }
 
 // The lines after the header that hold a field of numbers that is not
@@ -239,6 +255,7 @@ struct FUZZ_FIGURES {
     int controlCsvs = 0;       // user CSVs with a control character in a line
     int controlLists = 0;      // lists with one
     int brokenNumbers = 0;     // lines of user CSVs with a field of numbers not wholly a number
+    int otherShapes = 0;       // lines of user CSVs of a shape that no save writes
     // Faults: each must stay 0.
     int twinKeys = 0;
     int linesLost = 0;
@@ -248,6 +265,7 @@ struct FUZZ_FIGURES {
     int damageUnkept = 0;
     int controlUnkept = 0;
     int brokenNumberTaken = 0;
+    int otherShapeTaken = 0;
     int nextStartDiffers = 0;
 };
 
@@ -374,7 +392,8 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
             ++f.damageUnkept;
             ADD_FAILURE() << "a damaged CSV was not kept\n" << given();
         }
-        const std::vector<std::string> lines = splitLines(csv);
+        bool lastUnended = false;
+        const std::vector<std::string> lines = splitLines(csv, &lastUnended);
         const bool csvControl = std::any_of(lines.begin(), lines.end(), holdsControlCharacter);
         const std::vector<std::string> listLines = splitLines(list);
         const bool listControl = std::any_of(listLines.begin(), listLines.end(), holdsControlCharacter);
@@ -390,6 +409,14 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
                 ++f.brokenNumberTaken;
                 ADD_FAILURE() << "line " << line
                               << ", with a field of numbers not wholly a number, taken unseen\n"
+                              << given();
+            }
+        }
+        for (const int line : linesOfAnotherShape(lines, numbers.size(), lastUnended)) {
+            ++f.otherShapes;
+            if (!HasProblem(loaded, {csvPath + " line " + std::to_string(line) + ":"})) {
+                ++f.otherShapeTaken;
+                ADD_FAILURE() << "line " << line << ", of a shape that no save writes, taken unseen\n"
                               << given();
             }
         }
@@ -424,7 +451,9 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
         // A CSV that reads whole is the user's word, edited by hand or not;
         // only the lines of one that does not are looked for in the cache.
         const bool csvUnread = HasProblem(loaded, {csvPath + " line"});
-        const std::set<std::string> shown(lines.begin(), lines.end());
+        // A last line without its line end may have been cut inside its
+        // last field, and so is not shown whole, however it reads.
+        const std::set<std::string> shown(lines.begin(), lines.end() - (lastUnended ? 1 : 0));
         for (std::size_t l = 0; l < savedLines.size(); ++l) {
             if (withCache && csvUnread && userKeys.count(savedKeys[l]) == 0) {
                 ++f.recordsLostWithCache;
@@ -451,7 +480,8 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
             ADD_FAILURE() << "the next start differs or is told again\n" << given();
         }
         if (f.twinKeys + f.linesLost + f.recordsLostWithCache + f.notToldOnce + f.keptNotAsFound +
-                f.damageUnkept + f.controlUnkept + f.brokenNumberTaken + f.nextStartDiffers >
+                f.damageUnkept + f.controlUnkept + f.brokenNumberTaken + f.otherShapeTaken +
+                f.nextStartDiffers >
             5)
             break; // enough to mend from
     }
@@ -462,10 +492,10 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
               << f.wholeLines << ", left for an earlier line of their key " << f.takenByEarlierKey
               << "; a control character in a line of " << f.controlCsvs << " CSVs and " << f.controlLists
               << " lists; lines with a field of numbers not wholly a number " << f.brokenNumbers
-              << ". Faults: twin keys " << f.twinKeys << ", whole lines lost " << f.linesLost
-              << ", records lost with the cache " << f.recordsLostWithCache << ", not told once "
-              << f.notToldOnce << ", kept not as found " << f.keptNotAsFound << ", damage not kept "
-              << f.damageUnkept << ", control character not kept " << f.controlUnkept
-              << ", broken number taken " << f.brokenNumberTaken << ", next start differs "
-              << f.nextStartDiffers << "\n";
+              << ", lines of a shape that no save writes " << f.otherShapes << ". Faults: twin keys "
+              << f.twinKeys << ", whole lines lost " << f.linesLost << ", records lost with the cache "
+              << f.recordsLostWithCache << ", not told once " << f.notToldOnce << ", kept not as found "
+              << f.keptNotAsFound << ", damage not kept " << f.damageUnkept << ", control character not kept "
+              << f.controlUnkept << ", broken number taken " << f.brokenNumberTaken << ", other shape taken "
+              << f.otherShapeTaken << ", next start differs " << f.nextStartDiffers << "\n";
 }

@@ -1,17 +1,20 @@
 // A user's CSV that was damaged (its header lost, a line cut or garbled, a
 // line repeated, a control character or a number with something after it in
-// a line) never takes the user's records away: every line of it that still
-// reads whole is taken, lines added by hand included, with the records of
-// the cache beside it whose lines were lost; the damaged file is kept under
-// a name that no earlier kept file has, the user is told once by its name,
-// and the user's files are written again. One that cannot be kept is never
-// written over. Line ends of any kind, and a CSV edited into fewer whole
-// records, are still taken. Shown on the user-only tables and on the four
-// tables with a user part that the data editors write.
+// a line, a field more or fewer, a number left empty, a last line without
+// its line end) never takes the user's records away, nor reads as a record
+// that nobody wrote: every line of it that still reads whole is taken,
+// lines added by hand included, with the records of the cache beside it
+// whose lines were lost; the damaged file is kept under a name that no
+// earlier kept file has, the user is told once by its name, and the user's
+// files are written again. One that cannot be kept is never written over.
+// Line ends of any kind, and a CSV edited into fewer whole records, are
+// still taken. Shown on the user-only tables and on the four tables with a
+// user part that the data editors write.
 #include "data_file_test_support.h"
 
 #include "datafiles/address_data_file.h"
 #include "datafiles/axle_data_file.h"
+#include "datafiles/customer_data_file.h"
 #include "datafiles/engine_data_file.h"
 #include "datafiles/tire_data_file.h"
 #include "datafiles/transmission_data_file.h"
@@ -33,6 +36,14 @@ template <> struct UserPartCase<CUserDataFile> {
     {
         return {"ann,Engineer,1,2,1,1,1,2,1,1,1,101,1", "bo,Sales,0,0,0,0,0,0,0,0,0,102,0",
                 "cy,Driver,0,0,0,0,0,0,0,0,0,103,1"};
+    }
+    static std::string BaseLines() { return ""; }
+    static constexpr const char* numberColumn = "AddressId";
+};
+template <> struct UserPartCase<CCustomerDataFile> {
+    static std::vector<std::string> UserLines()
+    {
+        return {"Ann Lee,Fleet Manager,101", "Bo Sand,,102", "Cy Moss,Buyer,103"};
     }
     static std::string BaseLines() { return ""; }
     static constexpr const char* numberColumn = "AddressId";
@@ -80,10 +91,18 @@ template <> struct UserPartCase<CEngineDataFile> {
     static constexpr const char* numberColumn = "FuelFactor";
 };
 template <> struct UserPartCase<CTransmissionDataFile> {
+    // A line's first fields, the other 66 of its 76 zeros.
+    static std::string Line(const std::string& first)
+    {
+        std::string line = first;
+        for (int field = 10; field < 76; ++field)
+            line += ",0";
+        return line;
+    }
     static std::vector<std::string> UserLines()
     {
-        return {"Nordwerk,12,NW 12,0,0,0,2,2500,14,11.5", "Nordwerk,16,NW 16,0,0,0,2,2500,13,11",
-                "Torvik,10,TV 10,0,0,0,2,1800,12,10"};
+        return {Line("Nordwerk,12,NW 12,0,0,0,2,2500,14,11.5"), Line("Nordwerk,16,NW 16,0,0,0,2,2500,13,11"),
+                Line("Torvik,10,TV 10,0,0,0,2,1800,12,10")};
     }
     static std::string BaseLines() { return "Kelder,6,KA-3000,1,0,7,1,2000,5\n"; }
     static constexpr const char* numberColumn = "R2Ratio";
@@ -149,8 +168,8 @@ protected:
     std::string m_SavedCache;
 };
 
-using UserParts = ::testing::Types<CUserDataFile, CAddressDataFile, CTireDataFile, CTransmissionDataFile,
-                                   CAxleDataFile, CEngineDataFile>;
+using UserParts = ::testing::Types<CUserDataFile, CCustomerDataFile, CAddressDataFile, CTireDataFile,
+                                   CTransmissionDataFile, CAxleDataFile, CEngineDataFile>;
 TYPED_TEST_SUITE(UserPartDamage, UserParts);
 
 TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTold)
@@ -167,6 +186,19 @@ TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTo
     const std::string letterAfter = this->numberEdited(all[0], [](const std::string& n) { return n + "x"; });
     const std::string quoteInside = this->numberEdited(
         all[1], [](const std::string& n) { return n.substr(0, n.size() - 1) + '"' + n.back(); });
+    // Lines of shapes that no save writes: cut with their line end kept,
+    // with a field more or fewer, a number left empty, or last without a
+    // line end (its last field cut short, or whole).
+    const std::string twoFields = cutSecond + "\n";
+    const std::string commasInside = this->numberEdited(
+        all[1], [](const std::string& n) { return n.substr(0, n.size() - 1) + ",," + n.back(); });
+    const std::string emptyNumber = this->numberEdited(all[0], [](const std::string&) { return ""; });
+    const std::string lastCut = all[1].substr(0, all[1].size() - 2);
+    const std::string lastUnended = all[2].substr(0, all[2].size() - 1);
+    const int columns = static_cast<int>(std::count(header.begin(), header.end(), ',')) + 1;
+    const auto fields = [&](int count) {
+        return "the line has " + std::to_string(count) + " fields, expected " + std::to_string(columns);
+    };
     // The number column's field of line, as a problem quotes it.
     const auto quoted = [&](const std::string& line) {
         std::string field;
@@ -253,6 +285,38 @@ TYPED_TEST(UserPartDamage, ADamagedCsvKeepsEveryLineItStillShowsIsKeptAsideAndTo
          quoted(quoteInside) + ", expected a",
          all,
          {all[0], all[2]}},
+        // Read leniently, the fields a line kept made a record that nobody
+        // wrote: a tire of size 0, a ratio cut to a shipped one's.
+        {"a line cut to two fields, its line end kept, the last line added by hand",
+         header + twoFields + all[1] + all[2],
+         "line 2",
+         fields(2),
+         all,
+         {all[1], all[2]}},
+        {"two commas inside a number",
+         header + all[0] + commasInside,
+         "line 3",
+         fields(columns + 2),
+         {all[0], all[1]},
+         {all[0]}},
+        {"a number left empty",
+         header + emptyNumber + all[1],
+         "line 2",
+         std::string(UserPartCase<TypeParam>::numberColumn) + " is \"\", expected a",
+         {all[0], all[1]},
+         {all[1]}},
+        {"the last line cut inside its last field",
+         header + all[0] + lastCut,
+         "line 3",
+         "ends inside this line, after " + std::to_string(columns) + " fields",
+         {all[0], all[1]},
+         {all[0]}},
+        {"a last line added by hand without its line end",
+         header + all[0] + all[1] + lastUnended,
+         "line 4",
+         "ends inside this line, after " + std::to_string(columns) + " fields",
+         {all[0], all[1]},
+         {all[0], all[1]}},
     };
     const std::string csvName = std::filesystem::path(this->m_Csv).filename().string();
     for (const Damage& damage : damages) {
@@ -339,8 +403,8 @@ TYPED_TEST(UserPartDamage, AKeptFileIsNeverReplacedNorADamagedOneWrittenOverUnke
 }
 
 // What the CSV holds is taken, and the cache made from it: lines ended by CR
-// alone (as some editors still write them), by CR LF, a last line with all its
-// fields but no line end, and fewer whole records than the cache holds.
+// alone (as some editors still write them), by CR LF, and fewer whole
+// records than the cache holds.
 TYPED_TEST(UserPartDamage, WholeRecordsAreTakenWhateverTheirLineEnds)
 {
     const std::vector<std::string>& all = this->m_All;
@@ -360,7 +424,6 @@ TYPED_TEST(UserPartDamage, WholeRecordsAreTakenWhateverTheirLineEnds)
     const Edit edits[] = {
         {"CR line ends", endedBy("\r", {header, all[0], all[1], all[2]}), all},
         {"CR LF line ends", endedBy("\r\n", {header, all[0], all[1], all[2]}), all},
-        {"a whole last line without its line end", header + all[0] + endedBy("", {all[2]}), {all[0], all[2]}},
         {"fewer whole records, edited by hand", header + all[1], {all[1]}},
     };
     for (const Edit& edit : edits) {
