@@ -1,9 +1,9 @@
-// The eight steady-state result tables of one configuration, each built and
-// run through the passes a display runs before it draws (notes, units): the
-// acceleration, fuel economy, gradeability, operating range, shift schedule,
-// startability and vehicle power tables, and the engine comparison of the
-// configuration's engine. All eight together, and each alone, to show where
-// the time goes.
+// The result tables of one configuration, each built and run through the
+// passes a display runs before it draws (notes, units): every steady-state
+// result of STEADY_STATE_RESULTS (the acceleration, fuel economy,
+// gradeability, operating range, shift schedule, startability and vehicle
+// power tables) and the engine comparison of the configuration's engine. All
+// together, and each alone, to show where the time goes.
 //
 // The configuration is the shipped manual of the result tests: a Torbek
 // T10-1650 ten-speed on a progressive schedule behind a 425 hp VK14 of 2014
@@ -155,16 +155,20 @@ CShippedManual& Shipped()
     return shipped;
 }
 
-constexpr int kResultTypes[] = {RESULT_ACCELERATION,    RESULT_FUEL_ECONOMY,   RESULT_GRADEABILITY,
-                                RESULT_OPERATING_RANGE, RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY,
-                                RESULT_VEHICLE_POWER};
+// Each steady-state result as a benchmark argument, so that one added to
+// STEADY_STATE_RESULTS is timed with the others.
+void EveryResultType(benchmark::internal::Benchmark* benchmark)
+{
+    for (const STEADY_STATE_RESULT& result : STEADY_STATE_RESULTS)
+        benchmark->Arg(result.type);
+}
 
-void BM_AllEightResultTables(benchmark::State& state)
+void BM_AllResultTables(benchmark::State& state)
 {
     const CShippedManual& shipped = Shipped();
     for (auto _ : state) {
-        for (int type : kResultTypes) {
-            std::unique_ptr<CResultTable> table = MakeResultTable(type, shipped.config);
+        for (const STEADY_STATE_RESULT& result : STEADY_STATE_RESULTS) {
+            std::unique_ptr<CResultTable> table = result.build(shipped.config);
             PrepareResultTable(*table, shipped.config);
             benchmark::DoNotOptimize(table->GetRowCount());
         }
@@ -172,7 +176,7 @@ void BM_AllEightResultTables(benchmark::State& state)
         benchmark::DoNotOptimize(comparison.GetRowCount());
     }
 }
-BENCHMARK(BM_AllEightResultTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllResultTables)->Unit(benchmark::kMillisecond);
 
 void BM_ResultTable(benchmark::State& state)
 {
@@ -184,16 +188,7 @@ void BM_ResultTable(benchmark::State& state)
         benchmark::DoNotOptimize(table->GetRowCount());
     }
 }
-BENCHMARK(BM_ResultTable)
-    ->ArgName("type")
-    ->Arg(RESULT_ACCELERATION)
-    ->Arg(RESULT_FUEL_ECONOMY)
-    ->Arg(RESULT_GRADEABILITY)
-    ->Arg(RESULT_OPERATING_RANGE)
-    ->Arg(RESULT_SHIFT_SCHEDULE)
-    ->Arg(RESULT_STARTABILITY)
-    ->Arg(RESULT_VEHICLE_POWER)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultTable)->ArgName("type")->Apply(EveryResultType)->Unit(benchmark::kMicrosecond);
 
 // A display pass alone, on a cached table: what every redraw costs.
 void BM_DisplayPasses(benchmark::State& state)
@@ -206,14 +201,7 @@ void BM_DisplayPasses(benchmark::State& state)
         benchmark::DoNotOptimize(table->GetRowCount());
     }
 }
-BENCHMARK(BM_DisplayPasses)
-    ->ArgName("type")
-    ->Arg(RESULT_ACCELERATION)
-    ->Arg(RESULT_FUEL_ECONOMY)
-    ->Arg(RESULT_GRADEABILITY)
-    ->Arg(RESULT_SHIFT_SCHEDULE)
-    ->Arg(RESULT_VEHICLE_POWER)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DisplayPasses)->ArgName("type")->Apply(EveryResultType)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineComparison(benchmark::State& state)
 {

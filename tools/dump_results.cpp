@@ -24,7 +24,6 @@
 #include "foundation/message_sink.h"
 #include "model/config_document_file.h"
 #include "performance/result_tables.h"
-#include "performance/start_table.h"
 #include "simulation/shift_strategy.h"
 #include "simulation/sim_constants.h"
 #include "simulation/sim_data.h"
@@ -65,24 +64,13 @@ std::string Exact(double value)
     return text;
 }
 
-struct DUMPED_RESULT {
-    int type;
-    const char* name;
-};
-constexpr DUMPED_RESULT kResults[] = {
-    {RESULT_ACCELERATION, "acceleration"},     {RESULT_FUEL_ECONOMY, "fuel_economy"},
-    {RESULT_GRADEABILITY, "gradeability"},     {RESULT_OPERATING_RANGE, "operating_range"},
-    {RESULT_SHIFT_SCHEDULE, "shift_schedule"}, {RESULT_STARTABILITY, "startability"},
-    {RESULT_VEHICLE_POWER, "vehicle_power"},
-};
-// A steady-state result added without its dump would pass a reshaping unseen.
-static_assert(FollowsSteadyStateResults(kResults, &DUMPED_RESULT::type));
-
 void DumpTables(std::ostream& out, const std::string& name, const CConfig& config)
 {
     for (int preset : {0, 1}) {
         ScopedUnits units(preset);
-        for (const auto& result : kResults) {
+        // Every steady-state result (NAMED_RESULTS follows them at build
+        // time): one left out would pass a reshaping unseen.
+        for (const NAMED_RESULT& result : NAMED_RESULTS) {
             out << "=== " << name << " " << result.name << (preset ? " metric" : " english") << "\n";
             std::unique_ptr<CResultTable> table = MakeResultTable(result.type, config);
             if (!table) {
@@ -90,13 +78,7 @@ void DumpTables(std::ostream& out, const std::string& name, const CConfig& confi
                 continue;
             }
             PrepareResultTable(*table, config);
-            if (result.type == RESULT_STARTABILITY) {
-                CClipboardText clip;
-                CopyStartTableToClipboardText(dynamic_cast<const CStartTable&>(*table), clip);
-                out << ClipboardLines(clip);
-            } else {
-                out << TableText(*table);
-            }
+            out << ResultText(result.type, *table);
         }
     }
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iterator>
 
-int CAerodynamics::CalcDragCoefficient()
+void CAerodynamics::CalcDragCoefficient()
 {
     double base = 0.0;
     double trailerFactor = 1.0;
@@ -21,7 +21,6 @@ int CAerodynamics::CalcDragCoefficient()
     }
     m_DragCoefficient = base * trailerFactor + gapTerm;
     m_Changed = 0;
-    return 0;
 }
 
 int CAerodynamics::GetOptionColumn() const
@@ -72,8 +71,8 @@ double CAerodynamics::GetGapTerm() const
 
 std::string CAerodynamics::FormatDragCoefficient()
 {
-    if (m_Changed && CalcDragCoefficient() != 0)
-        return "error";
+    if (m_Changed)
+        CalcDragCoefficient();
     return FormatCoefficient(m_DragCoefficient);
 }
 

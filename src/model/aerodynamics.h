@@ -24,10 +24,9 @@ public:
 
     // Computes m_DragCoefficient = base x trailer factor + gap term and clears
     // m_Changed. With neither m_UseOptions nor m_FixedMode the estimate is 1.0.
-    // Always 0.
-    int CalcDragCoefficient();
+    void CalcDragCoefficient();
     // The estimate as the dialogs show it: recalculated first when a setting
-    // changed, then FormatCoefficient; "error" when the calculation fails.
+    // changed, then FormatCoefficient.
     std::string FormatDragCoefficient();
     // A coefficient rounded half up to two decimals ("0.13" for 0.125, where
     // printf's rounding of the binary value would give "0.12").

@@ -123,8 +123,8 @@ void CheckEngineTransmission(CConfig& config, bool rebuild, ScheduleRebuild reas
     }
     if (config.GetTransmission().GetShiftSchedule() == SHIFT_VX9 && !AllowsAutomatedSchedule(config))
         config.GetTransmission().SetShiftSchedule(SHIFT_PROGRESSIVE);
-    if (rebuild && config.GetTransmission().BuildShiftSchedule(config, reason) != 0)
-        config.SetStatus(COMPONENT_TRANSMISSION, STATUS_FLAGGED);
+    if (rebuild)
+        config.GetTransmission().BuildShiftSchedule(config, reason);
 }
 
 bool AllowsAutomatedSchedule(const CConfig& config)

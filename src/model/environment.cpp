@@ -24,12 +24,12 @@ CEnvironment::CEnvironment()
         m_Altitudes[i] = 500.0 * i;
 }
 
-int CEnvironment::Recompute()
+void CEnvironment::Recompute()
 {
-    return Recompute(GetVehicleConstantsOrBuiltIn());
+    Recompute(GetVehicleConstantsOrBuiltIn());
 }
 
-int CEnvironment::Recompute(const CVehicleConstants& constants)
+void CEnvironment::Recompute(const CVehicleConstants& constants)
 {
     const std::vector<double> pressures = constants.CopyPressureTable();
     const std::vector<double> temperatures = constants.CopyTemperatureTable();
@@ -46,7 +46,6 @@ int CEnvironment::Recompute(const CVehicleConstants& constants)
             std::pow(std::pow(refKiloPascal / kiloPascal, 0.7) * std::pow(kelvin / refKelvin, 1.2), 0.2);
         m_PowerFactor[i] = 1.0 / c;
     }
-    return 1;
 }
 
 double CEnvironment::GetPowerFactor(double altitudeFt) const

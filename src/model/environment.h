@@ -16,9 +16,9 @@ public:
     CEnvironment();
 
     // Recomputes both tables from the standard atmosphere of the program's
-    // constant tables and the two reference values. Always 1.
-    int Recompute();
-    int Recompute(const CVehicleConstants& constants);
+    // constant tables and the two reference values.
+    void Recompute();
+    void Recompute(const CVehicleConstants& constants);
 
     // The factor at an altitude in ft: below 0 ft the first segment extended,
     // linear between the points, above 16000 ft the last segment extended.

@@ -132,8 +132,8 @@ public:
     // kept on a refresh (its steps stay, their speeds are computed again); a
     // component change, or user steps that no longer fit the gears, the
     // auxiliary box or the axle speeds, set the kind to standard with message
-    // 61294 first. Always 0.
-    int BuildShiftSchedule(const CTransmissionContext& context, ScheduleRebuild reason);
+    // 61294 first.
+    void BuildShiftSchedule(const CTransmissionContext& context, ScheduleRebuild reason);
     // Derived shift points of both lists: speeds at the upshift r/min; the
     // downshift r/min where the step below shifts up (forward steps keep those
     // of the fixed and the user-entered schedules); speeds at them.

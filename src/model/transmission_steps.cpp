@@ -97,7 +97,7 @@ bool CTransmission::MapAutomaticGear(int k, std::span<const TRANS_GEAR> gears, s
     return false;
 }
 
-int CTransmission::BuildShiftSchedule(const CTransmissionContext& context, ScheduleRebuild reason)
+void CTransmission::BuildShiftSchedule(const CTransmissionContext& context, ScheduleRebuild reason)
 {
     if (m_ShiftSchedule == SHIFT_USER) {
         if (reason == ScheduleRebuild::Refresh && userStepsFit(context.GetAxles())) {
@@ -105,7 +105,7 @@ int CTransmission::BuildShiftSchedule(const CTransmissionContext& context, Sched
             // axles, tires and converter is computed again, as after the editor.
             CalcUpshiftSpeeds(context);
             CalcDownshiftSpeeds(context);
-            return 0;
+            return;
         }
         ShowMessageBox(IDS_USER_SCHEDULE_INVALIDATED);
         m_ShiftSchedule = SHIFT_STANDARD;
@@ -123,7 +123,6 @@ int CTransmission::BuildShiftSchedule(const CTransmissionContext& context, Sched
     CalcUpshiftSpeeds(context);
     CalcDownshiftRpms(context);
     CalcDownshiftSpeeds(context);
-    return 0;
 }
 
 std::span<const TRANS_GEAR> CTransmission::gearTable(Direction direction) const

@@ -88,7 +88,7 @@ CVehicleConstants::CVehicleConstants() = default;
 
 CVehicleConstants::~CVehicleConstants() = default;
 
-int CVehicleConstants::Init()
+void CVehicleConstants::Init()
 {
     m_HighwaySpeedLimit = 55.0;
     m_MaxSpeedStep = 1.0;
@@ -159,7 +159,6 @@ int CVehicleConstants::Init()
     m_RpmRiseMid = 25.0;
     m_MaxAcceleration = 3.0;
     m_BrakingDecel = -1.5;
-    return 1;
 }
 
 void CVehicleConstants::FreeAccessoryCurves()

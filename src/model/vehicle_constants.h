@@ -33,8 +33,8 @@ public:
     CVehicleConstants& operator=(const CVehicleConstants&) = delete;
 
     // Fills every table and scalar and builds the four accessory curves with
-    // their splines. Always 1.
-    int Init();
+    // their splines. The tables are fixed, so nothing can fail.
+    void Init();
     // Deletes the accessory curves (at exit, before the object goes).
     void FreeAccessoryCurves();
     bool IsInitialised() const { return m_AccessoryCurve[0] != nullptr; }

@@ -32,9 +32,10 @@ enum ResultType : int {
     RESULT_ENGINE_COMPARISON = 25,
 };
 
-// A steady-state result of a configuration (types 2 to 8): its rows are
-// computed once, by the constructor; what depends on the user's units is
-// brought up to date before each display.
+// A steady-state result of a configuration, one for each row of
+// STEADY_STATE_RESULTS (result_tables.h): its rows are computed once, by the
+// constructor; what depends on the user's units is brought up to date before
+// each display.
 class CResultTable : public CDataTable {
 public:
     CResultTable() : CDataTable(0, 0) {}

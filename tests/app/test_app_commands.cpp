@@ -194,6 +194,51 @@ public:
     std::vector<CConfigDoc*> got;
 };
 
+// A command of the Performance or the Simulation menu and the windows it
+// opens, written out here rather than read from the result windows' table,
+// so that the table is checked against them.
+struct RESULT_COMMAND_ROW {
+    const char* name;
+    int command;
+    bool ofARun;
+    std::optional<ViewFormat> format; // none: no chart-or-table choice
+    DocTemplateId chart;
+    DocTemplateId table;
+};
+
+const RESULT_COMMAND_ROW kResultCommandRows[] = {
+    {"acceleration", ID_PERFORMANCE_ACCELERATION, false, ViewFormat::Acceleration,
+     DocTemplateId::Acceleration, DocTemplateId::AccelTableView},
+    {"gradeability", ID_PERFORMANCE_GRADEABILITY, false, ViewFormat::Gradeability,
+     DocTemplateId::Gradeability, DocTemplateId::GradeTableView},
+    {"startability", ID_PERFORMANCE_STARTABILITY, false, ViewFormat::Startability,
+     DocTemplateId::Startability, DocTemplateId::StartTableView},
+    {"fuel economy", ID_PERFORMANCE_FUEL_ECONOMY, false, ViewFormat::FuelEconomy, DocTemplateId::FuelEcon,
+     DocTemplateId::FuelTableView},
+    {"shift schedule", ID_PERFORMANCE_SHIFT_SCHEDULE, false, ViewFormat::ShiftSchedule,
+     DocTemplateId::ShiftSchedule, DocTemplateId::ShiftTableView},
+    {"operating range", ID_PERFORMANCE_OPERATING_RANGE, false, ViewFormat::OperatingRange,
+     DocTemplateId::OperatingRange, DocTemplateId::RangeTableView},
+    {"vehicle power", ID_PERFORMANCE_VEHICLE_POWER, false, ViewFormat::VehiclePower,
+     DocTemplateId::VehiclePower, DocTemplateId::PowerTableView},
+    {"configuration summary", ID_PERFORMANCE_SUMMARY, false, std::nullopt, DocTemplateId::Config,
+     DocTemplateId::Config},
+    {"time in load bands", ID_SIMULATION_TIME_LOAD_RPM, true, ViewFormat::TimeLoadRpm,
+     DocTemplateId::TimeHist, DocTemplateId::TimeHistTable},
+    {"fuel in load bands", ID_SIMULATION_FUEL_LOAD_RPM, true, ViewFormat::FuelLoadRpm,
+     DocTemplateId::FuelHist, DocTemplateId::FuelHistTable},
+    {"time in speed bands", ID_SIMULATION_TIME_SPEED_RPM, true, ViewFormat::TimeSpeedRpm,
+     DocTemplateId::SpeedHist, DocTemplateId::SpeedHistTable},
+    {"gear shift summary", ID_SIMULATION_GEAR_SHIFT_SUMMARY, true, ViewFormat::GearShiftSummary,
+     DocTemplateId::GearView, DocTemplateId::GearHistTable},
+    {"idle fuel", ID_SIMULATION_IDLE_FUEL, true, ViewFormat::IdleFuel, DocTemplateId::IdleFuelView,
+     DocTemplateId::IdleFuelTableView},
+    {"route graph", ID_SIMULATION_ROUTE_GRAPH, true, std::nullopt, DocTemplateId::SimView,
+     DocTemplateId::SimView},
+    {"run summary", ID_SIMULATION_SUMMARY, true, std::nullopt, DocTemplateId::Results,
+     DocTemplateId::Results},
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(DocTemplateId)
@@ -206,6 +251,7 @@ private slots:
     void resultsCommandMakesEmptyResults();
     void resultCommandsToggleTheirWindows_data();
     void resultCommandsToggleTheirWindows();
+    void everyResultCommandHasItsRow();
     void changeFormatSwitchesChartAndTable();
     void changeFormatLeavesOtherWindowsAlone();
     void closeAllStopsAtTheFirstRefusal();
@@ -256,48 +302,22 @@ void TestAppCommands::resultCommandsToggleTheirWindows_data()
     QTest::addColumn<std::optional<ViewFormat>>("format"); // none: no chart-or-table choice
     QTest::addColumn<DocTemplateId>("chart");
     QTest::addColumn<DocTemplateId>("table");
-    const std::optional<ViewFormat> none;
-    QTest::newRow("acceleration") << ID_PERFORMANCE_ACCELERATION << false
-                                  << std::optional(ViewFormat::Acceleration) << DocTemplateId::Acceleration
-                                  << DocTemplateId::AccelTableView;
-    QTest::newRow("gradeability") << ID_PERFORMANCE_GRADEABILITY << false
-                                  << std::optional(ViewFormat::Gradeability) << DocTemplateId::Gradeability
-                                  << DocTemplateId::GradeTableView;
-    QTest::newRow("startability") << ID_PERFORMANCE_STARTABILITY << false
-                                  << std::optional(ViewFormat::Startability) << DocTemplateId::Startability
-                                  << DocTemplateId::StartTableView;
-    QTest::newRow("fuel economy") << ID_PERFORMANCE_FUEL_ECONOMY << false
-                                  << std::optional(ViewFormat::FuelEconomy) << DocTemplateId::FuelEcon
-                                  << DocTemplateId::FuelTableView;
-    QTest::newRow("shift schedule") << ID_PERFORMANCE_SHIFT_SCHEDULE << false
-                                    << std::optional(ViewFormat::ShiftSchedule)
-                                    << DocTemplateId::ShiftSchedule << DocTemplateId::ShiftTableView;
-    QTest::newRow("operating range") << ID_PERFORMANCE_OPERATING_RANGE << false
-                                     << std::optional(ViewFormat::OperatingRange)
-                                     << DocTemplateId::OperatingRange << DocTemplateId::RangeTableView;
-    QTest::newRow("vehicle power") << ID_PERFORMANCE_VEHICLE_POWER << false
-                                   << std::optional(ViewFormat::VehiclePower) << DocTemplateId::VehiclePower
-                                   << DocTemplateId::PowerTableView;
-    QTest::newRow("configuration summary")
-        << ID_PERFORMANCE_SUMMARY << false << none << DocTemplateId::Config << DocTemplateId::Config;
-    QTest::newRow("time in load bands")
-        << ID_SIMULATION_TIME_LOAD_RPM << true << std::optional(ViewFormat::TimeLoadRpm)
-        << DocTemplateId::TimeHist << DocTemplateId::TimeHistTable;
-    QTest::newRow("fuel in load bands")
-        << ID_SIMULATION_FUEL_LOAD_RPM << true << std::optional(ViewFormat::FuelLoadRpm)
-        << DocTemplateId::FuelHist << DocTemplateId::FuelHistTable;
-    QTest::newRow("time in speed bands")
-        << ID_SIMULATION_TIME_SPEED_RPM << true << std::optional(ViewFormat::TimeSpeedRpm)
-        << DocTemplateId::SpeedHist << DocTemplateId::SpeedHistTable;
-    QTest::newRow("gear shift summary")
-        << ID_SIMULATION_GEAR_SHIFT_SUMMARY << true << std::optional(ViewFormat::GearShiftSummary)
-        << DocTemplateId::GearView << DocTemplateId::GearHistTable;
-    QTest::newRow("idle fuel") << ID_SIMULATION_IDLE_FUEL << true << std::optional(ViewFormat::IdleFuel)
-                               << DocTemplateId::IdleFuelView << DocTemplateId::IdleFuelTableView;
-    QTest::newRow("route graph") << ID_SIMULATION_ROUTE_GRAPH << true << none << DocTemplateId::SimView
-                                 << DocTemplateId::SimView;
-    QTest::newRow("run summary") << ID_SIMULATION_SUMMARY << true << none << DocTemplateId::Results
-                                 << DocTemplateId::Results;
+    for (const RESULT_COMMAND_ROW& row : kResultCommandRows)
+        QTest::newRow(row.name) << row.command << row.ofARun << row.format << row.chart << row.table;
+}
+
+void TestAppCommands::everyResultCommandHasItsRow()
+{
+    const auto checkRow = [](int command) {
+        const bool found = std::ranges::find(kResultCommandRows, command, &RESULT_COMMAND_ROW::command) !=
+                           std::end(kResultCommandRows);
+        QVERIFY2(found,
+                 qPrintable(QStringLiteral("command %1 has no row in kResultCommandRows").arg(command)));
+    };
+    for (const PERFORMANCE_RESULT_COMMAND& entry : PerformanceResultCommands())
+        checkRow(entry.id);
+    for (const SIMULATION_RESULT_COMMAND& entry : SimulationResultCommands())
+        checkRow(entry.id);
 }
 
 void TestAppCommands::resultCommandsToggleTheirWindows()
@@ -307,9 +327,6 @@ void TestAppCommands::resultCommandsToggleTheirWindows()
     QFETCH(std::optional<ViewFormat>, format);
     QFETCH(DocTemplateId, chart);
     QFETCH(DocTemplateId, table);
-    // Every command of the two menus is a row above.
-    QCOMPARE(PerformanceResultCommands().size() + SimulationResultCommands().size(), std::size_t{15});
-
     AppWithWindows fixture;
     markEveryTemplate(fixture.app,
                       std::make_index_sequence<static_cast<std::size_t>(DocTemplateId::Count)>());

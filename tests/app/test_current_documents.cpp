@@ -179,19 +179,22 @@ void TestCurrentDocuments::templatesInTheirOrder_data()
                                             << "Perf. Comp. Files (*.pct)"
                                             << ".pct"
                                             << "Performance.Comparison.Document";
-    QTest::newRow("engine performance chart") << 5 << 4u << "Graph"
+    // The result windows by their place in the groups of DocTemplateId, so
+    // that a result's templates put in their group move none of these rows.
+    const auto at = [](DocTemplateId id) { return static_cast<int>(id); };
+    QTest::newRow("engine performance chart") << at(DocTemplateId::EngPerfComparison) << 4u << "Graph"
                                               << ""
                                               << ""
                                               << "Config.Document";
-    QTest::newRow("last configuration result") << 21 << 4u << "Graph"
+    QTest::newRow("last configuration result") << at(DocTemplateId::SimView) - 1 << 4u << "Graph"
                                                << ""
                                                << ""
                                                << "Config.Document";
-    QTest::newRow("first run result") << 22 << 7u << "Graph"
+    QTest::newRow("first run result") << at(DocTemplateId::SimView) << 7u << "Graph"
                                       << ""
                                       << ""
                                       << "Simulation.Results";
-    QTest::newRow("last run result") << 32 << 7u << "Graph"
+    QTest::newRow("last run result") << at(DocTemplateId::Count) - 1 << 7u << "Graph"
                                      << ""
                                      << ""
                                      << "Simulation.Results";

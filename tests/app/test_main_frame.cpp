@@ -13,6 +13,7 @@
 #include "test_classes.h"
 #include "uikit/command_ids.h"
 #include "uikit/message_box_sink.h"
+#include "unknown_access_level.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,7 +295,7 @@ void TestMainFrame::dataCommandsRefuseALevelBelowTheirs_data()
     QTest::newRow("tire editor at sales") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << AccessLevel::Sales << false;
     QTest::newRow("tire editor at engineering") << int(ID_UTILITIES_TIRE_DATA_EDITOR) << AccessLevel::Engineering << true;
     QTest::newRow("fuel map plot at engineering") << int(ID_UTILITIES_FUEL_MAP_PLOT) << AccessLevel::Engineering << false;
-    QTest::newRow("an unknown level counts as sales") << int(ID_UTILITIES_AXLE_DATA_EDITOR) << AccessLevelFromNumber(2) << false;
+    QTest::newRow("an unknown level counts as sales") << int(ID_UTILITIES_AXLE_DATA_EDITOR) << kUnknownAccessLevel << false;
     QTest::newRow("a tool of everyone at sales") << int(ID_UTILITIES_RATIO_CALCULATOR) << AccessLevel::Sales << true;
     // clang-format on
 }

@@ -10,6 +10,7 @@
 #include "reports/pages/report_pages.h"
 #include "shots.h"
 #include "test_classes.h"
+#include "unknown_access_level.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -108,7 +109,7 @@ void TestPrintReportsDialog::offeredPages()
          true,
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 25}},
         {"level 2, manual",
-         AccessLevelFromNumber(2),
+         kUnknownAccessLevel,
          P,
          false,
          true,

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 TEST(Constants, DefaultComponentNames)
 {
     EXPECT_EQ(DEFAULT_TIRE_SIZE, "275/80 R22.5");
@@ -98,30 +96,4 @@ TEST(Services, TheAccessLevelIsTheUsersOrTheLowest)
     // A later login changes it at once.
     user.SetAccessLevel(AccessLevel::Engineering);
     EXPECT_EQ(GetCurrentAccessLevel(), AccessLevel::Engineering);
-}
-
-// The numbers the levels are stored and known by; every other number, the
-// level 2 that no code gives among them, opens only what the lowest opens.
-TEST(AccessLevels, AStoredNumberGivesItsLevelOrTheLowest)
-{
-    const struct {
-        int number;
-        AccessLevel level;
-    } cases[] = {
-        {0, AccessLevel::Sales},
-        {1, AccessLevel::Engineering},
-        {3, AccessLevel::Administrator},
-        {2, AccessLevel::Sales},
-        {-1, AccessLevel::Sales},
-        {99, AccessLevel::Sales},
-        {std::numeric_limits<int>::min(), AccessLevel::Sales},
-        {std::numeric_limits<int>::max(), AccessLevel::Sales},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.number);
-        EXPECT_EQ(AccessLevelFromNumber(c.number), c.level);
-    }
-    // The stored numbers themselves do not move.
-    for (const AccessLevel level : {AccessLevel::Sales, AccessLevel::Engineering, AccessLevel::Administrator})
-        EXPECT_EQ(AccessLevelFromNumber(static_cast<int>(level)), level);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // What the result-table tests share: the display units of a logged-in user,
-// and a table as text (its clipboard text with the notes after it).
+// a table as text (its clipboard text with the notes after it), and the names
+// the steady-state results are filed by.
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
 #include "foundation/data_table.h"
 #include "foundation/services.h"
+#include "performance/result_tables.h"
+#include "performance/start_table.h"
 
 #include <string>
 
@@ -54,4 +57,31 @@ inline std::string TableText(const CDataTable& table)
     CClipboardText clip;
     table.CopyToClipboardText(clip);
     return ClipboardLines(clip) + NotesText(table);
+}
+
+// Each steady-state result by the name that its expected texts and its part
+// of the reference dump are filed under, row for row with
+// STEADY_STATE_RESULTS: a result added there without its name here does not
+// build, so that neither leaves it out unseen.
+struct NAMED_RESULT {
+    int type;
+    const char* name;
+};
+inline constexpr NAMED_RESULT NAMED_RESULTS[] = {
+    {RESULT_ACCELERATION, "acceleration"},     {RESULT_FUEL_ECONOMY, "fuel_economy"},
+    {RESULT_GRADEABILITY, "gradeability"},     {RESULT_OPERATING_RANGE, "operating_range"},
+    {RESULT_SHIFT_SCHEDULE, "shift_schedule"}, {RESULT_STARTABILITY, "startability"},
+    {RESULT_VEHICLE_POWER, "vehicle_power"},
+};
+static_assert(FollowsSteadyStateResults(NAMED_RESULTS, &NAMED_RESULT::type));
+
+// A result table as its expected text holds it: the startability as its
+// start table's clipboard text, any other as TableText.
+inline std::string ResultText(int type, const CDataTable& table)
+{
+    if (type != RESULT_STARTABILITY)
+        return TableText(table);
+    CClipboardText clip;
+    CopyStartTableToClipboardText(dynamic_cast<const CStartTable&>(table), clip);
+    return ClipboardLines(clip);
 }

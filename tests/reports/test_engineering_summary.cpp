@@ -26,6 +26,7 @@
 #include "test_classes.h"
 #include "test_main_window.h"
 #include "uikit/painter_canvas.h"
+#include "unknown_access_level.h"
 
 #include <QDir>
 #include <QFile>
@@ -571,8 +572,7 @@ void TestEngineeringSummary::pagesByAccessLevel_data()
     QTest::newRow("engineering") << AccessLevel::Engineering
                                  << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
     QTest::newRow("sales") << AccessLevel::Sales << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
-    QTest::newRow("no such level") << AccessLevelFromNumber(2)
-                                   << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
+    QTest::newRow("no such level") << kUnknownAccessLevel << QStringList{"ENVIRONMENT", "TRANSMISSION DATA"};
 }
 
 void TestEngineeringSummary::pagesByAccessLevel()

@@ -1,15 +1,14 @@
 #include "reports/charts/acceleration_graph.h"
 
-#include "documents/config_doc.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/acceleration_table.h"
 #include "performance/string_ids.h"
 #include "reports/chart_model/graph_kit.h"
 #include "reports/chart_model/readable_labels.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/string_ids.h"
 #include "simulation/string_ids.h"
-#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 
@@ -43,16 +42,12 @@ void CAccelerationGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CAccelerationGraph::FillData(CTorvaneDoc* document)
 {
-    auto* config = qobject_cast<CConfigDoc*>(document);
-    if (!config)
-        return;
     CAccelerationTable* table = nullptr;
     {
-        CWaitCursor wait;
-        table = dynamic_cast<CAccelerationTable*>(config->GetResults().GetResultTable(RESULT_ACCELERATION));
+        const CConfigChartSource source(document);
+        table = source.PreparedTable<CAccelerationTable>(RESULT_ACCELERATION);
         if (!table)
             return;
-        table->ConvertUnits();
         const CUnitSettings units = DisplayUnitSettings();
         LeftTitle = LoadStringOrThrow(IDS_VEHICLE_SPEED_TITLE) + units.GetSpeedLabel();
         LeftTitleStyle = 1;

@@ -1,15 +1,14 @@
 #include "reports/charts/fuel_econ_graph.h"
 
-#include "documents/config_doc.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/fuel_econ_table.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/charts/line_legend.h"
 #include "reports/string_ids.h"
-#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,14 +39,10 @@ void CFuelEconGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CFuelEconGraph::FillData(CTorvaneDoc* document)
 {
-    auto* configDoc = qobject_cast<CConfigDoc*>(document);
-    if (!configDoc)
-        return;
-    CWaitCursor wait;
-    auto* table = dynamic_cast<CFuelEconTable*>(configDoc->GetResults().GetResultTable(RESULT_FUEL_ECONOMY));
+    const CConfigChartSource source(document);
+    const auto* table = source.PreparedTable<CFuelEconTable>(RESULT_FUEL_ECONOMY);
     if (!table)
         return;
-    table->PrepareForDisplay(configDoc->GetConfig());
     const CUnitSettings units = DisplayUnitSettings();
     LeftTitle = LoadStringOrThrow(IDS_ECONOMY_HEADING) + units.GetEconomyLabel();
     LeftTitleStyle = 1;

@@ -1,14 +1,13 @@
 #include "reports/charts/fuel_map_graph.h"
 
-#include "documents/config_doc.h"
 #include "documents/string_ids.h"
 #include "foundation/messages.h"
 #include "foundation/string_table.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/charts/line_legend.h"
 #include "reports/string_ids.h"
 #include "reports/tables/fuel_map_table.h"
-#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <array>
@@ -61,14 +60,14 @@ void CFuelMapGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CFuelMapGraph::FillData(CTorvaneDoc* document)
 {
-    auto* configDoc = qobject_cast<CConfigDoc*>(document);
-    if (!configDoc)
+    const CConfigChartSource source(document);
+    if (!source)
         return;
-    CWaitCursor wait;
-    const FUEL_MAP_CHOICES choices = configDoc->GetResults().GetFuelMapChoices().value_or(FUEL_MAP_CHOICES{});
+    CConfigResults& results = source.Document().GetResults();
+    const FUEL_MAP_CHOICES choices = results.GetFuelMapChoices().value_or(FUEL_MAP_CHOICES{});
     const int line = choices.rpmLine;
     const auto tableOf = [&](ResultSlot slot, int kind) -> const CDataTable* {
-        return configDoc->GetResults().GetCachedTable(slot, [line, kind](const CConfig& config) {
+        return results.GetCachedTable(slot, [line, kind](const CConfig& config) {
             return std::make_unique<CFuelMapTable>(&config, line, kind);
         });
     };

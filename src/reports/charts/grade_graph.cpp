@@ -14,8 +14,8 @@
 #include "reports/chart_model/graph_kit.h"
 #include "reports/chart_model/readable_labels.h"
 #include "reports/charts/acceleration_graph.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/string_ids.h"
-#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,16 +174,11 @@ void CGradeGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CGradeGraph::FillData(CTorvaneDoc* document)
 {
-    auto* configDoc = qobject_cast<CConfigDoc*>(document);
-    if (!configDoc)
-        return;
-    CWaitCursor wait;
-    auto* table = dynamic_cast<CGradeTable*>(configDoc->GetResults().GetResultTable(RESULT_GRADEABILITY));
+    const CConfigChartSource source(document);
+    auto* table = source.PreparedTable<CGradeTable>(RESULT_GRADEABILITY);
     if (!table)
         return;
-    const CConfig& config = configDoc->GetConfig();
-    table->ConvertUnits();
-    table->AddNotes(config);
+    const CConfig& config = source.Config();
 
     const int reverse = StepCount(config, Direction::Reverse);
     const int forward = StepCount(config, Direction::Forward);

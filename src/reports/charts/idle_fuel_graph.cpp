@@ -1,12 +1,12 @@
 #include "reports/charts/idle_fuel_graph.h"
 
-#include "documents/sim_results_source.h"
 #include "foundation/format.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/result_frame.h"
 #include "reports/chart_model/chart_callout.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/string_ids.h"
 #include "simulation/idle_data.h"
 #include "simulation/sim_data.h"
@@ -20,12 +20,6 @@ constexpr int LINE_COLOUR = 9;
 constexpr int LINE_PATTERN = 2;
 // Percent of trip time from one row of the analysis to the next.
 constexpr double SHARE_STEP = 5.0;
-
-const CSimData* finishedRun(const CTorvaneDoc* document)
-{
-    const auto* results = dynamic_cast<const CSimResultsSource*>(document);
-    return results ? results->GetFinishedSimData() : nullptr;
-}
 
 // The row headings are right-aligned in the table; on the axis they stand
 // centred under their point.
@@ -59,7 +53,7 @@ void CIdleFuelGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CIdleFuelGraph::FillData(CTorvaneDoc* document)
 {
-    if (const CSimData* run = finishedRun(document))
+    if (const CSimData* run = FinishedRun(document))
         FillFrom(*run);
 }
 

@@ -9,8 +9,8 @@
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
 #include "reports/chart_model/gear_tip.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/string_ids.h"
-#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,16 +65,11 @@ void COpRangeGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void COpRangeGraph::FillData(CTorvaneDoc* document)
 {
-    auto* configDoc = qobject_cast<CConfigDoc*>(document);
-    if (!configDoc)
-        return;
-    CWaitCursor wait;
-    auto* table =
-        dynamic_cast<COpRangeTable*>(configDoc->GetResults().GetResultTable(RESULT_OPERATING_RANGE));
+    const CConfigChartSource source(document);
+    auto* table = source.PreparedTable<COpRangeTable>(RESULT_OPERATING_RANGE);
     if (!table)
         return;
-    table->ConvertUnits();
-    const CConfig& config = configDoc->GetConfig();
+    const CConfig& config = source.Config();
     const CUnitSettings units = DisplayUnitSettings();
     m_SpeedLabel = units.GetSpeedLabel();
     LeftTitle = LoadStringOrThrow(IDS_VEHICLE_SPEED_TITLE) + m_SpeedLabel;

@@ -1,12 +1,12 @@
 #include "reports/charts/profile_graphs.h"
 
 #include "documents/journey_doc.h"
-#include "documents/sim_results_source.h"
 #include "foundation/numeric.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "performance/result_frame.h"
 #include "performance/string_ids.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/string_ids.h"
 #include "simulation/route_eng.h"
 #include "simulation/sim_data.h"
@@ -128,8 +128,7 @@ void CSimGraph::FillData(CTorvaneDoc* document)
     const CUnitSettings units = DisplayUnitSettings();
     setProfileTitles(*this, units,
                      QCoreApplication::translate("CProfileGraph", "Vehicle Speed").toStdString());
-    const auto* results = dynamic_cast<const CSimResultsSource*>(document);
-    const CSimData* data = results ? results->GetFinishedSimData() : nullptr;
+    const CSimData* data = FinishedRun(document);
     if (!data)
         return;
     fillProfile(*this, data->m_GraphData, false, units);

@@ -1,6 +1,5 @@
 #include "reports/charts/shift_graph.h"
 
-#include "documents/config_doc.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
 #include "model/config.h"
@@ -10,9 +9,9 @@
 #include "reports/chart_model/chart_callout.h"
 #include "reports/chart_model/graph_kit.h"
 #include "reports/chart_model/readable_labels.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
-#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,20 +57,17 @@ void CShiftGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CShiftGraph::FillData(CTorvaneDoc* document)
 {
-    auto* configDoc = qobject_cast<CConfigDoc*>(document);
-    if (!configDoc)
+    const CConfigChartSource source(document);
+    if (!source)
         return;
-    CWaitCursor wait;
-    const CConfig& config = configDoc->GetConfig();
+    const CConfig& config = source.Config();
     if (config.GetStatus(COMPONENT_ENGINE) == STATUS_NOT_SET)
         throw std::runtime_error("No engine data");
     if (config.GetStatus(COMPONENT_TRANSMISSION) == STATUS_NOT_SET)
         throw std::runtime_error("No transmission data");
-    auto* table = dynamic_cast<CShiftTable*>(configDoc->GetResults().GetResultTable(RESULT_SHIFT_SCHEDULE));
+    auto* table = source.PreparedTable<CShiftTable>(RESULT_SHIFT_SCHEDULE);
     if (!table)
         return;
-    table->ConvertUnits();
-    table->AddSpeedNotes(config);
 
     const CUnitSettings units = DisplayUnitSettings();
     const double factor = units.SpeedToDisplay(1.0);

@@ -1,6 +1,5 @@
 #include "reports/charts/sim_gear_graph.h"
 
-#include "documents/sim_results_source.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
@@ -8,6 +7,7 @@
 #include "performance/string_ids.h"
 #include "reports/chart_model/gear_tip.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/charts/grade_graph.h"
 #include "reports/string_ids.h"
 #include "simulation/gear_summary.h"
@@ -21,12 +21,6 @@ namespace {
 
 constexpr int TIME_COLOUR = 9;
 constexpr int DISTANCE_COLOUR = 12;
-
-const CSimData* finishedRun(const CTorvaneDoc* document)
-{
-    const auto* results = dynamic_cast<const CSimResultsSource*>(document);
-    return results ? results->GetFinishedSimData() : nullptr;
-}
 
 } // namespace
 
@@ -70,7 +64,7 @@ void CSimGearGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CSimGearGraph::FillData(CTorvaneDoc* document)
 {
-    if (const CSimData* run = finishedRun(document))
+    if (const CSimData* run = FinishedRun(document))
         FillFrom(run->m_GearSummary);
 }
 
@@ -101,7 +95,7 @@ void CSimGearGraph::FillFrom(const CGearSummary& summary)
 
 int CSimGearGraph::OnHotSpot(CTorvaneDoc* document, long hit)
 {
-    const CSimData* run = finishedRun(document);
+    const CSimData* run = FinishedRun(document);
     if (!run)
         return 0;
     const int point = static_cast<int>(hit & 0xFFFF);

@@ -1,10 +1,10 @@
 #include "reports/charts/sim_hist_graph.h"
 
-#include "documents/sim_results_source.h"
 #include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
 #include "performance/result_frame.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/string_ids.h"
 #include "simulation/hist_data.h"
 #include "simulation/sim_data.h"
@@ -17,12 +17,6 @@ namespace {
 // The kit's colour of every bar.
 constexpr int BAR_COLOUR = 9;
 constexpr double BAND_WIDTH = 10.0;
-
-const CSimData* finishedRun(const CTorvaneDoc* document)
-{
-    const auto* results = dynamic_cast<const CSimResultsSource*>(document);
-    return results ? results->GetFinishedSimData() : nullptr;
-}
 
 } // namespace
 
@@ -48,7 +42,7 @@ void CSimHistGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CSimHistGraph::FillData(CTorvaneDoc* document)
 {
-    if (const CSimData* run = finishedRun(document))
+    if (const CSimData* run = FinishedRun(document))
         FillFrom(*run, GetHistData(*run));
 }
 
@@ -99,7 +93,7 @@ int CSimHistGraph::OnHotSpot(CTorvaneDoc* document, long hit)
 {
     const int point = static_cast<int>(hit & 0xFFFF);
     const int set = static_cast<int>((hit >> 16) & 0xFFFF);
-    const CSimData* run = finishedRun(document);
+    const CSimData* run = FinishedRun(document);
     if (!run || set >= BAND_COUNT || point >= BAND_COUNT)
         return 0;
     ShowMessage(GetTipText(*run, set, point), MB_OK | MB_ICONINFORMATION);

@@ -9,8 +9,8 @@
 #include "performance/string_ids.h"
 #include "reports/chart_model/gear_tip.h"
 #include "reports/chart_model/graph_kit.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/string_ids.h"
-#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,11 +141,10 @@ void CStartGraph::BuildLegend(const CTransmission& transmission)
 
 void CStartGraph::FillData(CTorvaneDoc* document)
 {
-    auto* configDoc = qobject_cast<CConfigDoc*>(document);
-    if (!configDoc)
+    const CConfigChartSource source(document);
+    if (!source)
         return;
-    CWaitCursor wait;
-    const CConfig& config = configDoc->GetConfig();
+    const CConfig& config = source.Config();
     BuildLegend(config.GetTransmission());
     const std::vector<STARTABILITY_GEAR> records = CalculateStartability(config);
     // The bars keep to the left two thirds; the guide's panel takes the rest.

@@ -1,6 +1,5 @@
 #include "reports/charts/vehicle_power_graph.h"
 
-#include "documents/config_doc.h"
 #include "foundation/engine_constants.h"
 #include "foundation/string_table.h"
 #include "foundation/unit_settings.h"
@@ -13,9 +12,9 @@
 #include "reports/chart_model/chart_callout.h"
 #include "reports/chart_model/graph_kit.h"
 #include "reports/chart_model/readable_labels.h"
+#include "reports/charts/chart_sources.h"
 #include "reports/charts/op_range_graph.h"
 #include "reports/string_ids.h"
-#include "uikit/wait_cursor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,8 +94,8 @@ void CVehiclePowerGraph::CreateGraph(QWidget* parent, const QRect& rect)
 
 void CVehiclePowerGraph::FillData(CTorvaneDoc* document)
 {
-    auto* configDoc = qobject_cast<CConfigDoc*>(document);
-    if (!configDoc)
+    const CConfigChartSource source(document);
+    if (!source)
         return;
     XPosData.Clear();
     ColorData.Clear();
@@ -109,15 +108,14 @@ void CVehiclePowerGraph::FillData(CTorvaneDoc* document)
     const CUnitSettings units = DisplayUnitSettings();
     const double speedFactor = units.GetDistanceFactor();
     const double powerFactor = units.GetPowerFactor();
-    CWaitCursor wait;
 
     LeftTitle = LoadStringOrThrow(IDS_WHEEL_POWER_TITLE) + units.GetPowerLabel();
     LeftTitleStyle = 1;
     BottomTitle = LoadStringOrThrow(IDS_VEHICLE_SPEED_TITLE) + units.GetSpeedLabel();
 
-    const CConfig& config = configDoc->GetConfig();
+    const CConfig& config = source.Config();
     const VEHICLE_POWER_CURVES curves =
-        configDoc->IsConfigComplete() ? BuildVehiclePowerCurves(config) : VEHICLE_POWER_CURVES{};
+        source.Document().IsConfigComplete() ? BuildVehiclePowerCurves(config) : VEHICLE_POWER_CURVES{};
     const VEHICLE_POWER_CURVE* last = !curves.cruise.empty()  ? &curves.cruise.back()
                                       : !curves.gears.empty() ? &curves.gears.back()
                                                               : nullptr;

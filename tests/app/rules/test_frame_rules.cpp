@@ -7,6 +7,7 @@
 #include "app/rules/utilities_menu.h"
 #include "documents/result_window_kinds.h"
 #include "uikit/command_ids.h"
+#include "unknown_access_level.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,7 @@ TEST(FrameRules, UtilitiesMenuByAccessLevel)
         {"sales", AccessLevel::Sales, 6, 0},
         {"engineering", AccessLevel::Engineering, 14, 1},
         {"administrator", AccessLevel::Administrator, 19, 2},
-        {"an unknown level counts as sales", AccessLevelFromNumber(2), 6, 0},
+        {"an unknown level counts as sales", kUnknownAccessLevel, 6, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,10 +272,10 @@ TEST(FrameRules, UtilitiesCommandsRunAtTheLevelsThatOpenThem)
         EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, AccessLevel::Sales), c.sales);
         EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, AccessLevel::Engineering), c.engineering);
         EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, AccessLevel::Administrator), c.administrator);
-        // No login gives another level; one that came from elsewhere opens
+        // No login gives another level; one that is none of the three opens
         // what the lowest opens.
         for (int number : {-1, 2, 4})
-            EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, AccessLevelFromNumber(number)), c.sales)
+            EXPECT_EQ(CUtilitiesMenu::MayRun(c.id, static_cast<AccessLevel>(number)), c.sales)
                 << "level " << number;
     }
 

@@ -10,6 +10,7 @@
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "model/transmission.h"
+#include "unknown_access_level.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +267,7 @@ TEST(TransValues, WhoMayChangeOrDeleteARecord)
         // The editor shows no automatic: it can be deleted, not changed.
         {"engineering, an automatic", false, true, AccessLevel::Engineering, false, true},
         {"sales, an automatic added by sales", true, true, AccessLevel::Sales, false, true},
-        {"an unknown level", false, false, AccessLevelFromNumber(2), false, false},
+        {"an unknown level", false, false, kUnknownAccessLevel, false, false},
     };
     for (const auto& c : cases) {
         TRANS_ROW row;

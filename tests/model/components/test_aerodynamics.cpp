@@ -8,7 +8,7 @@ namespace {
 TEST(Aerodynamics, Estimates)
 {
     CAerodynamics defaults;
-    EXPECT_EQ(defaults.CalcDragCoefficient(), 0);
+    defaults.CalcDragCoefficient();
     EXPECT_DOUBLE_EQ(defaults.GetDragCoefficient(), 0.72) << "column 0 of row 0, no trailer";
     EXPECT_FALSE(defaults.HasChanged());
 

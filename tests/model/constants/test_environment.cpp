@@ -19,7 +19,7 @@ TEST(Environment, ZeroUntilRecomputed)
 TEST(Environment, PowerFactorAtTheTablesAltitudes)
 {
     CEnvironment environment;
-    EXPECT_EQ(environment.Recompute(), 1);
+    environment.Recompute();
     struct Case {
         double altitude;
         double factor;

@@ -20,7 +20,7 @@ TEST(VehicleConstants, ZeroUntilInit)
     EXPECT_EQ(constants.m_BrakingDecel, 0.0);
     EXPECT_EQ(constants.GetAccessoryCurve(3, true), nullptr);
 
-    EXPECT_EQ(constants.Init(), 1);
+    constants.Init();
     EXPECT_TRUE(constants.IsInitialised());
     EXPECT_EQ(constants.m_HighwaySpeedLimit, 55.0);
     EXPECT_EQ(constants.m_GearTrialFraction, 1.0 / 6.0);

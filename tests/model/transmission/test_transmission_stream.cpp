@@ -145,7 +145,7 @@ CTransmission RichTransmission()
     transmission.SetElectronicThreshold(275.0);
     transmission.SetECoast(1);
     transmission.SetECoastOn(1);
-    EXPECT_EQ(transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged), 0);
+    transmission.BuildShiftSchedule(context, ScheduleRebuild::ComponentsChanged);
     EXPECT_GT(transmission.GetStepCount(Direction::Forward), 0);
     return transmission;
 }

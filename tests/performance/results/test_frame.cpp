@@ -1,6 +1,7 @@
 // The common frame of the result tables: the zero-grade search, the display
 // passes that every result runs again before each display, and what the
-// clipboard text leaves out.
+// clipboard text leaves out. The passes are tried on every row of
+// STEADY_STATE_RESULTS, so that a result added there is tried with them.
 #include "performance/results/results_test_support.h"
 
 #include "performance/acceleration_table.h"
@@ -18,10 +19,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kResultTypes[] = {RESULT_ACCELERATION,    RESULT_FUEL_ECONOMY,   RESULT_GRADEABILITY,
-                                RESULT_OPERATING_RANGE, RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY,
-                                RESULT_VEHICLE_POWER};
 
 // Everything a display shows of a table: its text, notes and column widths.
 std::string Shown(const CDataTable& table)
@@ -84,7 +81,8 @@ TEST_F(DisplayPasses, RunningThemTwiceGivesTheSameTable)
 {
     for (const bool automatic : {false, true}) {
         const auto config = automatic ? Automatic() : ManualWithCruise();
-        for (int type : kResultTypes) {
+        for (const STEADY_STATE_RESULT& result : STEADY_STATE_RESULTS) {
+            const int type = result.type;
             SCOPED_TRACE(std::to_string(type) + (automatic ? " automatic" : " manual"));
             const auto table = MakeResultTable(type, *config);
             ASSERT_TRUE(table);
@@ -99,7 +97,8 @@ TEST_F(DisplayPasses, RunningThemTwiceGivesTheSameTable)
 TEST_F(DisplayPasses, AChangeOfUnitsTakesEffectAtTheNextPass)
 {
     const auto config = ManualWithCruise();
-    for (int type : kResultTypes) {
+    for (const STEADY_STATE_RESULT& result : STEADY_STATE_RESULTS) {
+        const int type = result.type;
         SCOPED_TRACE(type);
         const auto table = MakeResultTable(type, *config);
         PrepareResultTable(*table, *config);

@@ -24,19 +24,15 @@ namespace fs = std::filesystem;
 
 const char* const kDamagedStreams[] = {"Application", "Engine", "Transmission",
                                        "Axles",       "Tires",  "Accessories"};
-const int kEveryResult[] = {RESULT_ACCELERATION,    RESULT_FUEL_ECONOMY,   RESULT_GRADEABILITY,
-                            RESULT_OPERATING_RANGE, RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY,
-                            RESULT_VEHICLE_POWER};
 
 // The cells of every result table of config that hold a number that is not
 // finite, as "<result> row <r> column <c>".
 std::vector<std::string> NonFiniteResultCells(const CConfig& config)
 {
     std::vector<std::string> cells;
-    for (const int result : kEveryResult) {
-        std::unique_ptr<CResultTable> table = MakeResultTable(result, config);
-        if (!table)
-            continue;
+    for (const STEADY_STATE_RESULT& steady : STEADY_STATE_RESULTS) {
+        const int result = steady.type;
+        std::unique_ptr<CResultTable> table = steady.build(config);
         PrepareResultTable(*table, config);
         for (int row = 0; row < table->GetRowCount(); ++row) {
             for (int column = 0; column < table->m_nColumns; ++column) {

@@ -9,7 +9,6 @@
 #include "foundation/message_sink.h"
 #include "performance/eng_perf_comp_table.h"
 #include "performance/result_tables.h"
-#include "performance/start_table.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,26 +34,7 @@ void CompareWithExpected(const std::string& name, const std::string& text)
     EXPECT_EQ(ReadFileBytes(path), text) << "differs from " << path;
 }
 
-const struct {
-    int type;
-    const char* name;
-} kResults[] = {
-    {RESULT_ACCELERATION, "acceleration"},     {RESULT_FUEL_ECONOMY, "fuel_economy"},
-    {RESULT_GRADEABILITY, "gradeability"},     {RESULT_OPERATING_RANGE, "operating_range"},
-    {RESULT_SHIFT_SCHEDULE, "shift_schedule"}, {RESULT_STARTABILITY, "startability"},
-    {RESULT_VEHICLE_POWER, "vehicle_power"},
-};
-
 const char* const kUnitNames[] = {"english", "metric"};
-
-std::string ResultText(int type, const CDataTable& table)
-{
-    if (type != RESULT_STARTABILITY)
-        return TableText(table);
-    CClipboardText clip;
-    CopyStartTableToClipboardText(dynamic_cast<const CStartTable&>(table), clip);
-    return ClipboardLines(clip);
-}
 
 // The engine power table that a comparison keeps of a configuration: the
 // rated and the cruise curve, r/min, hp and lb-ft, a text cell where a curve
@@ -117,7 +97,7 @@ TEST_P(ShippedResults, EveryTableInBothUnitsAsExpected)
     ASSERT_TRUE(config->IsComplete());
     for (int preset : {0, 1}) {
         ScopedUnits units(preset);
-        for (const auto& result : kResults) {
+        for (const NAMED_RESULT& result : NAMED_RESULTS) {
             SCOPED_TRACE(result.name);
             std::unique_ptr<CResultTable> table = MakeResultTable(result.type, *config);
             ASSERT_TRUE(table);

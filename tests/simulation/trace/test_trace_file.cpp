@@ -4,6 +4,7 @@
 #include "simulation/trace_file.h"
 
 #include "foundation/storage/storage_test_util.h"
+#include "unknown_access_level.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST(TraceFile, OnlyLevelsOneAndThreeGetATrace)
 {
     EXPECT_FALSE(CTraceFile::IsTracedLevel(AccessLevel::Sales));
     EXPECT_TRUE(CTraceFile::IsTracedLevel(AccessLevel::Engineering));
-    EXPECT_FALSE(CTraceFile::IsTracedLevel(AccessLevelFromNumber(2)));
+    EXPECT_FALSE(CTraceFile::IsTracedLevel(kUnknownAccessLevel));
     EXPECT_TRUE(CTraceFile::IsTracedLevel(AccessLevel::Administrator));
 }
 
