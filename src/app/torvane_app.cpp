@@ -18,6 +18,7 @@
 #include "model/default_engine.h"
 #include "model/engine.h"
 #include "reports/views/template_views.h"
+#include "uikit/area_fit.h"
 #include "uikit/doc_template.h"
 #include "uikit/string_ids.h"
 #include "uikit/torvane_doc.h"
@@ -40,7 +41,8 @@ CTorvaneApp::CTorvaneApp(DataLoad load)
       m_Seams(std::make_unique<CShellSeams>()), m_DocManager(std::make_unique<CDocManager>()),
       m_Finders(std::make_unique<CDocumentFinders>(*m_DocManager)),
       m_Comparisons(std::make_unique<CAutoComparisons>(*this)),
-      m_Simulation(std::make_unique<CSimulationCommand>(*this)), m_PreviousApp(g_App)
+      m_Simulation(std::make_unique<CSimulationCommand>(*this)), m_PreviousApp(g_App),
+      m_DialogsOnScreen(KeepDialogsOnScreen())
 {
     g_App = this;
     m_Host = std::make_unique<CTorvaneAppHost>(*this);

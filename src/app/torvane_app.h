@@ -11,6 +11,7 @@
 #include "documents/app_host.h"
 #include "documents/doc_template_id.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -108,6 +109,8 @@ private:
     std::unique_ptr<CTorvaneAppHost> m_Host;
     CTorvaneApp* m_PreviousApp;
     QPointer<QWidget> m_pMainWindow;
+    // Every dialog opens whole on its screen while the application lives.
+    std::unique_ptr<QObject> m_DialogsOnScreen;
 };
 
 // The application object alive now (the last one made); null when none is.

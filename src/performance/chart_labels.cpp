@@ -63,16 +63,54 @@ double distance(const CHART_LABEL_POINT& a, const CHART_LABEL_POINT& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// The point of a line nearest p (p itself for no line).
+// The least and greatest x and y of some points.
+struct BOUNDS {
+    double left = std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    double top = -std::numeric_limits<double>::infinity();
+
+    void add(const CHART_LABEL_POINT& p)
+    {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    // Whether every point within them lies further than d from p.
+    bool beyond(const CHART_LABEL_POINT& p, double d) const
+    {
+        const double across = std::max({left - p.x, 0.0, p.x - right});
+        const double up = std::max({bottom - p.y, 0.0, p.y - top});
+        return across > d || up > d || across * across + up * up > d * d;
+    }
+};
+
+// A whole pixel: more than the rounding of any distance on a chart, the room
+// by which a test on bounds passes over only what the exact test would too.
+constexpr double SURELY = 1.0;
+
+// The point of a line nearest p (p itself for no line). A segment whose
+// bounds lie further off than the nearest point found so far cannot hold a
+// nearer one.
 CHART_LABEL_POINT nearestOn(const CHART_LABEL_POINT& p, const CHART_LABEL_LINE& line)
 {
     if (line.empty())
         return p;
     CHART_LABEL_POINT nearest = line.front();
+    double best = distance(p, nearest);
     for (std::size_t i = 1; i < line.size(); ++i) {
+        BOUNDS bounds;
+        bounds.add(line[i - 1]);
+        bounds.add(line[i]);
+        if (bounds.beyond(p, best + SURELY))
+            continue;
         const CHART_LABEL_POINT q = nearestOn(p, SEGMENT{line[i - 1], line[i]});
-        if (distance(p, q) < distance(p, nearest))
+        const double d = distance(p, q);
+        if (d < best) {
             nearest = q;
+            best = d;
+        }
     }
     return nearest;
 }
@@ -130,6 +168,100 @@ std::vector<CHART_LABEL_POINT> pointsAlong(const CHART_LABEL_LINE& line, double 
     }
     return points;
 }
+
+// The segments of the lines near a label's curve, filed by the cells of a
+// grid over them: a place is checked against the few that could cross it,
+// not against every step of every line near the curve.
+class CSegmentGrid {
+public:
+    CSegmentGrid(std::vector<SEGMENT> segments, double cell) : m_Segments(std::move(segments))
+    {
+        for (const SEGMENT& s : m_Segments) {
+            m_Bounds.add(s.from);
+            m_Bounds.add(s.to);
+        }
+        if (m_Segments.empty())
+            return;
+        // Never more cells across than a few hundred, however wide the lines.
+        m_Cell = std::max({cell, (m_Bounds.right - m_Bounds.left) / MOST_CELLS,
+                           (m_Bounds.top - m_Bounds.bottom) / MOST_CELLS, 1.0});
+        m_Columns = static_cast<int>(std::floor((m_Bounds.right - m_Bounds.left) / m_Cell)) + 1;
+        m_Rows = static_cast<int>(std::floor((m_Bounds.top - m_Bounds.bottom) / m_Cell)) + 1;
+        // Each segment under every cell its bounds reach: counted, then filed.
+        m_First.assign(static_cast<std::size_t>(m_Columns * m_Rows) + 1, 0);
+        forEachCell([this](std::size_t at, std::size_t) { ++m_First[at + 1]; });
+        for (std::size_t k = 1; k < m_First.size(); ++k)
+            m_First[k] += m_First[k - 1];
+        m_Filed.resize(m_First.back());
+        std::vector<std::size_t> next(m_First.begin(), m_First.end() - 1);
+        forEachCell([this, &next](std::size_t at, std::size_t segment) { m_Filed[next[at]++] = segment; });
+    }
+
+    // Whether a segment passes through the box grown by gap.
+    bool anyCrosses(const CHART_LABEL_BOX& box, double gap) const
+    {
+        if (m_Segments.empty())
+            return false;
+        const double reach = gap + SURELY;
+        const double left = box.x - box.width / 2.0 - reach;
+        const double right = box.x + box.width / 2.0 + reach;
+        const double bottom = box.y - reach;
+        const double top = box.y + box.height + reach;
+        if (right < m_Bounds.left || left > m_Bounds.right || top < m_Bounds.bottom || bottom > m_Bounds.top)
+            return false;
+        const int firstColumn = column(left);
+        const int lastColumn = column(right);
+        const int lastRow = row(top);
+        for (int r = row(bottom); r <= lastRow; ++r) {
+            for (int c = firstColumn; c <= lastColumn; ++c) {
+                const auto at = static_cast<std::size_t>(r * m_Columns + c);
+                for (std::size_t k = m_First[at]; k < m_First[at + 1]; ++k) {
+                    const SEGMENT& s = m_Segments[m_Filed[k]];
+                    if (std::max(s.from.x, s.to.x) < left || std::min(s.from.x, s.to.x) > right ||
+                        std::max(s.from.y, s.to.y) < bottom || std::min(s.from.y, s.to.y) > top)
+                        continue;
+                    if (crosses(s.from, s.to, box, gap))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr double MOST_CELLS = 256.0;
+
+    int column(double x) const
+    {
+        return std::clamp(static_cast<int>(std::floor((x - m_Bounds.left) / m_Cell)), 0,
+                          std::max(0, m_Columns - 1));
+    }
+    int row(double y) const
+    {
+        return std::clamp(static_cast<int>(std::floor((y - m_Bounds.bottom) / m_Cell)), 0,
+                          std::max(0, m_Rows - 1));
+    }
+    template <class TFile> void forEachCell(TFile file) const
+    {
+        for (std::size_t k = 0; k < m_Segments.size(); ++k) {
+            const SEGMENT& s = m_Segments[k];
+            const int lastColumn = column(std::max(s.from.x, s.to.x));
+            const int lastRow = row(std::max(s.from.y, s.to.y));
+            for (int r = row(std::min(s.from.y, s.to.y)); r <= lastRow; ++r) {
+                for (int c = column(std::min(s.from.x, s.to.x)); c <= lastColumn; ++c)
+                    file(static_cast<std::size_t>(r * m_Columns + c), k);
+            }
+        }
+    }
+
+    std::vector<SEGMENT> m_Segments;
+    BOUNDS m_Bounds;
+    double m_Cell = 1.0;
+    int m_Columns = 1;
+    int m_Rows = 1;
+    std::vector<std::size_t> m_First; // where each cell's segments start in m_Filed
+    std::vector<std::size_t> m_Filed;
+};
 
 } // namespace
 
@@ -194,6 +326,13 @@ std::vector<std::optional<CHART_LABEL_BOX>> PlaceCurveLabels(const std::vector<C
     const double offsets[] = {gap,       1.5 * gap, 2.0 * gap, 2.5 * gap,
                               3.0 * gap, 4.0 * gap, 5.0 * gap, 6.0 * gap};
     const double lineGap = gap / 4.0;
+    // Where each curve runs: another's curve further off than that from a
+    // place than its own cannot be read as the place's.
+    std::vector<BOUNDS> curveBounds(labels.size());
+    for (std::size_t j = 0; j < labels.size(); ++j) {
+        for (const CHART_LABEL_POINT& p : labels[j].curve)
+            curveBounds[j].add(p);
+    }
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const CHART_CURVE_LABEL& label = labels[i];
         if (label.curve.empty())
@@ -211,7 +350,7 @@ std::vector<std::optional<CHART_LABEL_BOX>> PlaceCurveLabels(const std::vector<C
             top = std::max(top, p.y);
         }
         const double reach = offsets[std::size(offsets) - 1] + label.width + label.height + 2.0 * gap;
-        std::vector<CHART_LABEL_LINE> near;
+        std::vector<SEGMENT> near;
         for (const CHART_LABEL_LINE& line : lines) {
             for (std::size_t k = 1; k < line.size(); ++k) {
                 const CHART_LABEL_POINT& a = line[k - 1];
@@ -223,6 +362,7 @@ std::vector<std::optional<CHART_LABEL_BOX>> PlaceCurveLabels(const std::vector<C
                 near.push_back({a, b});
             }
         }
+        const CSegmentGrid nearLines(std::move(near), label.height / 4.0);
         // Another curve nearer than its own makes a label
         // read as either's, unless its own runs between them: the first
         // gear's number left of the first curve is its own, however close
@@ -231,7 +371,7 @@ std::vector<std::optional<CHART_LABEL_BOX>> PlaceCurveLabels(const std::vector<C
             const CHART_LABEL_POINT middle{box.x, box.y + box.height / 2.0};
             const double own = distance(middle, nearestOn(middle, label.curve));
             for (std::size_t j = 0; j < labels.size(); ++j) {
-                if (j == i || labels[j].curve.empty())
+                if (j == i || labels[j].curve.empty() || curveBounds[j].beyond(middle, own + SURELY))
                     continue;
                 const CHART_LABEL_POINT other = nearestOn(middle, labels[j].curve);
                 if (distance(middle, other) < own && !meets(SEGMENT{middle, other}, label.curve))
@@ -239,9 +379,10 @@ std::vector<std::optional<CHART_LABEL_BOX>> PlaceCurveLabels(const std::vector<C
             }
             return true;
         };
+        // The cheapest tests first: the plot's edges and the labels placed.
         const auto clear = [&](const CHART_LABEL_BOX& box) {
-            return IsChartLabelClear(box, area, lineGap, {}, near) &&
-                   IsChartLabelClear(box, area, gap, drawn, {}) && readsAsItsOwn(box);
+            return IsChartLabelClear(box, area, gap, drawn, {}) && !nearLines.anyCrosses(box, lineGap) &&
+                   readsAsItsOwn(box);
         };
         // A quarter of a label's height apart along the curve: the gaps
         // between the lines near it are seldom narrower.

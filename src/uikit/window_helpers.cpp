@@ -70,7 +70,9 @@ bool CenterWindowOver(QWidget* window, QWidget* reference)
         const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (!screen)
             return false;
-        r = QRect(QPoint(0, 0), screen->size());
+        // The room the screen leaves to windows, wherever the screen stands
+        // among the others.
+        r = screen->availableGeometry();
     }
     QPoint position = CenteredPosition(screenRect(window), r);
     // A child is placed in its parent's coordinates.

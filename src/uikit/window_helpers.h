@@ -22,8 +22,8 @@ void EnableDlgItem(QWidget* window, int controlId, bool enable);
 // never left of or above the reference's top-left corner.
 QPoint CenteredPosition(const QRect& window, const QRect& reference);
 
-// Moves window (keeping its size) to the centre of reference, or of the screen
-// when reference is null. Returns false when there is nothing to centre on.
+// Moves window (keeping its size) to the centre of reference, or of the room
+// its screen leaves to windows when reference is null. Returns false when there is nothing to centre on.
 bool CenterWindowOver(QWidget* window, QWidget* reference);
 
 // The "OK" (default) and "Cancel" buttons of a dialog, connected to its

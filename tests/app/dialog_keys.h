@@ -1,12 +1,16 @@
 #pragma once
-// The table of every dialog that test_dialog_keys.cpp walks, made over the
-// dialog_keys_*.cpp beside it, a group of dialogs to a source, so that no
-// one unit of the build is many times dearer than the others.
+// The table of every dialog of the program, as its command opens it, that
+// test_dialog_keys.cpp walks and test_dialogs_on_screens.cpp opens on small
+// screens, made over the dialog_keys_*.cpp beside it, a group of dialogs to
+// a source, so that no one unit of the build is many times dearer than the
+// others.
 #include "app/about_dialog.h"
 #include "app/format_dialog.h"
 #include "app/general_options_dialog.h"
+#include "app/more_windows_dialog.h"
 #include "app/print_reports.h"
 #include "app/print_reports_dialog.h"
+#include "app/rules/window_list.h"
 #include "app/select_config_dialog.h"
 #include "app/torvane_app.h"
 #include "app/welcome_dialog.h"
@@ -58,11 +62,13 @@
 #include "simulation/dynamometer.h"
 #include "simulation/route_builder.h"
 #include "simulation/sim_store.h"
+#include "uikit/lock_wait_dialog.h"
 
 #include <QDialog>
 #include <QWidget>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -99,5 +105,17 @@ template <class TDialog, class... Args> std::unique_ptr<QDialog> made(Args&&... 
 std::vector<KEYS_DIALOG> ShellDialogs();
 std::vector<KEYS_DIALOG> ComponentDialogs();
 std::vector<KEYS_DIALOG> EditorAndRunDialogs();
+
+// All of them, the shell's first.
+inline const std::vector<KEYS_DIALOG>& AllDialogs()
+{
+    static const std::vector<KEYS_DIALOG> dialogs = [] {
+        std::vector<KEYS_DIALOG> all = ShellDialogs();
+        for (auto part : {ComponentDialogs(), EditorAndRunDialogs()})
+            all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+        return all;
+    }();
+    return dialogs;
+}
 
 } // namespace dialog_keys

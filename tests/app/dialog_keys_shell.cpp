@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <filesystem>
+#include <string>
+
 namespace dialog_keys {
 
 std::vector<KEYS_DIALOG> ShellDialogs()
@@ -32,6 +35,18 @@ std::vector<KEYS_DIALOG> ShellDialogs()
          [](KEYS_WORLD& world) {
              static const CConfigStore store;
              return made<CConfigTableDialog>(store, &world.config());
+         }},
+        {"More Windows",
+         [](KEYS_WORLD&) {
+             std::vector<std::string> titles;
+             for (int i = 1; i <= 12; ++i)
+                 titles.push_back("Configuration" + std::to_string(i) + ".cfg - Vehicle Power");
+             return made<CMoreWindowsDialog>(CWindowList(titles, 3));
+         }},
+        {"Waiting for the Records' Lock",
+         [](KEYS_WORLD&) {
+             return made<CLockWaitWindow>(std::filesystem::temp_directory_path() / "torvane-user" /
+                                          "records.lock");
          }},
         {"Edit Simulation Comparison Table",
          [](KEYS_WORLD&) {

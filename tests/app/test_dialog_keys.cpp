@@ -42,17 +42,6 @@ namespace {
 
 using namespace dialog_keys;
 
-const std::vector<KEYS_DIALOG>& Dialogs()
-{
-    static const std::vector<KEYS_DIALOG> dialogs = [] {
-        std::vector<KEYS_DIALOG> all = ShellDialogs();
-        for (auto part : {ComponentDialogs(), EditorAndRunDialogs()})
-            all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
-        return all;
-    }();
-    return dialogs;
-}
-
 void KeepPicture(QWidget* dialog, const QString& name)
 {
     const QString folder = qEnvironmentVariable("TORVANE_SHOTS_DIR");
@@ -163,14 +152,14 @@ void TestDialogKeys::cleanupTestCase()
 void TestDialogKeys::everyMnemonicLeadsToOneControlAndEveryFieldHasOne_data()
 {
     QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < Dialogs().size(); ++i)
-        QTest::newRow(Dialogs()[i].name) << static_cast<int>(i);
+    for (std::size_t i = 0; i < AllDialogs().size(); ++i)
+        QTest::newRow(AllDialogs()[i].name) << static_cast<int>(i);
 }
 
 void TestDialogKeys::everyMnemonicLeadsToOneControlAndEveryFieldHasOne()
 {
     QFETCH(int, index);
-    const KEYS_DIALOG& entry = Dialogs()[static_cast<std::size_t>(index)];
+    const KEYS_DIALOG& entry = AllDialogs()[static_cast<std::size_t>(index)];
     CScopedRecordingSink quiet;
     KEYS_WORLD world{*m_App, *m_Doc, m_App->Services().DataFiles()};
     std::unique_ptr<QDialog> dialog = entry.open(world);
@@ -225,7 +214,7 @@ void TestDialogKeys::everyTextAFormOffersTranslatorsIsShown_data()
 void TestDialogKeys::everyTextAFormOffersTranslatorsIsShown()
 {
     QFETCH(int, index);
-    const KEYS_DIALOG& entry = Dialogs()[static_cast<std::size_t>(index)];
+    const KEYS_DIALOG& entry = AllDialogs()[static_cast<std::size_t>(index)];
     CScopedRecordingSink quiet;
     KEYS_WORLD world{*m_App, *m_Doc, m_App->Services().DataFiles()};
     // A form names its dialog after itself, and translates under that name.

@@ -5,10 +5,12 @@
 // printed page.
 #include "app_test_folders.h"
 #include "chart_checks.h"
+#include "dataset/data_file_manager.h"
 #include "documents/document_finders.h"
 #include "foundation/current_user.h"
 #include "model/config.h"
 #include "model/physics.h"
+#include "model/transmission_tables.h"
 #include "needed_tools.h"
 #include "performance/result_frame.h"
 #include "reports/charts/chart_palette.h"
@@ -182,6 +184,8 @@ private slots:
     void speedLimitCalloutClearOfGradeLabels();
     void gearNumbersAndSpeedLimit_data();
     void gearNumbersAndSpeedLimit();
+    void gearNumbersStandWhereTheyStood_data();
+    void gearNumbersStandWhereTheyStood();
     void cruiseLegend_data();
     void cruiseLegend();
     void printedCopyKeepsItsLabels();
@@ -669,6 +673,76 @@ void TestVehiclePowerGraph::gearNumbersAndSpeedLimit()
     QCOMPARE(kit.outlines.size(), std::size_t(1));
     QCOMPARE(kit.outlines[0].x, plot.MapX(at));
     QVERIFY(kit.outlines[0].y > plot.bottom + plot.height);
+}
+
+// Where the gear numbers of the shipped manual sample stand, as the search
+// for their places first put them: one made faster finds the same places,
+// and leaves out the same numbers. Each number and its point.
+void TestVehiclePowerGraph::gearNumbersStandWhereTheyStood_data()
+{
+    QTest::addColumn<bool>("cruise");
+    QTest::addColumn<bool>("eighteen"); // the benchmark's: an eighteen-speed box, a cruise rating
+    QTest::addColumn<QSizeF>("plotSize");
+    QTest::addColumn<QString>("places");
+    QTest::newRow("mile/h") << false << false << QSizeF(640.0, 300.0)
+                            << "1 (66, 130), 2 (100, 276), 3 (128, 278), 4 (149, 279), 5 (169, 282), "
+                               "6 (143, 156), 7 (157, 135), 8 (183, 158), 9 (229, 135), 10 (299, 137)";
+    QTest::newRow("km/h, cruise rating")
+        << true << false << QSizeF(640.0, 300.0)
+        << "1 (67, 124), 2 (104, 260), 3 (135, 263), 4 (157, 264), 5 (177, 265), 6 (155, 154), "
+           "7 (164, 127), 8 (192, 150), 9 (242, 127), 10 (317, 129)";
+    // Crowded: the numbers of the third to the sixth gear find no gap.
+    QTest::newRow("mile/h, a small plot")
+        << false << false << QSizeF(320.0, 150.0)
+        << "1 (64, 146), 2 (80, 160), 7 (170, 163), 8 (206, 163), 9 (210, 139), 10 (274, 162)";
+    // The fourth and sixth gears' numbers find no gap among the low gears.
+    QTest::newRow("km/h, eighteen speeds, cruise rating")
+        << true << true << QSizeF(640.0, 300.0)
+        << "1 (64, 123), 2 (92, 261), 3 (99, 282), 5 (117, 265), 7 (136, 278), 8 (165, 265), 9 (171, 284), "
+           "10 (190, 263), 11 (227, 263), 12 (249, 265), 13 (282, 263), 14 (327, 264), 15 (235, 125), "
+           "16 (269, 140), 17 (489, 265), 18 (440, 212)";
+}
+
+void TestVehiclePowerGraph::gearNumbersStandWhereTheyStood()
+{
+    QFETCH(bool, cruise);
+    QFETCH(bool, eighteen);
+    QFETCH(QSizeF, plotSize);
+    QFETCH(QString, places);
+    if (cruise)
+        GetCurrentUser()->m_Units.SetPreset(1);
+    CConfigDoc* document = cruise ? m_Cruise.data() : m_Manual.data();
+    if (eighteen) {
+        document = openCopy("eighteen.cfg");
+        QVERIFY(document && PutCruiseRating(*document));
+        const CDataFileManager& data = m_App->DataFiles();
+        CTransmission& transmission = document->GetConfig().GetTransmission();
+        transmission.SetManufacturer("Torbek");
+        transmission.SetForwardGearCount(18);
+        transmission.SetModel("T18-2250");
+        QCOMPARE(transmission.LoadFromDataFiles(
+                     {data.GetTransmissionDataFile(), data.GetAutomaticGearDataFile(),
+                      data.GetConverterLossDataFile(), data.GetTorqueConverterDataFile()}),
+                 0);
+        document->GetConfig().CheckEngineTransmission(true);
+        document->GetResults().ReleaseResults();
+    }
+    FilledChart chart(document);
+    PLOT_GEOMETRY plot = plotOf(*chart);
+    plot.width = plotSize.width();
+    plot.height = plotSize.height();
+    chart->SetPlotGeometry(plot);
+    CRecordingGraphKit kit;
+    chart->DrawLabels(kit);
+    QStringList found;
+    for (const CRecordingGraphKit::TEXT& text : kit.texts) {
+        if (text.colour == 9)
+            found << QStringLiteral("%1 (%2, %3)")
+                         .arg(QString::fromStdString(text.text))
+                         .arg(text.x)
+                         .arg(text.y);
+    }
+    QCOMPARE(found.join(QStringLiteral(", ")), places);
 }
 
 void TestVehiclePowerGraph::cruiseLegend_data()

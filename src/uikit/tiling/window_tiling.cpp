@@ -42,3 +42,19 @@ WINDOW_TILE FitWindowInArea(int areaWidth, int areaHeight, const WINDOW_TILE& wi
     fitted.y = std::clamp(window.y, 0, areaHeight - fitted.height);
     return fitted;
 }
+
+WINDOW_TILE FitFramedWindow(const WINDOW_TILE& area, const WINDOW_FRAME& frame, const WINDOW_TILE& window,
+                            int leastWidth, int leastHeight)
+{
+    // The window's own room: the area less the frame around it.
+    const int roomWidth = std::max(0, area.width - frame.left - frame.right);
+    const int roomHeight = std::max(0, area.height - frame.top - frame.bottom);
+    const WINDOW_TILE inRoom{window.x - area.x - frame.left, window.y - area.y - frame.top, window.width,
+                             window.height};
+    WINDOW_TILE fitted = FitWindowInArea(roomWidth, roomHeight, inRoom);
+    fitted.width = std::max(fitted.width, leastWidth);
+    fitted.height = std::max(fitted.height, leastHeight);
+    fitted.x = std::max(0, std::min(fitted.x, roomWidth - fitted.width));
+    fitted.y = std::max(0, std::min(fitted.y, roomHeight - fitted.height));
+    return {fitted.x + area.x + frame.left, fitted.y + area.y + frame.top, fitted.width, fitted.height};
+}

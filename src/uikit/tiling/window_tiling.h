@@ -25,3 +25,20 @@ std::vector<WINDOW_TILE> TileWindows(int areaWidth, int areaHeight, int count, i
 // far as needed. A window shown whole in its area is never beyond reach;
 // what it holds scrolls inside it. Pixels, the area's origin at (0, 0).
 WINDOW_TILE FitWindowInArea(int areaWidth, int areaHeight, const WINDOW_TILE& window);
+
+// What a window manager draws around a window: its title bar and borders.
+struct WINDOW_FRAME {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Where a window in a frame (a dialog) goes so that all of it, its frame too,
+// lies inside an area anywhere on the desktop (what a screen leaves to
+// windows): no larger than the area leaves room for, and moved only as far
+// as needed. A window that cannot be made as small as that keeps its least
+// size, and the top-left corner of its frame (its title bar) inside the area.
+// Pixels, the window's place and size its own without the frame.
+WINDOW_TILE FitFramedWindow(const WINDOW_TILE& area, const WINDOW_FRAME& frame, const WINDOW_TILE& window,
+                            int leastWidth, int leastHeight);

@@ -98,3 +98,38 @@ TEST(WindowTiling, AnOpenedWindowFitsItsArea)
         EXPECT_EQ(FitWindowInArea(c.area.width, c.area.height, c.window), c.fitted);
     }
 }
+
+TEST(WindowTiling, ADialogFitsItsScreenFrameAndAll)
+{
+    // A 1024x700 screen's room beside a second screen on its left, and a
+    // frame of a title bar 30 high and borders of 5.
+    const WINDOW_TILE screen{1920, 0, 1024, 700};
+    const WINDOW_FRAME frame{5, 30, 5, 5};
+    const struct {
+        const char* name;
+        WINDOW_TILE window;
+        AREA least;
+        WINDOW_TILE fitted;
+    } cases[] = {
+        {"inside, frame and all: left alone", {2000, 100, 400, 300}, {100, 100}, {2000, 100, 400, 300}},
+        // The Regeneration Editor: 694 high and its title bar over it make
+        // more than the screen; it keeps to the room the frame leaves.
+        {"taller than the room: as tall as it", {2100, 33, 640, 694}, {300, 200}, {2100, 30, 640, 665}},
+        {"its frame past the top: moved down", {2000, 10, 400, 300}, {100, 100}, {2000, 30, 400, 300}},
+        {"past the bottom: moved up", {2000, 500, 400, 300}, {100, 100}, {2000, 395, 400, 300}},
+        {"on the screen to its left: moved onto its own",
+         {1800, 100, 400, 300},
+         {100, 100},
+         {1925, 100, 400, 300}},
+        {"wider and taller than the room: the room",
+         {1900, -20, 1200, 900},
+         {100, 100},
+         {1925, 30, 1014, 665}},
+        // It cannot be made that small: its least size, its title bar in.
+        {"its least size more than the room", {2000, 100, 400, 800}, {400, 760}, {2000, 30, 400, 760}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FitFramedWindow(screen, frame, c.window, c.least.width, c.least.height), c.fitted);
+    }
+}
