@@ -5,9 +5,10 @@ command of the Utilities menu reads it.
 
 The trip is driven here, second by second, by a simple driver in a
 65,000 lb tractor-trailer of the shipped data: the 450 hp VK14 of 2021
-(engine 1132, the sample configurations' engine, so that the profile
-replays on it without leaving its speed range) behind the 10-speed
-overdrive manual T10-1650 OD, 3.36 drive axles and 295/75 R22.5 tires.
+(engine 1132, the engine of the automatic and automated samples, so that
+the profile replays on it without leaving its speed range) behind the
+10-speed overdrive manual T10-1650 OD, 3.36 drive axles and 295/75 R22.5
+tires.
 The engine's full-load power curve and the gear ratios are read from the
 shipped data in data/, so the profile follows them when they change.
 

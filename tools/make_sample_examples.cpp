@@ -217,7 +217,7 @@ TEST_F(SampleExamples, TestScript)
 TEST_F(SampleExamples, PerformanceComparison)
 {
     CConfigStore store;
-    store.m_Comment = "The three sample tractors: one engine, three transmissions";
+    store.m_Comment = "The three sample tractors: a manual, an automated and an automatic box";
     for (const SAMPLE& sample : {kManual, kAutomated, kAutomatic}) {
         CConfigTable& row = store.AddRow();
         row.SetConfig(&Config(sample));

@@ -115,7 +115,56 @@ template <class TComponent> bool storedAlike(const TComponent& before, const TCo
     return a && b && sameElements(*a, *b);
 }
 
+// The dialog's rating read into engine from the tables and its curves set
+// up; false when either fails. What the reading throws goes on.
+bool readRating(const CEngineEditor& dialog, CEngine& engine)
+{
+    const CDataFileManager* data = GetDataFileManager();
+    return data &&
+           engine.LoadFromDataFiles(dialog.GetRatingId(), dialog.IsCruiseRating(),
+                                    programEngineTables(*data)) == 0 &&
+           engine.SetupSplines();
+}
+
+// The dialog's torque limit, in the user's torque unit, and exempt gears.
+// False says only that the dialog asked for no limit; a curve that cannot be
+// capped throws, as the rating's load does.
+void limitTorque(const CEngineEditor& dialog, CEngine& engine)
+{
+    const CCurrentUser* user = GetCurrentUser();
+    (void)engine.SetTorqueLimit(dialog.GetTorqueLimit(), user ? user->m_Units.GetTorqueFactor() : 1.0);
+    engine.SetExemptGears(dialog.GetExemptGears());
+}
+
 } // namespace
+
+template <class TTransfer>
+bool CComponentEditing::changesNothing(int component, bool recompute, TTransfer transfer)
+{
+    const bool ofComponent = component >= 0 && component < CONFIG_COMPONENT_COUNT;
+    if (ofComponent && config().GetStatus(component) != STATUS_SET)
+        return false;
+    // The copy is checked as the document would be; what its checks tell is
+    // the real change's to tell.
+    CScopedRecordingSink quiet;
+    CConfig trial(config());
+    try {
+        if (!transfer(trial))
+            return false;
+        if (ofComponent)
+            trial.CheckCompatibility(component, true);
+        if (recompute)
+            trial.CheckEngineTransmission(true);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!quiet.Messages().empty())
+        return false;
+    for (int other = 0; other < CONFIG_COMPONENT_COUNT; ++other)
+        if (trial.GetStatus(other) != config().GetStatus(other))
+            return false;
+    return storedAlike(config(), trial);
+}
 
 void CComponentEditing::SetDriveline(const CDrivelineData& driveline)
 {
@@ -155,6 +204,13 @@ void CComponentEditing::RestoreConfig(std::unique_ptr<CConfig> backup, bool wasM
 
 void CComponentEditing::ApplyApplication(const CApplicationEditor* dialog)
 {
+    if (dialog && changesNothing(COMPONENT_APPLICATION, true, [dialog](CConfig& trial) {
+            dialog->GetApplication(trial.GetApplication());
+            // An auxiliary box the application rules out would go.
+            return trial.GetTransmission().GetAuxRatioCount() == 0 ||
+                   trial.GetApplication().GetCategory() == 2;
+        }))
+        return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
     m_Doc.SetComponentStatus(COMPONENT_APPLICATION, STATUS_SET);
@@ -174,21 +230,27 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
     // A kept engine is the configuration's as it stands: reading its rating
     // again would fail once the rating has gone from the tables.
     const bool kept = dialog.KeepsEngine();
-    const CCurrentUser* user = GetCurrentUser();
-    const double torqueFactor = user ? user->m_Units.GetTorqueFactor() : 1.0;
     if (kept) {
         CEngine edited = config().GetEngine();
         bool unchanged = false;
         try {
             dialog.GetEngine(edited);
-            (void)edited.SetTorqueLimit(dialog.GetTorqueLimit(), torqueFactor);
-            edited.SetExemptGears(dialog.GetExemptGears());
+            limitTorque(dialog, edited);
             unchanged = storedAlike(config().GetEngine(), edited);
         } catch (const std::exception&) {
             // Told by the real transfer below.
         }
         if (unchanged)
             return;
+    } else if (changesNothing(COMPONENT_ENGINE, true, [&dialog](CConfig& trial) {
+                   CEngine& engine = trial.GetEngine();
+                   dialog.GetEngine(engine);
+                   if (!readRating(dialog, engine))
+                       return false;
+                   limitTorque(dialog, engine);
+                   return true;
+               })) {
+        return;
     }
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
@@ -196,14 +258,9 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
         m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_SET);
     CEngine& engine = config().GetEngine();
     dialog.GetEngine(engine);
-    const std::uint16_t ratingId = dialog.GetRatingId();
     if (!kept) {
         try {
-            const CDataFileManager* data = GetDataFileManager();
-            const int loaded =
-                data ? engine.LoadFromDataFiles(ratingId, dialog.IsCruiseRating(), programEngineTables(*data))
-                     : -1;
-            if (loaded != 0 || !engine.SetupSplines())
+            if (!readRating(dialog, engine))
                 m_Doc.SetComponentStatus(COMPONENT_ENGINE, STATUS_FLAGGED);
         } catch (const std::exception& error) {
             // The engine is not usable as it stands: flagged, so that nothing is
@@ -215,15 +272,12 @@ void CComponentEditing::ApplyEngine(const CEngineEditor& dialog)
                     "The following error was encountered while retrieving the engine data for "
                     "'%1' id = %2 : %3")
                     .arg(QString::fromStdString(dialog.GetEngineModel()))
-                    .arg(ratingId)
+                    .arg(dialog.GetRatingId())
                     .arg(QString::fromUtf8(error.what()))
                     .toStdString());
         }
     }
-    // False says only that the dialog asked for no limit; a curve that cannot
-    // be capped throws, as the rating's load does.
-    (void)engine.SetTorqueLimit(dialog.GetTorqueLimit(), torqueFactor);
-    engine.SetExemptGears(dialog.GetExemptGears());
+    limitTorque(dialog, engine);
     if (engine.IsFuelMapAdvNone())
         m_Doc.GetResults().CloseFuelEconomyChart();
     OnConfigChanged(COMPONENT_ENGINE, true, true);
@@ -239,6 +293,14 @@ void CComponentEditing::ApplyTransmission(const CTransmissionEditor& dialog)
         dialog.GetTransmission(edited);
         if (storedAlike(config().GetTransmission(), edited))
             return;
+    } else if (changesNothing(
+                   COMPONENT_TRANSMISSION, !dialog.IsUserShiftSchedule(), [&dialog](CConfig& trial) {
+                       CTransmission& transmission = trial.GetTransmission();
+                       dialog.GetTransmission(transmission);
+                       const CDataFileManager* data = GetDataFileManager();
+                       return data && transmission.LoadFromDataFiles(programTransmissionTables(*data)) == 0;
+                   })) {
+        return;
     }
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
@@ -267,6 +329,11 @@ void CComponentEditing::ApplyDriveline(const CDrivelineEditor* dialog)
 {
     if (dialog && dialog->KeepsDriveline() && storedAlike(config().GetDriveline(), dialog->GetDriveline()))
         return;
+    if (dialog && changesNothing(COMPONENT_DRIVELINE, true, [dialog](CConfig& trial) {
+            trial.SetDriveline(dialog->GetDriveline());
+            return true;
+        }))
+        return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
     m_Doc.SetComponentStatus(COMPONENT_DRIVELINE, STATUS_SET);
@@ -283,6 +350,11 @@ void CComponentEditing::ApplyTires(const CTiresEditor* dialog)
         if (storedAlike(config().GetTires(), edited))
             return;
     }
+    if (dialog && changesNothing(COMPONENT_TIRES, true, [dialog](CConfig& trial) {
+            dialog->GetTires(trial.GetTires());
+            return true;
+        }))
+        return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
     m_Doc.SetComponentStatus(COMPONENT_TIRES, STATUS_SET);
@@ -299,6 +371,11 @@ void CComponentEditing::ApplyAxles(const CAxlesEditor* dialog)
         if (storedAlike(config().GetAxles(), edited))
             return;
     }
+    if (dialog && changesNothing(COMPONENT_AXLES, true, [dialog](CConfig& trial) {
+            dialog->GetAxles(trial.GetAxles());
+            return true;
+        }))
+        return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
     m_Doc.SetComponentStatus(COMPONENT_AXLES, STATUS_SET);
@@ -309,6 +386,11 @@ void CComponentEditing::ApplyAxles(const CAxlesEditor* dialog)
 
 void CComponentEditing::ApplyAccessories(const CAccessoriesEditor* dialog)
 {
+    if (dialog && changesNothing(COMPONENT_ACCESSORIES, true, [dialog](CConfig& trial) {
+            dialog->GetAccessories(trial.GetAccessories());
+            return true;
+        }))
+        return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
     m_Doc.SetComponentStatus(COMPONENT_ACCESSORIES, STATUS_SET);
@@ -319,6 +401,18 @@ void CComponentEditing::ApplyAccessories(const CAccessoriesEditor* dialog)
 
 void CComponentEditing::ApplyShiftSchedule(const CShiftScheduleEditor* dialog)
 {
+    // A schedule handed back with every shift point as it was is none the
+    // user entered: the transmission keeps its schedule's kind.
+    if (dialog && changesNothing(7, false, [dialog](CConfig& trial) {
+            CTransmission& transmission = trial.GetTransmission();
+            const std::uint8_t kind = transmission.GetShiftSchedule();
+            dialog->GetShiftSchedule(transmission);
+            transmission.CalcUpshiftSpeeds(trial);
+            transmission.CalcDownshiftSpeeds(trial);
+            transmission.SetShiftSchedule(kind);
+            return true;
+        }))
+        return;
     m_Doc.SetModifiedFlag(true);
     CTransmission& transmission = config().GetTransmission();
     if (dialog)

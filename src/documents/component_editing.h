@@ -54,7 +54,10 @@ public:
     // status. A kept engine, transmission, driveline, tires or axles that
     // comes back as the document would store it already is no change: the
     // document, the statuses and the results stay as they are, nothing is
-    // checked or told.
+    // checked or told. Nor is any other dialog's OK after which the
+    // configuration, checked and recomputed, would be stored as it is, with
+    // every status as it is and nothing to tell: one that only looked. A
+    // shift schedule with every shift point as it was keeps its kind.
     void ApplyApplication(const CApplicationEditor* dialog);
     void ApplyEngine(const CEngineEditor& dialog);
     void ApplyTransmission(const CTransmissionEditor& dialog);
@@ -119,6 +122,13 @@ private:
     REGEN_KEY currentRegenerationKey();
     // After OK of the application (application true) or engine command.
     void updateRegeneration(bool application);
+    // Whether an OK that hands the dialog's values over through transfer
+    // would leave the configuration as it stands: transfer makes the change
+    // on a copy (false when it cannot), which is checked for component (0..6;
+    // 7 for none) and, with recompute, matched and scheduled again as
+    // OnConfigChanged does; then nothing may be told, every status be as it
+    // was and the copy be stored alike. A component not set always changes.
+    template <class TTransfer> bool changesNothing(int component, bool recompute, TTransfer transfer);
     // The common part of the seven commands.
     template <class TEditor, class TSet, class TApply>
     void editComponent(int component, std::unique_ptr<TEditor> dialog, TSet set, TApply apply);

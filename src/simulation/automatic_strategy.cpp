@@ -26,6 +26,12 @@ constexpr int kTimeStepTries = 199;
 // loaded truck at road speed, so that the box does not shift back at once.
 constexpr double kEconomyUpshiftMargin = 50.0; // r/min
 constexpr double kUnlimited = std::numeric_limits<double>::max();
+// An engine without governor droop has its r/min limit at the governed r/min
+// itself: no operating point passes it, so the time-step search only brings
+// the engine ever nearer to it, by ever smaller steps, and an upshift that
+// waits for the governed r/min would never come. Within this much of the
+// limit the engine has reached it.
+constexpr double kLimitReachedMargin = 1.0; // r/min
 
 // Moving at a speed it holds: the operating point is fuelled as a steady one,
 // and the step covers distance instead of searching a time.
@@ -207,11 +213,18 @@ bool CAutomaticStrategy::TryShift(CSimState& state, CStepContext& context, int g
     info.UpdateFuelRate(config, steady, v.m_Cruise);
     info.UpdateDefRate(config);
     bool taken = false;
+    // A gear is left upward at the governed r/min, or where an engine
+    // without droop has all but reached it; a downshift does not land the
+    // engine there, or it would shift straight back.
+    const bool droopless = maxRpm - kLimitReachedMargin < governedRpm;
+    const double upshiftRpm = droopless ? maxRpm - kLimitReachedMargin : governedRpm;
+    const bool belowUpshift =
+        info.m_EngineRpm <= governedRpm && (!droopless || info.m_EngineRpm < upshiftRpm);
     if (up)
-        taken = !pointFound || (engineRpmBefore >= governedRpm && info.m_Acceleration >= 0.0) ||
+        taken = !pointFound || (engineRpmBefore >= upshiftRpm && info.m_Acceleration >= 0.0) ||
                 HoldsAboveItsDownshift(state, config, wanted);
     else
-        taken = !pointFound || (shaftRpmBefore <= downshiftRpm && info.m_EngineRpm <= governedRpm);
+        taken = !pointFound || (shaftRpmBefore <= downshiftRpm && belowUpshift);
     if (!taken)
         return false;
     info.m_Mode = up ? MODE_GEAR_UP : MODE_GEAR_DOWN;

@@ -21,6 +21,7 @@
 #include "foundation/services.h"
 #include "model/advisory_notes_window.h"
 #include "model/config.h"
+#include "model/config_document_file.h"
 #include "reports/charts/graph_views.h"
 #include "reports/charts/torvane_graph.h"
 #include "ui_aero_options_dialog.h"
@@ -35,6 +36,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -125,6 +127,8 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
 {
     QStringList removedRows;
     QStringList removedAgain;
+    QString scheduleBefore;
+    QString scheduleAgain;
     RemovedGearMask mask{};
     int auxRatios = 0;
     const auto removedIn = [](const QListWidget* list) {
@@ -183,7 +187,17 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
                         })
                         .Shot("45-gears-removed")
                         .Then(ok),
-                    Modal<CTransDialog>("apply again").Then(apply),
+                    // An Apply that changes nothing asks nothing: the other
+                    // schedule is chosen first.
+                    Modal<CTransDialog>("the other schedule, applied")
+                        .Do([&](CTransDialog* dialog) {
+                            QComboBox* kinds = dialog->Controls().kinds;
+                            scheduleBefore = kinds->currentText();
+                            kinds->setFocus(Qt::OtherFocusReason);
+                            QTest::keyClick(kinds, kinds->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+                            scheduleAgain = kinds->currentText();
+                        })
+                        .Then(apply),
                     Modal<CGearsDialog>("still removed")
                         .Do([&](CGearsDialog* gears) { removedAgain = removedIn(gears->Controls().gears); })
                         .Shot("46-gears-still-removed")
@@ -200,13 +214,12 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
                 {
                     ContinueWelcome(),
                     DeclineOrAcknowledge(),
-                    // The transmission dialog's OK shows the gears once more.
-                    AnswerTo<CGearsDialog>(ok),
                 });
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
     QCOMPARE(removedRows.size(), 2);
+    QVERIFY(!scheduleAgain.isEmpty() && scheduleAgain != scheduleBefore);
     QCOMPARE(removedAgain, removedRows);
     QCOMPARE(auxRatios, 2);
     int bits = 0;
@@ -298,6 +311,7 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
     const fs::path sample = Sample("Manual T10-1650.cfg");
     QString hintCaption;
     int rowsShown = 0;
+    int notes = -1;
     bool notesClosed = false;
     bool ownedByTheMainWindow = false;
     bool shownAfterTheHint = false;
@@ -336,6 +350,8 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
                     QApplication::processEvents();
                     Shot(window, "50-advisory-notes-narrow");
                     rowsShown = window->List()->count();
+                    if (const CConfigDoc* config = CurrentConfig())
+                        notes = config->GetConfig().GetAdvisoryNoteCount();
                 })
                 .Then([&](CMainFrame*) {
                     Later([window = notesWindow()] {
@@ -394,7 +410,8 @@ void TestWalkthrough::theNotesAreReadAndTheRegenerationDefaultsCopiedBack()
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
-    QCOMPARE(rowsShown, 2);
+    QVERIFY(rowsShown >= 1);
+    QCOMPARE(rowsShown, notes);
     QCOMPARE(hintCaption, QStringLiteral("Hint"));
     QVERIFY(ownedByTheMainWindow);
     QVERIFY(shownAfterTheHint);
@@ -475,17 +492,27 @@ void TestWalkthrough::theFuelMapsOfASampleArePlotted()
     QCOMPARE(leftTitle, std::string("Fuel (L/hr)"));
 }
 
-// A sales user opens the automatic sample, whose KB-6 Severe transmission is
-// not offered at the sales level, and opens its Transmission dialog with the
-// keyboard alone: the dialog names the kept transmission under the list and
-// selects no row. Enter (OK) keeps the transmission as it was and changes
-// nothing: no check against the vehicle and engine (which this sample's
-// would fail), its mark, the summary and the modified flag stay. So does
-// Escape, after another row was chosen.
+// A sales user opens an automatic configuration saved for a line-haul
+// tractor, whose KB-6 Severe the converter approvals do not allow there (the
+// automatic sample with the manual sample's application, as a file of before
+// the approvals would hold it), so that the list leaves it out; and opens its
+// Transmission dialog with the keyboard alone: the dialog names the kept
+// transmission under the list and selects no row. Enter (OK) keeps the
+// transmission as it was and changes nothing: no check against the vehicle
+// and engine (which this configuration's would fail), its mark, the summary
+// and the modified flag stay. So does Escape, after another row was chosen.
 void TestWalkthrough::aSalesUserKeepsATransmissionThatIsNotInTheList()
 {
     using STREAMS = std::map<std::string, std::vector<std::uint8_t>>;
-    const fs::path sample = Sample("Automatic KB-6 Severe.cfg");
+    const fs::path sample = m_Root / "Automatic line haul.cfg";
+    {
+        CONFIG_DOCUMENT automatic;
+        CONFIG_DOCUMENT manual;
+        QCOMPARE(ReadConfigDocument(Sample("Automatic KB-6 Severe.cfg"), automatic), S_OK);
+        QCOMPARE(ReadConfigDocument(Sample("Manual T10-1650.cfg"), manual), S_OK);
+        automatic.config->SetApplication(manual.config->GetApplication());
+        QCOMPARE(WriteConfigDocument(sample, *automatic.config, automatic.customer, automatic.summary), S_OK);
+    }
     // The configuration's transmission as its document would store it.
     const auto transmission = [] {
         STREAMS streams;

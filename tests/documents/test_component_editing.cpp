@@ -12,6 +12,7 @@
 #include "documents/component_editors.h"
 #include "documents/config_doc.h"
 #include "foundation/message_sink.h"
+#include "foundation/storage_helper.h"
 #include "model/config.h"
 #include "model/config_status_observer.h"
 #include "model/engine_tables.h"
@@ -67,6 +68,10 @@ struct SCRIPT {
     std::function<void(CTransmission&)> transmission;
     std::function<void(CDrivelineData&)> driveline;
     std::function<void(CAxles&)> axles;
+    // What the user changes in the shift schedule editor.
+    std::function<void(CTransmission&)> shiftSchedule;
+    // What the user does in the dialog after each Apply.
+    std::function<void()> afterApply;
     int runs = 0;
 };
 
@@ -80,10 +85,11 @@ public:
     {
         ++m_Script.runs;
         for (Step step : m_Script.steps) {
-            if (step == Step::Apply)
-                m_Apply(*m_Document, *this);
-            else
+            if (step != Step::Apply)
                 return step == Step::Ok;
+            m_Apply(*m_Document, *this);
+            if (m_Script.afterApply)
+                m_Script.afterApply();
         }
         return false;
     }
@@ -207,7 +213,7 @@ public:
 };
 
 // The shift-schedule editor: its script's steps, each Apply giving a
-// user-entered schedule.
+// user-entered schedule with what the script changed in it.
 class CScriptedShiftSchedule : public CScripted<CShiftScheduleEditor> {
 public:
     using CScripted::CScripted;
@@ -219,6 +225,8 @@ public:
     void GetShiftSchedule(CTransmission& transmission) const override
     {
         transmission.SetShiftSchedule(SHIFT_USER);
+        if (m_Script.shiftSchedule)
+            m_Script.shiftSchedule(transmission);
     }
 };
 
@@ -453,6 +461,8 @@ private slots:
     void resultsOfTheLastRunCloseOnAChange();
     void keptComponentChangesOnlyWhenEdited_data();
     void keptComponentChangesOnlyWhenEdited();
+    void listedChoiceChangesOnlyWhenEdited_data();
+    void listedChoiceChangesOnlyWhenEdited();
     void regenerationByModelYear();
     void editedRegenerationSurvivesTiresNotAnotherEngine();
     void regenerationEditorRefuses_data();
@@ -530,11 +540,19 @@ void TestComponentEditing::applyThenCancelRestores()
 void TestComponentEditing::okAfterApplyAppliesAgain()
 {
     Editing editing;
-    int transfers = 0;
-    editing.editors.script.steps = {Step::Apply, Step::Ok};
-    editing.editors.script.accessories = [&](CAccessories&) { ++transfers; };
+    SCRIPT& script = editing.editors.script;
+    script.steps = {Step::Apply, Step::Ok};
+    // One fan chosen and applied, then another before OK.
+    std::uint8_t fan = 1;
+    std::uint8_t applied = 0;
+    script.accessories = [&fan](CAccessories& accessories) { accessories.SetFanType(fan); };
+    script.afterApply = [&] {
+        applied = editing.config->GetAccessories().GetFanType();
+        fan = 2;
+    };
     editing.config->GetEditing().OnEditAccessories();
-    QCOMPARE(transfers, 2);
+    QCOMPARE(applied, std::uint8_t{1});
+    QCOMPARE(editing.config->GetAccessories().GetFanType(), std::uint8_t{2});
     QVERIFY(editing.config->IsModified());
     QCOMPARE(editing.config->GetComponentStatus(COMPONENT_ACCESSORIES), 1);
 }
@@ -543,6 +561,11 @@ void TestComponentEditing::everyApplyDropsEveryResult()
 {
     Editing editing;
     CConfigDoc& doc = *editing.config;
+    // The engine and transmission dialogs hand back a change.
+    editing.editors.script.exemptGears = 2;
+    editing.editors.script.transmission = [](CTransmission& transmission) {
+        transmission.SetShiftSchedule(SHIFT_STANDARD);
+    };
     const std::vector<std::function<void()>> applies = {
         [&] { doc.GetEditing().ApplyApplication(nullptr); },
         [&] { doc.GetEditing().ApplyDriveline(nullptr); },
@@ -787,6 +810,105 @@ void TestComponentEditing::keptComponentChangesOnlyWhenEdited()
             QCOMPARE(editing.marks.Of(flagged), 2);
         }
     }
+}
+
+// What an OK gives back from the lists (no kept component) is judged by the
+// configuration it would make: checked and recomputed as after any change,
+// stored alike, with the same statuses and nothing told, it changes nothing.
+// The shift schedule editor's OK with every shift point as it was leaves the
+// schedule's kind too. An untouched OK on a configuration that its check
+// finds fault with is still checked.
+void TestComponentEditing::listedChoiceChangesOnlyWhenEdited_data()
+{
+    constexpr int SHIFT_SCHEDULE = 7;
+    QTest::addColumn<int>("component");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("faulty"); // the transmission rated below the engine's peak torque
+    const struct {
+        const char* name;
+        int component;
+    } listed[] = {
+        {"application", COMPONENT_APPLICATION},
+        {"engine", COMPONENT_ENGINE},
+        {"transmission", COMPONENT_TRANSMISSION},
+        {"driveline", COMPONENT_DRIVELINE},
+        {"tires", COMPONENT_TIRES},
+        {"axles", COMPONENT_AXLES},
+        {"accessories", COMPONENT_ACCESSORIES},
+        {"shift schedule", SHIFT_SCHEDULE},
+    };
+    for (const auto& row : listed) {
+        QTest::addRow("%s untouched", row.name) << row.component << false << false;
+        QTest::addRow("%s edited", row.name) << row.component << true << false;
+    }
+    QTest::newRow("engine untouched, faulty") << int{COMPONENT_ENGINE} << false << true;
+}
+
+void TestComponentEditing::listedChoiceChangesOnlyWhenEdited()
+{
+    QFETCH(int, component);
+    QFETCH(bool, edited);
+    QFETCH(bool, faulty);
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    if (faulty) {
+        doc.GetTransmission().SetTorqueLimit(1000);
+        QVERIFY(doc.GetEngine().GetRating().PeakTorque > 1000);
+    }
+    editing.fillResults();
+    SCRIPT& script = editing.editors.script;
+    if (edited) {
+        script.application = [](CApplication& application) { application.SetGrossWeight(79000, 1.0); };
+        script.exemptGears = 2;
+        script.transmission = [](CTransmission& transmission) {
+            transmission.SetShiftSchedule(SHIFT_STANDARD);
+        };
+        script.driveline = [](CDrivelineData& driveline) { driveline.m_MDT = 25000.0; };
+        script.tires = [](CTires& tires) { tires.SetRevsPerMile(500); };
+        script.axles = [](CAxles& axles) { axles.SetRatio(0, 3.55); };
+        script.accessories = [](CAccessories& accessories) { accessories.SetFanType(2); };
+        script.shiftSchedule = [](CTransmission& transmission) {
+            std::vector<double> up;
+            std::vector<double> down;
+            const std::uint8_t count = transmission.GetShiftPoints(Direction::Forward, up, down);
+            up.at(1) -= 50.0;
+            transmission.SetShiftPoints(Direction::Forward, count, up, down);
+        };
+    }
+    const auto streams = [&doc] {
+        const std::shared_ptr<CStorageElement> root = CStorageElement::NewStorage();
+        CStorageHelper storage(root);
+        return Succeeded(doc.GetConfig().WriteStream(storage)) ? root : nullptr;
+    };
+    const std::shared_ptr<CStorageElement> before = streams();
+    QVERIFY(before);
+    CScopedRecordingSink sink;
+    if (component == 7)
+        doc.GetEditing().OnUserShiftSchedule();
+    else
+        doc.GetEditing().OnEditComponent(component);
+    QCOMPARE(script.runs, 1);
+    if (faulty) {
+        QVERIFY(doc.IsModified());
+        QCOMPARE(doc.GetComponentStatus(COMPONENT_TRANSMISSION), 2);
+        const auto& told = sink.Messages();
+        QVERIFY(std::any_of(told.begin(), told.end(),
+                            [](const auto& shown) { return shown.text.rfind("The peak torque", 0) == 0; }));
+        return;
+    }
+    QCOMPARE(doc.IsModified(), edited);
+    QCOMPARE(editing.anyResult(), !edited);
+    QVERIFY(sink.Messages().empty());
+    for (int c = 0; c < CONFIG_COMPONENT_COUNT; ++c)
+        QCOMPARE(doc.GetComponentStatus(c), 1);
+    const std::shared_ptr<CStorageElement> after = streams();
+    QVERIFY(after);
+    QCOMPARE(after->m_Children.size(), before->m_Children.size());
+    bool alike = true;
+    for (std::size_t i = 0; i < before->m_Children.size(); ++i)
+        alike = alike && before->m_Children[i].first == after->m_Children[i].first &&
+                before->m_Children[i].second->m_Bytes == after->m_Children[i].second->m_Bytes;
+    QCOMPARE(alike, !edited);
 }
 
 void TestComponentEditing::drivelineErrorIsToldByTheCommand()

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -235,6 +236,49 @@ TEST(FrameRules, UtilitiesMenuShrinksAfterALowerLogin)
     EXPECT_EQ(menu.Items().size(), std::size_t(14));
     ASSERT_TRUE(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR));
     EXPECT_EQ(menu.Find(ID_UTILITIES_ENGINE_DATA_EDITOR)->text, "&Engine Data Editor");
+}
+
+// The guide's Utilities section names every entry under each text the menu
+// can give it: the menu's own, after the first login, and the short one of a
+// group that a later login at a higher level brings back. A name counts only
+// whole, not as the start of a longer one ("Fuel Map" in "Fuel Map Plot...").
+TEST(FrameRules, TheGuideNamesEveryUtilitiesEntryAsTheMenuShows)
+{
+    std::ifstream file(fs::path(TORVANE_SOURCE_DIR) / "help" / "index.html");
+    const std::string guide((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t begin = guide.find("id=\"utilities\"");
+    ASSERT_NE(begin, std::string::npos);
+    // A line break in the page is a space on the screen.
+    std::string section = guide.substr(begin, guide.find("<h3", begin) - begin);
+    std::replace(section.begin(), section.end(), '\n', ' ');
+    const auto namedWhole = [&section](const std::string& name) {
+        for (std::size_t at = section.find(name); at != std::string::npos; at = section.find(name, at + 1)) {
+            const char next = at + name.size() < section.size() ? section[at + name.size()] : '<';
+            if (next == '<' || next == ')' || next == ',' || next == ' ')
+                return true;
+        }
+        return false;
+    };
+
+    std::set<std::string> shown;
+    const auto collect = [&shown](const CUtilitiesMenu& menu) {
+        for (const UTILITY_ITEM& item : menu.Items()) {
+            std::string text = item.text;
+            std::erase(text, '&');
+            if (item.id != 0)
+                shown.insert(text);
+        }
+    };
+    for (AccessLevel first : {AccessLevel::Sales, AccessLevel::Engineering, AccessLevel::Administrator}) {
+        CUtilitiesMenu menu;
+        menu.Trim(first);
+        collect(menu);
+        menu.Trim(AccessLevel::Administrator);
+        collect(menu);
+    }
+    EXPECT_TRUE(shown.count("Regen Trigger Editor"));
+    for (const std::string& name : shown)
+        EXPECT_TRUE(namedWhole(name)) << name;
 }
 
 TEST(FrameRules, UtilitiesCommandsRunAtTheLevelsThatOpenThem)

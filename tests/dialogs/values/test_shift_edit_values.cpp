@@ -114,7 +114,9 @@ TEST_F(ShiftEditValues, EachCellWithinItsLimits)
         const CShiftEditValues::Commit commit = m_Values.CommitCell(c.row, c.column, c.text);
         EXPECT_EQ(commit.kind, c.kind);
         EXPECT_EQ(commit.message, c.message);
-        EXPECT_EQ(stored(c.row, c.column == 0 ? 1 : c.column), c.expected < 0 ? before : c.expected);
+        // The upper limit is the governed r/min taken to the gear's road
+        // speed and back, which may leave it a last bit below.
+        EXPECT_DOUBLE_EQ(stored(c.row, c.column == 0 ? 1 : c.column), c.expected < 0 ? before : c.expected);
         if (c.kind == Kind::Refused) {
             // The middle of the range as a cell shows an r/min.
             EXPECT_EQ(commit.shownText, FormatC("%6.1f", (800.0 + governed()) / 2.0));

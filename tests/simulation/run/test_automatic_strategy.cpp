@@ -143,16 +143,24 @@ TEST_F(AutomaticStrategy, StepLengths)
 TEST_F(AutomaticStrategy, TheAutomaticLaunchesInFirstAndShiftsUpOneStepAtATime)
 {
     CScopedRecordingSink sink;
-    auto config = ShippedTractor(SHIPPED_AUTOMATIC);
-    ASSERT_TRUE(config);
-    const std::vector<GearStep> steps = Steps(*config, FlatRoad(), 400);
-    ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.front().gear, 0);
-    const std::vector<int> up = Upshifts(steps);
-    ASSERT_FALSE(up.empty());
-    for (std::size_t i = 0; i < up.size(); ++i)
-        EXPECT_EQ(up[i], static_cast<int>(i) + 1);
-    EXPECT_GE(up.back(), 4) << "into the lockup steps at road speed";
+    // The engine's governor droop as the data gives it, and none, as the
+    // engine dialog leaves a rating chosen there: no operating point may
+    // then pass the governed r/min, which the engine only ever nears.
+    for (const std::uint16_t droop : {75, 0}) {
+        SCOPED_TRACE(droop);
+        auto config = ShippedTractor(SHIPPED_AUTOMATIC);
+        ASSERT_TRUE(config);
+        config->GetEngine().SetDroop(droop);
+        config->CheckEngineTransmission(true);
+        const std::vector<GearStep> steps = Steps(*config, FlatRoad(), 400);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.front().gear, 0);
+        const std::vector<int> up = Upshifts(steps);
+        ASSERT_FALSE(up.empty());
+        for (std::size_t i = 0; i < up.size(); ++i)
+            EXPECT_EQ(up[i], static_cast<int>(i) + 1);
+        EXPECT_GE(up.back(), 4) << "into the lockup steps at road speed";
+    }
 }
 
 TEST_F(AutomaticStrategy, ShiftsUpForEconomyIntoAGearThatHoldsTheSpeedWellAboveItsDownshift)
