@@ -203,7 +203,7 @@ void TestComponentCommands::anUntouchedOkLeavesEveryShippedConfigurationAsItWas(
     QFETCH(QString, file);
     QFETCH(int, row);
     QFETCH(int, level);
-    const AccessLevel accessLevel = AccessLevelFromNumber(level);
+    const auto accessLevel = static_cast<AccessLevel>(level); // one of the three, as the rows give it
     Program program;
     GetCurrentUser()->SetAccessLevel(accessLevel);
     CScopedRecordingSink sink;

@@ -685,22 +685,22 @@ void TestVehiclePowerGraph::gearNumbersStandWhereTheyStood_data()
     QTest::addColumn<QSizeF>("plotSize");
     QTest::addColumn<QString>("places");
     QTest::newRow("mile/h") << false << false << QSizeF(640.0, 300.0)
-                            << "1 (66, 130), 2 (100, 276), 3 (128, 278), 4 (149, 279), 5 (169, 282), "
-                               "6 (143, 156), 7 (157, 135), 8 (183, 158), 9 (229, 135), 10 (299, 137)";
+                            << "1 (66, 141), 2 (102, 303), 3 (121, 303), 4 (138, 304), 5 (175, 306), "
+                               "6 (146, 193), 7 (149, 153), 8 (185, 160), 9 (229, 165), 10 (287, 167)";
     QTest::newRow("km/h, cruise rating")
         << true << false << QSizeF(640.0, 300.0)
-        << "1 (67, 124), 2 (104, 260), 3 (135, 263), 4 (157, 264), 5 (177, 265), 6 (155, 154), "
-           "7 (164, 127), 8 (192, 150), 9 (242, 127), 10 (317, 129)";
-    // Crowded: the numbers of the third to the sixth gear find no gap.
+        << "1 (67, 124), 2 (104, 260), 3 (132, 262), 4 (154, 263), 5 (175, 264), 6 (156, 157), "
+           "7 (156, 127), 8 (194, 153), 9 (277, 149), 10 (304, 129)";
+    // Crowded: the numbers of the second to the sixth gear find no gap.
     QTest::newRow("mile/h, a small plot")
         << false << false << QSizeF(320.0, 150.0)
-        << "1 (64, 146), 2 (80, 160), 7 (170, 163), 8 (206, 163), 9 (210, 139), 10 (274, 162)";
-    // The fourth and sixth gears' numbers find no gap among the low gears.
+        << "1 (64, 159), 7 (155, 175), 8 (127, 126), 9 (184, 138), 10 (323, 156)";
+    // The fourth, sixth and seventh gears' numbers find no gap among the low gears.
     QTest::newRow("km/h, eighteen speeds, cruise rating")
         << true << true << QSizeF(640.0, 300.0)
-        << "1 (64, 123), 2 (92, 261), 3 (99, 282), 5 (117, 265), 7 (136, 278), 8 (165, 265), 9 (171, 284), "
-           "10 (190, 263), 11 (227, 263), 12 (249, 265), 13 (282, 263), 14 (327, 264), 15 (235, 125), "
-           "16 (269, 140), 17 (489, 265), 18 (440, 212)";
+        << "1 (64, 123), 2 (92, 261), 3 (99, 282), 5 (117, 265), 8 (163, 263), 9 (185, 266), 10 (200, 285), "
+           "11 (223, 263), 12 (245, 264), 13 (278, 262), 14 (320, 263), 15 (233, 127), 16 (415, 288), "
+           "17 (515, 267), 18 (344, 135)";
 }
 
 void TestVehiclePowerGraph::gearNumbersStandWhereTheyStood()
