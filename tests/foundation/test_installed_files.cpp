@@ -324,9 +324,11 @@ TEST_P(InstallationGroups, GroupWriteIsTheOwnersOnlyInAGroupOfTheOwnersAlone)
     // anyone else, they keep the runner's.
     const bool root = ::getuid() == 0;
     const uid_t owner = root ? kInstallationOwner : ::getuid();
-    for (const fs::path& made : {m_Root / "share", Installed(), file})
-        if (root && fs::exists(made))
+    for (const fs::path& made : {m_Root / "share", Installed(), file}) {
+        if (root && fs::exists(made)) {
             ASSERT_EQ(::chown(made.c_str(), kInstallationOwner, kInstallationGroup), 0) << made;
+        }
+    }
     struct stat made {};
     ASSERT_EQ(::stat(Installed().c_str(), &made), 0);
     const gid_t group = made.st_gid;

@@ -161,8 +161,9 @@ TEST(TiresValues, TypesAndModelsWithoutRecords)
         EXPECT_EQ(back.GetModel().m_ModelName, "Old Tire") << typed;
         EXPECT_EQ(int(back.GetModel().m_RevsPerMile), 530) << typed;
         // A size typed has the radius that follows from it.
-        if (!typed)
+        if (!typed) {
             EXPECT_EQ(back.GetModel().m_LoadedRadius, 19.0);
+        }
     }
     values.SelectModel(0);
     EXPECT_EQ(values.UnlistedNote(), "");
