@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // Every change the user made, as the editors save them.
 const std::vector<std::string> kAllChangesKept = {"1,22.5 LP,501 s", "2,Low Pro,515 o",
@@ -164,3 +167,6 @@ TEST_F(DeletedRecordsDamage, ASecondDamageIsKeptBesideTheFirst)
     EXPECT_EQ(ReadUser("TireU.del.bad"), first);
     EXPECT_EQ(ReadUser("TireU.del.2.bad"), second);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

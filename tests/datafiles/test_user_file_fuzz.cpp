@@ -37,6 +37,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 int fuzzCasesPerTable()
 {
@@ -469,3 +472,6 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
               << ", broken number taken " << f.brokenNumberTaken << ", next start differs "
               << f.nextStartDiffers << "\n";
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

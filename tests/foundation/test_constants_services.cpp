@@ -7,6 +7,9 @@
 
 #include <limits>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 TEST(Constants, DefaultComponentNames)
 {
     EXPECT_EQ(DEFAULT_TIRE_SIZE, "275/80 R22.5");
@@ -125,3 +128,6 @@ TEST(AccessLevels, AStoredNumberGivesItsLevelOrTheLowest)
     for (const AccessLevel level : {AccessLevel::Sales, AccessLevel::Engineering, AccessLevel::Administrator})
         EXPECT_EQ(AccessLevelFromNumber(static_cast<int>(level)), level);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -20,6 +20,9 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -296,3 +299,6 @@ TEST(FileLock, ABoxThatOnlyTellsWaitsUntilTheLastLockIsLetGo)
     ASSERT_EQ(sink.Messages().size(), 3u);
     EXPECT_EQ(sink.Messages()[2].caption, "Caption");
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -609,4 +610,5 @@ TEST_F(ScratchInstallation, AFileIsReadWholeUpToItsLimitAndRefusedPastIt)
     EXPECT_TRUE(ReadFileAsItIs(file, "module", 4).missing);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -19,6 +19,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr Direction FORWARD = Direction::Forward;
 
@@ -209,4 +210,5 @@ TEST_F(ShiftEditValues, TheScheduleGivenBackIsUserEntered)
     EXPECT_EQ(target.GetModel(), model);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

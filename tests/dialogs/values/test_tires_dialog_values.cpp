@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 CTireData tireRow(int type, const char* model, int size, double radius)
 {
@@ -185,4 +186,5 @@ TEST(TiresValues, TypesAndModelsWithoutRecords)
     EXPECT_EQ(values.tires.GetModel().m_ModelName, "");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

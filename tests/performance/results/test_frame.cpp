@@ -18,6 +18,7 @@
 #include <memory>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr int kResultTypes[] = {RESULT_ACCELERATION,    RESULT_FUEL_ECONOMY,   RESULT_GRADEABILITY,
                                 RESULT_OPERATING_RANGE, RESULT_SHIFT_SCHEDULE, RESULT_STARTABILITY,
@@ -223,4 +224,5 @@ TEST_F(DisplayPasses, TheBaseRunsEachTablesOwnPasses)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -146,4 +147,5 @@ TEST_F(ShippedData, EngineComparisonOfTheThreeAsExpected)
     EXPECT_TRUE(sink.Messages().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -13,6 +13,9 @@ void PrintTo(const WINDOW_TILE& tile, std::ostream* out)
 }
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 struct AREA {
     int width;
@@ -98,3 +101,6 @@ TEST(WindowTiling, AnOpenedWindowFitsItsArea)
         EXPECT_EQ(FitWindowInArea(c.area.width, c.area.height, c.window), c.fitted);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace
