@@ -176,27 +176,49 @@ constexpr const RESULT_WINDOW_KIND& FindResultWindowKind(ViewFormat format)
     return RESULT_WINDOW_KINDS[static_cast<std::size_t>(format)];
 }
 
+// The index of no row of RESULT_WINDOW_KINDS. The lookups that run at compile
+// time answer with an index: GCC with the undefined-behaviour checks cannot
+// compare a row's address with null in a constant expression, so those that
+// answer with a pointer are for run time only.
+constexpr std::size_t NO_RESULT_WINDOW_KIND = std::size(RESULT_WINDOW_KINDS);
+
+// The row of the result a Performance command toggles; none for the
+// configuration's own window.
+constexpr std::size_t ResultWindowKindIndex(ResultWindow window)
+{
+    for (std::size_t i = 0; i < std::size(RESULT_WINDOW_KINDS); ++i)
+        if (RESULT_WINDOW_KINDS[i].config && RESULT_WINDOW_KINDS[i].config->window == window)
+            return i;
+    return NO_RESULT_WINDOW_KIND;
+}
+
+// The row of the result a Simulation command toggles; none for the run's own
+// windows.
+constexpr std::size_t ResultWindowKindIndex(SimResultWindow window)
+{
+    for (std::size_t i = 0; i < std::size(RESULT_WINDOW_KINDS); ++i)
+        if (RESULT_WINDOW_KINDS[i].run == window)
+            return i;
+    return NO_RESULT_WINDOW_KIND;
+}
+
 // The result a Performance command toggles; null for the configuration's own
 // window.
-constexpr const RESULT_WINDOW_KIND* FindResultWindowKind(ResultWindow window)
+inline const RESULT_WINDOW_KIND* FindResultWindowKind(ResultWindow window)
 {
-    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
-        if (kind.config && kind.config->window == window)
-            return &kind;
-    return nullptr;
+    const std::size_t row = ResultWindowKindIndex(window);
+    return row == NO_RESULT_WINDOW_KIND ? nullptr : &RESULT_WINDOW_KINDS[row];
 }
 
 // The result a Simulation command toggles; null for the run's own windows.
-constexpr const RESULT_WINDOW_KIND* FindResultWindowKind(SimResultWindow window)
+inline const RESULT_WINDOW_KIND* FindResultWindowKind(SimResultWindow window)
 {
-    for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
-        if (kind.run == window)
-            return &kind;
-    return nullptr;
+    const std::size_t row = ResultWindowKindIndex(window);
+    return row == NO_RESULT_WINDOW_KIND ? nullptr : &RESULT_WINDOW_KINDS[row];
 }
 
 // The result whose window a command opens; null for any other command.
-constexpr const RESULT_WINDOW_KIND* FindResultWindowKindOfCommand(int command)
+inline const RESULT_WINDOW_KIND* FindResultWindowKindOfCommand(int command)
 {
     for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
         if (kind.command == command)
@@ -206,7 +228,7 @@ constexpr const RESULT_WINDOW_KIND* FindResultWindowKindOfCommand(int command)
 
 // The configuration's result of a result type (ResultType); null for a type
 // that is not a steady-state result.
-constexpr const RESULT_WINDOW_KIND* FindResultWindowKindOfType(int resultType)
+inline const RESULT_WINDOW_KIND* FindResultWindowKindOfType(int resultType)
 {
     for (const RESULT_WINDOW_KIND& kind : RESULT_WINDOW_KINDS)
         if (kind.config && kind.config->type == resultType)
@@ -229,8 +251,9 @@ constexpr std::array<int, ResultWindowKindCount(ResultOwner::Config)> Performanc
     std::array<int, ResultWindowKindCount(ResultOwner::Config)> commands{};
     std::size_t next = 0;
     for (ResultWindow window : PERFORMANCE_MENU_RESULTS)
-        if (const RESULT_WINDOW_KIND* kind = FindResultWindowKind(window); kind && next < commands.size())
-            commands[next++] = kind->command;
+        if (const std::size_t row = ResultWindowKindIndex(window);
+            row != NO_RESULT_WINDOW_KIND && next < commands.size())
+            commands[next++] = RESULT_WINDOW_KINDS[row].command;
     return commands;
 }
 
@@ -241,9 +264,9 @@ constexpr std::array<int, ResultWindowKindCount(ResultOwner::Results)> Simulatio
     std::array<int, ResultWindowKindCount(ResultOwner::Results)> commands{};
     std::size_t next = 0;
     for (int window = 0; window <= static_cast<int>(SimResultWindow::RouteGraph); ++window)
-        if (const RESULT_WINDOW_KIND* kind = FindResultWindowKind(static_cast<SimResultWindow>(window));
-            kind && next < commands.size())
-            commands[next++] = kind->command;
+        if (const std::size_t row = ResultWindowKindIndex(static_cast<SimResultWindow>(window));
+            row != NO_RESULT_WINDOW_KIND && next < commands.size())
+            commands[next++] = RESULT_WINDOW_KINDS[row].command;
     return commands;
 }
 
@@ -294,7 +317,7 @@ constexpr bool noIdentityTwice()
 constexpr bool everyConfigWindowHasARow()
 {
     return ResultWindowKindCount(ResultOwner::Config) + 1 == static_cast<std::size_t>(ResultWindow::Count) &&
-           !FindResultWindowKind(ResultWindow::Summary);
+           ResultWindowKindIndex(ResultWindow::Summary) == NO_RESULT_WINDOW_KIND;
 }
 
 // Every steady-state result of the core has one row, and every row of a
@@ -319,7 +342,7 @@ constexpr bool performanceMenuHoldsEveryResultOnce()
     if (std::size(PERFORMANCE_MENU_RESULTS) != ResultWindowKindCount(ResultOwner::Config))
         return false;
     for (std::size_t i = 0; i < std::size(PERFORMANCE_MENU_RESULTS); ++i) {
-        if (!FindResultWindowKind(PERFORMANCE_MENU_RESULTS[i]))
+        if (ResultWindowKindIndex(PERFORMANCE_MENU_RESULTS[i]) == NO_RESULT_WINDOW_KIND)
             return false;
         for (std::size_t j = i + 1; j < std::size(PERFORMANCE_MENU_RESULTS); ++j)
             if (PERFORMANCE_MENU_RESULTS[i] == PERFORMANCE_MENU_RESULTS[j])

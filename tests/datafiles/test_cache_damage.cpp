@@ -28,6 +28,9 @@ template <> struct DamageCase<CGearingRecommendationDataFile> {
     static constexpr const char* fixture = "gearing";
 };
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 using FirstTables = ::testing::Types<CAxleDataFile, CCPEngineDataFile, CEngineDataFile, CFuelMapDataFile,
                                      CGearingRecommendationDataFile>;
 INSTANTIATE_TYPED_TEST_SUITE_P(FirstTables, DamagedTable, FirstTables);
@@ -45,3 +48,6 @@ TEST_F(DamagedEngineCache, ATextWithoutItsTerminatorEndsTheReadAtThatRecord)
     EXPECT_EQ(loadCacheBytes(bytes, &count), -1);
     EXPECT_EQ(count, 2);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

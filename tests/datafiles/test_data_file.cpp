@@ -17,6 +17,9 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // A table-less CDataFile for the pieces that need an object.
 class CBareDataFile : public CDataFile {
@@ -635,3 +638,6 @@ TEST(DataFileNumbers, TheFloatRoundTripMatchesTheTextConversionEverywhere)
                     -77.1f, 65535.0f, 3.4028235e38f})
         EXPECT_EQ(CDataFile::FloatToDouble(f), reference(f)) << f;
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // Every change the user made, as the editors save them.
 const std::vector<std::string> kAllChangesKept = {"1,22.5 LP,501 s", "2,Low Pro,515 o",
@@ -229,3 +232,6 @@ TEST_F(DeletedRecordsDamage, IsJudgedAlikeByEveryReadOfTheTable)
         EXPECT_EQ(user_changes::TiresWithParts(next), expected);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

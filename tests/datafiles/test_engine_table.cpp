@@ -8,6 +8,9 @@
 
 #include <stdexcept>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 using EngineTable = DataFolderTest;
 
 namespace {
@@ -271,3 +274,6 @@ TEST_F(EngineTable, AModifyWhoseSaveFailsPutsTheRecordBackAsItWas)
         EXPECT_EQ(reloaded.FindEngine(change.id) != nullptr, change.id == change.newId);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

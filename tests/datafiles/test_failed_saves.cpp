@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 template <class Table> struct SAVE_OPERATION {
     const char* what;
     std::function<int(Table&)> save;
@@ -192,3 +195,6 @@ TYPED_TEST(FailedSave, IsNeverLoadedAtTheNextStartAndASaveThatWorksIs)
         }
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

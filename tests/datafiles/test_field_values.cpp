@@ -13,6 +13,9 @@
 #include <limits>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // One field of each kind a record can have.
 class CGaugeData {
@@ -315,3 +318,6 @@ TEST_F(FieldValues, TextsComeOutAsValidUtf8WithoutControlCharacters)
         EXPECT_EQ(r.m_Label, c.read) << "from the cache";
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

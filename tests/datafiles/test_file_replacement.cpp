@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 const char kFuelMapHeader[] =
     "FuelMap,FuelDensity,TruckIdleRPM,CoachIdleRPM,IdleFuelRate,NRPMPoints,NFuelPoints,FuelDataId\n";
@@ -93,3 +96,6 @@ TEST_F(TableFileReplacement, AUsersPrivateFilesStayPrivateWhenARecordIsSaved)
     EXPECT_EQ(PermissionsOf(UserDir() / "AxleU.csv"), 0600u);
     EXPECT_EQ(PermissionsOf(UserDir() / "AxleU.dat"), 0600u);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

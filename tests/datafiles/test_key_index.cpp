@@ -11,6 +11,9 @@
 #include <random>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 CAxleData axle(const std::string& manufacturer, int drives, double ratio)
 {
@@ -124,3 +127,6 @@ TEST_F(KeyIndex, EveryEntryKnowsItsPart)
     EXPECT_EQ(reloaded.GetCount(), 3);
     EXPECT_TRUE(reloaded.IsUserRecord(reloaded.FindAxle(added)));
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

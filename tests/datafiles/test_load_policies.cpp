@@ -16,6 +16,9 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 CAxleData axleRecord(const std::string& manufacturer, int drives, double ratio)
 {
@@ -574,3 +577,6 @@ TEST_F(OnePartTable, ACacheThatIsNoRegularFileIsReadToItsEnd)
     EXPECT_EQ(last.m_FuelDataId, 3000);
     EXPECT_TRUE(table.GetProblems().empty()) << Problems(table);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 TEST(RatingType, CertFirstThenRating)
 {
     struct Case {
@@ -18,3 +21,6 @@ TEST(RatingType, CertFirstThenRating)
     for (const Case& c : cases)
         EXPECT_EQ(RatingTypeOf(c.cert, c.rating), c.type) << "Cert " << c.cert << ", Rating " << c.rating;
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

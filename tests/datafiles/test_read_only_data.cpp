@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // Every field of a record as text, doubles by their bits.
 struct ExactDump {
@@ -160,3 +163,6 @@ TEST_F(ReadOnlyData, AShippedCacheServesUntilTheTableKeepsANewerOneApart)
     ASSERT_EQ(reloaded.Load(), 0) << Problems(reloaded);
     EXPECT_EQ(reloaded.GetCount(), static_cast<int>(m_Engines.size()) - 1);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

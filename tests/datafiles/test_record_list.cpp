@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // A record that counts the living ones; the text makes a destructor that
 // matters (a long text is on the heap, so a record never ended leaks).
@@ -91,4 +92,5 @@ TEST_F(RecordList, ARecordTakenBackAtOnceLeavesNoHole)
     EXPECT_EQ(list.GetCount(), 2);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -12,6 +12,9 @@
 #include <map>
 #include <set>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 class ShippedData : public DataFolderTest {
 protected:
     void SetUp() override
@@ -115,3 +118,6 @@ TEST_F(ShippedData, CruisePairsNameAStandardAndACruiseOnlyRating)
         EXPECT_GT(cruise->m_RatedHP, rated->m_RatedHP);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -15,6 +15,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 struct CACHE_FILE_STATE {
     ino_t inode = 0;
@@ -159,3 +162,6 @@ TEST_F(StartUpCacheWrites, ACacheThatCannotBeWrittenIsReportedWithItsCause)
         EXPECT_TRUE(named) << ::testing::PrintToString(problems);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -10,6 +10,9 @@
 #include <cstring>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // A record that travels in documents: two texts and a torque limit kept in the
 // cache as a whole number. Sealed follows the maker in the cache but comes
@@ -197,3 +200,6 @@ TEST_F(TableHooks, ATableInASubfolderNamesItsFilesThereAndItsHeaderBare)
     EXPECT_TRUE(std::filesystem::exists(CacheDir() / "Route Files" / "Limit.dat"));
     EXPECT_EQ(apart.GetCount(), 1);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const char kTwoProgramsShipped[] = "Type,Model,Size,LoadedRadius\n1,R22,501,19.3\n1,R24,480,20.1\n";
 
@@ -436,4 +437,5 @@ TEST_F(TwoPrograms, ASaveKeepsAsideAUserFileDamagedSinceTheLoad)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -17,6 +17,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // A customer table with its addresses, as a program holds them.
 struct CUSTOMER_TABLES {
@@ -87,4 +88,5 @@ TEST_F(TwoProgramsIds, CustomersAddedByBothKeepTheirOwnAddresses)
     EXPECT_EQ(ids.size(), 3U);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 using OVERLAY = std::vector<std::pair<int, RecordPart>>;
 
@@ -271,3 +274,6 @@ TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
     EXPECT_EQ(exported,
               (std::vector<std::string>{"Meritor,2,4.1", "DANA,1,3.7", "Custom,1,5.29", "Dana,2,2.64"}));
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -38,6 +38,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 int fuzzCasesPerTable()
 {
@@ -499,3 +502,6 @@ TYPED_TEST(UserFileFuzz, NoKeyHasTwoRecordsAndNoWholeUserLineIsLost)
               << f.controlUnkept << ", broken number taken " << f.brokenNumberTaken << ", other shape taken "
               << f.otherShapeTaken << ", next start differs " << f.nextStartDiffers << "\n";
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

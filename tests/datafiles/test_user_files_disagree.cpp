@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 struct DISAGREEMENT {
     const char* what;
@@ -172,3 +175,6 @@ TYPED_TEST(SaveCutOff, AfterEveryFileOfASameKeyChangeEachKeyHasOneRecord)
         }
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -20,6 +20,9 @@
 #include <sys/stat.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -232,3 +235,6 @@ TEST_F(UserFilesLock, AStartThatCannotTakeTheLockReadsTheRecordsWritesNothingAnd
     ASSERT_EQ(again.Load(), 0);
     EXPECT_EQ(lockTestModels(again), "N1 R22 R24 U1 U2");
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

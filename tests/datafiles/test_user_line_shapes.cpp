@@ -26,6 +26,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 const char kShippedAxles[] =
     "Manufacturer,NDriveAxles,Ratio\nMeritor,1,2.79\nMeritor,1,3.36\nMeritor,1,3.73\n";
@@ -258,3 +261,6 @@ TEST_F(CachedTextShapes, ACommaThatACacheGivesIsSavedAsABlank)
     EXPECT_EQ(sink.Messages().size(), 0u);
     EXPECT_EQ(table.GetCount(), 2);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 class CContactData {
 public:
@@ -195,3 +198,6 @@ TEST_F(UserOnlyTable, ACsvThatFailsPartWayKeepsItsGoodLinesAndTheCacheGivesTheRe
         EXPECT_EQ(contacts(next), c.expected);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 // Three record lines of the user part, the base CSV's lines for a table
 // that has a base part, and a column of numbers whose fields in the lines
 // have two characters or more: a decimal's where the table has one.
@@ -455,3 +458,6 @@ TYPED_TEST(UserPartDamage, ADamagedCsvThatCannotBeWrittenAnewIsHeldAsItWas)
     EXPECT_TRUE(HasProblem(table, {this->m_Csv, "not written over"})) << Problems(table);
     EXPECT_EQ(ReadFileBytes(this->m_Csv), damaged);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -20,6 +20,9 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -193,3 +196,6 @@ TEST(StaleTempFiles, ASaveKilledPartWayIsRemovedByTheNextSaveOnceItsWriterIsGone
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"truck.cfg"});
     EXPECT_EQ(ReadFileAsBytes(target), (Bytes{'s', 'e', 'c', 'o', 'n', 'd'}));
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 TEST(Constants, DefaultComponentNames)
 {
     EXPECT_EQ(DEFAULT_TIRE_SIZE, "275/80 R22.5");
@@ -97,3 +100,6 @@ TEST(Services, TheAccessLevelIsTheUsersOrTheLowest)
     user.SetAccessLevel(AccessLevel::Engineering);
     EXPECT_EQ(GetCurrentAccessLevel(), AccessLevel::Engineering);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 TEST(DoubleArray, AddGrowsToExactSize)
 {
     CDoubleArray a;
@@ -116,3 +119,6 @@ TEST(DoubleArray, CreatedByNameFromAnArchive)
     ASSERT_EQ(b->GetSize(), 1);
     EXPECT_EQ((*b)[0], 0.5);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::string ROOT = "Software\\Varnholt Derovu Corporation\\Torvane\\Features";
 
@@ -222,4 +223,5 @@ TEST_F(FeatureTracker, SettingsThatCannotBeWrittenDisableIt)
     EXPECT_FALSE(again.IsDisabled());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -140,4 +141,5 @@ TEST_F(ScratchPlaces, AFileOpenedFromTheExamplesLeavesTheUsersFolderAsItWas)
     EXPECT_EQ(OwnFolderOfChosenFile(fs::path(), samples), fs::path());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

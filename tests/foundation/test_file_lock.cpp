@@ -20,6 +20,9 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -114,13 +117,15 @@ TEST(FileLock, ALockFileThatIsNotTheUsersOwnFileIsRefusedAndLeftAsItIs)
             EXPECT_FALSE(taken.Held());
             EXPECT_EQ(taken.State(), LockState::Refused);
             EXPECT_EQ(taken.Refusal().kind, c.refusal);
-            if (c.refusal == LOCK_REFUSAL::Kind::OtherOwner)
+            if (c.refusal == LOCK_REFUSAL::Kind::OtherOwner) {
                 EXPECT_EQ(taken.Refusal().owner, kSomeoneElse);
+            }
             EXPECT_TRUE(waiter.Waited().empty()) << "a refused file is not waited for";
             EXPECT_EQ(folder.Entries(), entriesBefore);
             EXPECT_EQ(lockModeOf(lock), modeBefore);
-            if (fs::exists(folder / "mine.csv"))
+            if (fs::exists(folder / "mine.csv")) {
                 EXPECT_EQ(readText(folder / "mine.csv"), "mine\n");
+            }
         }
     }
 }
@@ -294,3 +299,6 @@ TEST(FileLock, ABoxThatOnlyTellsWaitsUntilTheLastLockIsLetGo)
     ASSERT_EQ(sink.Messages().size(), 3u);
     EXPECT_EQ(sink.Messages()[2].caption, "Caption");
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -18,6 +18,9 @@
 
 #include <unistd.h>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 TEST(StringTable, LoadsTextsAndThrowsForMissingIds)
 {
     std::string text;
@@ -491,3 +494,6 @@ TEST(Format, LeadingIntSaturatesAtTheIntRange)
     for (const auto& c : cases)
         EXPECT_EQ(ParseLeadingInt(c.text), c.value) << c.text;
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

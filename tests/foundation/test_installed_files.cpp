@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -324,9 +325,11 @@ TEST_P(InstallationGroups, GroupWriteIsTheOwnersOnlyInAGroupOfTheOwnersAlone)
     // anyone else, they keep the runner's.
     const bool root = ::getuid() == 0;
     const uid_t owner = root ? kInstallationOwner : ::getuid();
-    for (const fs::path& made : {m_Root / "share", Installed(), file})
-        if (root && fs::exists(made))
+    for (const fs::path& made : {m_Root / "share", Installed(), file}) {
+        if (root && fs::exists(made)) {
             ASSERT_EQ(::chown(made.c_str(), kInstallationOwner, kInstallationGroup), 0) << made;
+        }
+    }
     struct stat made {};
     ASSERT_EQ(::stat(Installed().c_str(), &made), 0);
     const gid_t group = made.st_gid;
@@ -607,4 +610,5 @@ TEST_F(ScratchInstallation, AFileIsReadWholeUpToItsLimitAndRefusedPastIt)
     EXPECT_TRUE(ReadFileAsItIs(file, "module", 4).missing);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

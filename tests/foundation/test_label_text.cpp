@@ -7,6 +7,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct LABEL_CASE {
     const char* text;
@@ -45,4 +46,5 @@ TEST(NamedFieldPrompts, BeginWithTheLabelAsShown)
     EXPECT_EQ(NamedFieldPrompt("", prompt), prompt);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -563,4 +564,5 @@ INSTANTIATE_TEST_SUITE_P(
                        Holds::Folder}),
     [](const ::testing::TestParamInfo<NO_MODULE_CASE>& info) { return std::string(info.param.name); });
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

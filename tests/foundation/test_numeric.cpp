@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 std::string thrownMessage(const std::function<void()>& f)
 {
@@ -218,3 +221,6 @@ TEST(RoundAxis, RoundStepsCoverTheSpan)
         EXPECT_EQ(axis.intervals, c.intervals) << c.span;
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

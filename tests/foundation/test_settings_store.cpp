@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::string kVersionKey = "Software\\Varnholt Derovu Corporation\\Torvane\\Version";
 const std::string kFeaturesKey = "Software\\Varnholt Derovu Corporation\\Torvane\\Features";
@@ -260,4 +261,5 @@ TEST_F(SettingsStoreTest, CreateKeyMakesAnEmptyKeyThatSurvives)
     EXPECT_TRUE(again.ValueNames(kFeaturesKey).empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -7,6 +7,9 @@
 #include <type_traits>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 std::array<int, 9> codes(const CUnitSettings& u)
 {
@@ -209,3 +212,6 @@ TEST(UnitSettings, UnknownCodesConvertNothingAndHaveNoLabel)
     EXPECT_EQ(u.GetTemperatureLabel(), "");
     EXPECT_EQ(u.GetPowerLabel(), "");
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 TEST(Utf8, DecodesWellFormedAndRejectsTheRest)
 {
     struct Case {
@@ -82,3 +85,6 @@ TEST(Utf8, ValidAndCleanTexts)
         EXPECT_EQ(CleanText(c.text), c.clean) << c.what;
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::string VERSION_KEY = "Software\\Varnholt Derovu Corporation\\Torvane\\Version";
 
@@ -149,4 +150,5 @@ TEST(FormatVersion, OneToFourParts)
     EXPECT_EQ(FormatVersion(parts, -1), "");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

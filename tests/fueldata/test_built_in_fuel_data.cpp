@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct IdBlock {
     int first;
@@ -351,4 +352,5 @@ TEST_F(BuiltInFuelData, ReadersStopAtTheEnd)
     EXPECT_EQ(m_Table->GetNext(line), -1);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

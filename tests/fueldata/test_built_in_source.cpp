@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::filesystem::path COMMITTED_SOURCE =
     std::filesystem::path(TORVANE_SOURCE_DIR) / "src/fueldata/fuel_data_code_module.cpp";
@@ -52,4 +53,5 @@ TEST_F(BuiltInSource, HoldsTheLinesTheGeneratorWrites)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::string HEADER = "FuelDataId,RPM,P1,P2,P3,P4,P5,P6,P7,P8,P9,P10,F1,F2,F3,F4,F5,F6,F7,F8,F9,F10\n";
 const std::string QUESTION = "new FuelData.csv loaded; save as FuelDataCodeModule?";
@@ -287,4 +288,5 @@ TEST(FuelDataTable, HasNoUserPartCacheOrExport)
     EXPECT_EQ(table.WriteCodeModuleLine(nullptr), -1);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // The first line (from 1) where the two texts differ, or 0 when they are equal.
 int FirstDifferentLine(const std::string& a, const std::string& b)
@@ -117,4 +118,5 @@ TEST_F(ShippedDataGenerator, WritesTheSameBytesEveryRun)
         EXPECT_TRUE(ReadFileBytes(first / name) == ReadFileBytes(second / name)) << name;
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

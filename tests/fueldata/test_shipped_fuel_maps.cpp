@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 class ShippedFuelMaps : public DataFolderTest {
 protected:
     void SetUp() override
@@ -50,3 +53,6 @@ TEST_F(ShippedFuelMaps, EveryFuelMapHasItsLinesInTheBuiltInFuelData)
     }
     EXPECT_EQ(Maps().GetCount(), static_cast<int>(lines.size()));
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -1,14 +1,14 @@
-# No include of the sources and tests climbs out of its folder. A quoted
-# include is looked up beside its source before the include folders, so
-# "../../run_dialogs/progress_dialog.h" in a reports source reaches a header
-# that the reports' include root leaves out, and an include root's "../" leads
-# into the roots of the other layers: the layers hold only while every header
-# is named from an include root. An include whose path, once its "a/.." pairs
-# are taken out, still starts with ".." is refused, quoted or not; the lines
-# it is on are listed.
-# -D TREE=<source tree>: its src/ and tests/ are read.
+# No include names a parent folder. A quoted include is looked up beside its
+# source before the include folders, so "../../run_dialogs/progress_dialog.h"
+# in a reports source reaches a header that the reports' include root leaves
+# out; and an include root is a folder of links to source folders, so
+# "reports/../run_dialogs/progress_dialog.h" leaves through the link into
+# src/, where every layer lies. The layers hold only while every header is
+# named from an include root, downward. An include with ".." anywhere in its
+# path is refused, quoted or not; the lines it is on are listed.
+# -D TREE=<source tree>: its src/, tests/, bench/ and tools/ are read.
 set(include_line "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]")
-file(GLOB_RECURSE sources LIST_DIRECTORIES false ${TREE}/src/* ${TREE}/tests/*)
+file(GLOB_RECURSE sources LIST_DIRECTORIES false ${TREE}/src/* ${TREE}/tests/* ${TREE}/bench/* ${TREE}/tools/*)
 list(FILTER sources INCLUDE REGEX "\\.(h|hpp|cpp|inc)$")
 set(failures "")
 foreach(source IN LISTS sources)
@@ -22,8 +22,8 @@ foreach(source IN LISTS sources)
   set(from 0)
   foreach(line IN LISTS lines)
     string(REGEX MATCH "${include_line}" found "${line}")
-    cmake_path(SET included NORMALIZE "${CMAKE_MATCH_1}")
-    if(NOT included MATCHES "^\\.\\.(/|$)")
+    set(included "${CMAKE_MATCH_1}")
+    if(NOT included MATCHES "(^|/)\\.\\.(/|$)")
       continue()
     endif()
     # Its line number: the line ends before it, from where the last one was found.
@@ -40,6 +40,6 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 if(failures)
-  message(FATAL_ERROR "These includes climb out of their folder; name the header from an include root "
-                      "(the folder's, or one the build gives the target):\n${failures}")
+  message(FATAL_ERROR "These includes name a parent folder (..); name the header from an include root "
+                      "(the folder's, or one the build gives the target), downward only:\n${failures}")
 endif()

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // A 450 hp rating whose curve runs from 1000 to 2100 r/min in 12 points.
 CEngineData MakeEngine()
@@ -345,4 +346,5 @@ TEST(CruiseRating, FromCPEngineDataKeepsLow16Bits)
     EXPECT_EQ(cruise.RatingType, 6);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // A curve of capacity slots whose first count points are (x, y) = (1000 + 100 i, 50 + i).
 CPowerCurve MakeCurve(int capacity, int count)
@@ -220,4 +221,5 @@ TEST(PowerCurveStream, WriteFailureIsReturned)
     EXPECT_EQ(MakeCurve(4, 2).WriteStream(*readOnly), STG_E_ACCESSDENIED);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 TEST(DataLog, TraceRecordStartsEmpty)
 {
     const CDataLog fresh;
@@ -12,3 +15,6 @@ TEST(DataLog, TraceRecordStartsEmpty)
     for (int v : fresh.m_Counts)
         EXPECT_EQ(v, 0);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -22,6 +22,9 @@
 #include <utility>
 #include <vector>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 namespace fs = std::filesystem;
 
 TEST(FrameRules, ToolbarImageSizeByScreenWidth)
@@ -375,3 +378,6 @@ TEST(FrameRules, AllChartsSetsTheElevenChoicesOnly)
     EXPECT_FALSE(views.contains(ViewFormat::TimeSpeedRpm));
     EXPECT_FALSE(views.contains(ViewFormat::PerformanceCurves));
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 constexpr AccessLevel kLevels[] = {AccessLevel::Sales, AccessLevel::Engineering, AccessLevel::Administrator};
 
@@ -69,3 +72,6 @@ TEST(LoginWindows, AWindowStaysExactlyWhenItsCommandIsEnabled)
         }
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

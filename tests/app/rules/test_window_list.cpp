@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 std::vector<std::string> windowTitles(std::size_t count)
 {
@@ -79,3 +82,6 @@ TEST(WindowList, MenuTextShowsTheTitleAsWritten)
     for (const auto& c : cases)
         EXPECT_EQ(CWindowList::MenuText(c.number, c.title), c.text) << c.title;
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -30,10 +30,16 @@ template <> struct DamageCase<CRegenDosageDataFile> {
     static constexpr const char* fixture = "regen";
 };
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 using ComponentTables =
     ::testing::Types<CDrivelineDataFile, CTireDataFile, CRegenDetailsDataFile, CRegenTriggerDataFile,
                      CRegenAccumulatorDataFile, CRegenDosageDataFile>;
 INSTANTIATE_TYPED_TEST_SUITE_P(ComponentTables, DamagedTable, ComponentTables);
+
+} // namespace TORVANE_UNITY_ID
+} // namespace
 
 // --- Layout and round trip (the shared harness) ------------------------------------
 
@@ -86,4 +92,11 @@ template <> struct TableCase<CRegenDosageDataFile> {
     static constexpr int size = 36;
     static constexpr const char* header = "DosageID,TimeInRegen,FuelDosage,UrbanTimeInRegen,UrbanFuelDosage";
 };
+
+namespace {
+namespace TORVANE_UNITY_ID {
+
 INSTANTIATE_TYPED_TEST_SUITE_P(ComponentTables, TableRoundTrip, ComponentTables);
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 std::vector<std::string> describe(const std::vector<CDrivelineData>& drivelines)
 {
@@ -205,3 +208,6 @@ TEST(DrivelineStream, AStorageThatCannotBeWrittenGivesEFail)
     CDrivelineData record;
     EXPECT_EQ(record.WriteToStorage(root), E_FAIL);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -12,6 +12,9 @@
 
 // --- Details: the power bands ------------------------------------------------------------
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 // The fixture's LINE_HAUL_APP 2010 VK14 records have thresholds 500, 400 and
 // 600 (triggers 2, 1 and 3, in that CSV order); 2009 VK14 has 450 (trigger 4);
 // COACH_APP 2010 VK14 has two records at 500 (triggers 5 and 6); VK16 has 700
@@ -151,3 +154,6 @@ TEST_F(DataFolderTest, RegenTablesNeitherReadNorWriteAUserPart)
     EXPECT_EQ(table.FindTrigger(42), nullptr);
     EXPECT_FALSE(std::filesystem::exists(UserDir() / "RegenTriggerU.dat"));
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 CTireData tire(int type, const std::string& model, int size = 500, double radius = 20.0)
 {
@@ -161,3 +164,6 @@ TEST_F(DataFolderTest, AShortTireLineReadsItsMissingFieldsAsZeroOrEmpty)
     EXPECT_EQ(r.m_Type, 0);
     EXPECT_EQ(r.m_Model, "");
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

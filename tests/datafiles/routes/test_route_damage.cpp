@@ -14,12 +14,14 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 // A segment file is loaded by leg, not by the start-up load: the harness
 // loads the fixture's first leg.
 class CFixtureLegFile : public CSegmentDataFile {
 public:
     int Load() override { return LoadLegFile("AlphaBeta"); }
 };
+} // namespace TORVANE_UNITY_ID
 } // namespace
 
 template <> struct DamageCase<CRouteDataFile> {
@@ -37,7 +39,7 @@ template <> struct DamageCase<CRouteNodeDataFile> {
 template <> struct DamageCase<CRouteCategoryDataFile> {
     static constexpr const char* fixture = "network";
 };
-template <> struct DamageCase<CFixtureLegFile> {
+template <> struct DamageCase<TORVANE_UNITY_ID::CFixtureLegFile> {
     static constexpr const char* fixture = "network";
 
     // What the simulation takes from a leg that loads: finite numbers, in
@@ -56,6 +58,12 @@ template <> struct DamageCase<CFixtureLegFile> {
     }
 };
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 using RouteTables = ::testing::Types<CRouteDataFile, CLegDataFile, CPathDataFile, CRouteNodeDataFile,
                                      CRouteCategoryDataFile, CFixtureLegFile>;
 INSTANTIATE_TYPED_TEST_SUITE_P(RouteTables, DamagedTable, RouteTables);
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

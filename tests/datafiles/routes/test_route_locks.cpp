@@ -18,6 +18,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -102,3 +105,6 @@ TEST_F(RouteLocks, ARouteWhoseLockCannotBeHadIsRefusedBeforeEitherTableIsWritten
     EXPECT_EQ(AddRoute("Bravo", 10), 0) << Problems(m_Tables->routes);
     EXPECT_EQ(m_Tables->paths.GetRoutePath(5001).size(), 1u);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

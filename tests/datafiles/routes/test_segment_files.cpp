@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 std::string inRouteFiles(const std::string& name)
 {
@@ -496,3 +499,6 @@ TEST_F(SegmentFile, ANameOfThirtyOneBytesIsTheLongestThatLoads)
     EXPECT_EQ(leg.GetName(), name);
     EXPECT_EQ(leg.GetCount(), 2);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

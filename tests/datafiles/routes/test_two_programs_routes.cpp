@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // The route tables as a program holds them.
 struct ROUTE_TABLES {
@@ -108,4 +109,5 @@ TEST_F(TwoProgramsRoutes, RoutesBuiltByBothKeepTheirOwnIdsAndLegs)
     EXPECT_EQ(ids.size(), 4U);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -14,6 +14,9 @@
 
 // --- Automatic gears ---------------------------------------------------------------------
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 TEST_F(DataFolderTest, AutomaticGearsAreWalkedInTableOrderWhateverTheirGearColumnSays)
 {
     CopyFixture("automatic-gear");
@@ -232,3 +235,6 @@ TEST_F(DataFolderTest, AnEmptyCompatibilityTableAllowsNothing)
     table.GetCompatibleConverters(2510, false, 1001, 0, 101, converters);
     EXPECT_TRUE(converters.empty());
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

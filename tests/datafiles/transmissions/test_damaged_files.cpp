@@ -24,7 +24,13 @@ template <> struct DamageCase<CConverterLossDataFile> {
     static constexpr const char* fixture = "converter-loss";
 };
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 using TransmissionTables =
     ::testing::Types<CTransmissionDataFile, CAutomaticGearDataFile, CTorqueConverterDataFile,
                      CConverterCompatibilityDataFile, CConverterLossDataFile>;
 INSTANTIATE_TYPED_TEST_SUITE_P(TransmissionTables, DamagedTable, TransmissionTables);
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

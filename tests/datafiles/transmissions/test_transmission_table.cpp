@@ -14,6 +14,9 @@
 #include <memory>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 CTransmissionData keyOf(const std::string& manufacturer, int forwardGears, const std::string& model)
 {
@@ -311,3 +314,6 @@ TEST_F(DataFolderTest, TheLongestModelLengthCountsCharactersOfCsvRecordsOnly)
     EXPECT_EQ(fromCaches.GetCount(), 4);
     EXPECT_EQ(fromCaches.GetMaxModelLength(), 0);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

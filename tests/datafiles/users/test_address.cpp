@@ -8,6 +8,9 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 CAddress block(const std::string& tag)
 {
@@ -139,3 +142,6 @@ TEST_F(AddressTable, ARecordItsCacheCannotHoldIsRefused)
     ASSERT_EQ(reread.GetAddress(r, 65535), 0);
     EXPECT_EQ(r.m_City, added.m_City);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -12,6 +12,9 @@
 #include <type_traits>
 #include <vector>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 // How each owner table names its operations.
 template <class Table> struct Owner;
 
@@ -450,3 +453,6 @@ TEST(AddressOwnerMessage, NamesTheOwnerAndAnyDetail)
         EXPECT_EQ(sink.Messages()[0].text, c.shown);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

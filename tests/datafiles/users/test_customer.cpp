@@ -7,6 +7,9 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 CCustomerData customer(const std::string& name, const std::string& title = std::string(), int addressId = 101)
 {
@@ -95,3 +98,6 @@ TEST_F(DataFolderTest, ACustomerLineWithAnAddressIdOutOfRangeIsReportedAndTheCac
     EXPECT_EQ(table.GetCount(), 2);
     EXPECT_NE(table.FindCustomer("Blue Line"), nullptr);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

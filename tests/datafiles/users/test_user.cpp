@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 class UserTable : public DataFolderTest {
 protected:
     void SetUp() override
@@ -90,3 +93,6 @@ TEST_F(DataFolderTest, AForeignUserCacheWithoutACsvGivesWayToTheGuest)
     EXPECT_EQ(table.GetNext(r), GET_NOT_FOUND);
     EXPECT_EQ(ReadUser("UserU.dat").size(), 118u);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

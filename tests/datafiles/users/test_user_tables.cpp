@@ -21,6 +21,9 @@ template <> struct DamageCase<CUserDataFile> {
     static constexpr const char* fixture = "user";
 };
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 using UserTables = ::testing::Types<CAddressDataFile, CCustomerDataFile, CUserDataFile>;
 INSTANTIATE_TYPED_TEST_SUITE_P(UserTables, DamagedTable, UserTables);
 
@@ -60,6 +63,9 @@ TEST_F(DataFolderTest, AFreshUserFolderGivesTheDefaultAddressTheGuestUserAndNoCu
     EXPECT_EQ(cache.substr(36, 8), std::string("\0\0\0\0\x40\0\0\0", 8)); // no record, of 64 bytes
 }
 
+} // namespace TORVANE_UNITY_ID
+} // namespace
+
 // --- Layout and round trip (the shared harness) ------------------------------------
 
 template <> struct TableCase<CAddressDataFile> {
@@ -88,4 +94,11 @@ template <> struct TableCase<CUserDataFile> {
         "Name,Title,AreaUnit,EconomyUnit,PowerUnit,SpeedUnit,TorqueUnit,VolumeUnit,"
         "WeightUnit,PressureUnit,TemperatureUnit,AddressId,EnableWelcome";
 };
+
+namespace {
+namespace TORVANE_UNITY_ID {
+
 INSTANTIATE_TYPED_TEST_SUITE_P(UserTables, TableRoundTrip, UserTables);
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -573,4 +574,5 @@ TEST_F(DataFileManager, TheExportNamesTheFilesItCouldNotWrite)
     EXPECT_TRUE(fs::exists(DataDir() / "Tire.csv"));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

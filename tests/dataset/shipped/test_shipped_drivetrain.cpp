@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ShippedDrivetrain = ShippedDataSet;
 
@@ -241,4 +242,5 @@ TEST_F(ShippedDrivetrain, AxlesAndDrivelinesAreInRange)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ShippedEngines = ShippedDataSet;
 
@@ -307,4 +308,5 @@ TEST_F(ShippedEngines, RegenerationValuesAreRealistic)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

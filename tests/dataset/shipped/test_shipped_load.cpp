@@ -34,6 +34,7 @@
 #include <stdexcept>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -268,4 +269,5 @@ TEST_F(ShippedLoad, TheUrbanCategoriesHaveRoutes)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

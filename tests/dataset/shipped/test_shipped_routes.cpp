@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ShippedRoutes = ShippedDataSet;
 
@@ -218,4 +219,5 @@ TEST_F(ShippedRoutes, UrbanRoutesStopEveryFewBlocks)
     EXPECT_GT(urban, 0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 namespace fs = std::filesystem;
 
@@ -234,3 +237,6 @@ TEST_F(ShippedUserChanges, LastOverReadOnlyShippedFilesUntilTheUsersFilesGo)
     EXPECT_EQ(start(tables), shipped);
     EXPECT_EQ(bytesUnder(DataDir()), m_Shipped);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ShippedVerification = ShippedDataSet;
 
@@ -36,4 +37,5 @@ TEST_F(ShippedVerification, FindsNoError)
     EXPECT_TRUE(sink.Messages().front().text.starts_with("Data verification completed with 0 errors found"));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -389,4 +390,5 @@ const TWIN_KEY_CASE TWIN_KEY_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(DataVerification, TwinKeys, ::testing::ValuesIn(TWIN_KEY_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

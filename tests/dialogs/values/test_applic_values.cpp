@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 std::string lowerCase(std::string text)
 {
@@ -288,4 +289,5 @@ TEST(ApplicValues, WhatTheOptionsOfAnApplicationAllow)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 CDrivelineData drivelineOf(const char* maker, const char* model, double mdt)
 {
@@ -436,4 +437,5 @@ TEST(AxleEditorValues, AMakerAndARatioWithinItsLimits)
               "3.70833333333333");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

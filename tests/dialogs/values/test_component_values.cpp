@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 CUnitSettings unitsOf(int preset)
 {
@@ -512,4 +513,5 @@ TEST(RegenTriggerValues, CopyingAGroupBringsItsDefaultsBackAndClearsItsFlags)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 CUnitSettings presetUnits(int preset)
 {
@@ -676,4 +677,5 @@ TEST_F(DataEditorValues, AModifiedTransmissionKeepsAnUntouchedTorqueInPoundFeet)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -26,6 +26,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 template <class Table> std::vector<std::string> linesOf(Table& table)
 {
@@ -299,3 +302,6 @@ TEST_F(EditorFailedSaves, AreUndoneAndNeverSavedLater)
         }
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

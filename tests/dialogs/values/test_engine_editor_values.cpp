@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 CUnitSettings unitsFor(int preset)
 {
@@ -824,4 +825,5 @@ TEST_F(EngineTables, RatingsAddedByTwoProgramsKeepIdsOfTheirOwn)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(FieldNumbers, ShownWithoutExponentOrTrailingZeros)
 {
@@ -226,4 +227,5 @@ TEST(EditorRefusals, EachResultTellsWhy)
     EXPECT_EQ(DeleteRefusal(DELETE_SAVE_FAILED), "The record could not be deleted.\n\n" + notSaved);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

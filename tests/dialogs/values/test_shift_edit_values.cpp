@@ -19,6 +19,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr Direction FORWARD = Direction::Forward;
 
@@ -211,4 +212,5 @@ TEST_F(ShiftEditValues, TheScheduleGivenBackIsUserEntered)
     EXPECT_EQ(target.GetModel(), model);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

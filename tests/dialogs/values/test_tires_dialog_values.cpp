@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 CTireData tireRow(int type, const char* model, int size, double radius)
 {
@@ -161,8 +162,9 @@ TEST(TiresValues, TypesAndModelsWithoutRecords)
         EXPECT_EQ(back.GetModel().m_ModelName, "Old Tire") << typed;
         EXPECT_EQ(int(back.GetModel().m_RevsPerMile), 530) << typed;
         // A size typed has the radius that follows from it.
-        if (!typed)
+        if (!typed) {
             EXPECT_EQ(back.GetModel().m_LoadedRadius, 19.0);
+        }
     }
     values.SelectModel(0);
     EXPECT_EQ(values.UnlistedNote(), "");
@@ -184,4 +186,5 @@ TEST(TiresValues, TypesAndModelsWithoutRecords)
     EXPECT_EQ(values.tires.GetModel().m_ModelName, "");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -75,4 +76,5 @@ TEST_F(ShippedTires, DefaultTiresOpenAtTheSummarysSizeAndComeBackUnchanged)
     EXPECT_TRUE(m_Sink.Messages().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

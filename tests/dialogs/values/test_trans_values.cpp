@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct TRANS_RECORD {
     const char* maker;
@@ -525,4 +526,5 @@ TEST_F(TransValuesTable, ADeleteSavedOrRefused)
     EXPECT_EQ(listed("Acme", 10), std::vector<std::string>{"M10/10"});
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 CCurrentCustomer acmeCustomer()
 {
@@ -218,3 +221,6 @@ TEST(CurrentCustomerStorage, ReadOnlyStorageCannotTakeIt)
     readOnly.SetInterface(CStorageElement::NewStorage(), false);
     EXPECT_EQ(acmeCustomer().WriteToStorage(readOnly), E_FAIL);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -13,6 +13,9 @@
 #include <random>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // The container library reports damaged files on the GLib log as well as in
 // its results; thousands of such lines would bury the test's own output.
@@ -293,3 +296,6 @@ TEST(DamagedInput, StoredDamagedDocuments)
         EXPECT_EQ(FileTimeToTicks(summary.m_LastSaved), 0x01DA2B2C3D4E5F60ull);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

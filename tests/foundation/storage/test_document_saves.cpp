@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // A document of the given kind: its header and, when there is a body, one
 // stream holding it.
@@ -141,4 +142,5 @@ TEST(DocumentSave, RemovesWhatAKilledSaveOfItLeft)
     EXPECT_EQ(entries, (std::vector<std::string>{"bus.cfg", "coach.cfg.tmp-Q7rT2x"}));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -10,6 +10,9 @@
 #include <cstring>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 void putU32(Bytes& bytes, std::size_t at, std::uint32_t value)
 {
@@ -559,3 +562,6 @@ TEST(CodePages, Windows1252AtTheBoundary)
     EXPECT_EQ(CodePageToUtf8("Caf\xC3\xA9", CP_UTF8), "Caf\xC3\xA9");
     EXPECT_EQ(CodePageToUtf8("bad\xFF", CP_UTF8), "bad?");
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

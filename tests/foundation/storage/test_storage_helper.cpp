@@ -10,6 +10,9 @@
 
 // ---- the "Header" stream ----
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 struct HeaderCase {
     int kind;
     Bytes bytes;
@@ -576,3 +579,6 @@ TEST(Files, OpenErrors)
         EXPECT_FALSE(root.IsStorage());
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

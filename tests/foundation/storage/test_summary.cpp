@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // A logged-in user and a current customer, reached through the service accessors.
 class SummaryTest : public ::testing::Test {
@@ -432,4 +433,5 @@ TEST_F(SummaryTest, SavedDocumentOpensInOlefile)
     EXPECT_EQ(lines[8], std::to_string(FileTimeToTicks(summary.m_Created) / 10000000));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

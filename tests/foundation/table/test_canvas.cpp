@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(Canvas, LineStartsAtTheCurrentPositionAndMovesIt)
 {
@@ -143,4 +144,5 @@ TEST(Canvas, WrappedTextUsesTheSelectedFontsWidthAndHeight)
     EXPECT_EQ(canvas.WrappedTexts()[0].font, FontRole::TextBold);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

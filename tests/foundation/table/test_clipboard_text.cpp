@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // Two heading lines, three data columns of which the second is hidden, two rows.
 void FillSpeedTorqueTable(CDataTable& table)
@@ -323,4 +324,5 @@ TEST(ClipboardGrid, ClearCellsKeepsTheShape)
     EXPECT_EQ(clip.GetText(), "\t\r\n\t");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

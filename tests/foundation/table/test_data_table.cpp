@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(DataTableShape, ConstructedTableHasZeroCellsAndEmptyColumns)
 {
@@ -304,4 +305,5 @@ TEST(DataTableColumns, IndexesOutsideTheArraysThrow)
     EXPECT_THROW(table.GetColumnPrecision(-1), std::invalid_argument);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using Pages = std::vector<std::vector<std::string>>;
 
@@ -582,4 +583,5 @@ TEST(DrawNotes, TitleThenIndentedNotesOneLineApart)
     EXPECT_TRUE(empty.Texts().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct FormatCase {
     const char* name;
@@ -78,4 +79,5 @@ TEST(Cell, NewCellsHaveNoOverrides)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

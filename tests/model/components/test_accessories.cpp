@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr bool kWithAc = true;
 constexpr bool kWithoutAc = false;
@@ -167,4 +168,5 @@ TEST(AccessoriesStream, ThirtyFiveBytesThatReadBack)
     EXPECT_EQ(read.GetFanLoss(1.0), 11.0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

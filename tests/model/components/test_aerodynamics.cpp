@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(Aerodynamics, Estimates)
 {
@@ -114,4 +115,5 @@ TEST(AerodynamicsFormat, RoundsHalfUpAfterRecalculating)
     EXPECT_FALSE(changed.HasChanged());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

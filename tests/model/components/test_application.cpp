@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(Application, DefaultsAreALineHaulTractor)
 {
@@ -223,4 +224,5 @@ TEST(ApplicationStream, MissingCutAndUnwritableStreams)
     EXPECT_EQ(StoredApplication().WriteStream(readOnly.storage), E_FAIL);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(Axles, DefaultsAreATandemOfOneSpeed)
 {
@@ -149,4 +150,5 @@ TEST(AxlesStream, ReadsBackAndTheMakersOwnTakeTheTable)
     EXPECT_EQ(read.GetManufacturer(), "Dana");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(Tires, DefaultsAreALowProfileRadial)
 {
@@ -169,4 +170,5 @@ TEST(TiresStream, DamagedMissingAndUnwritable)
     EXPECT_EQ(CTires().WriteStream(readOnly.storage), E_FAIL);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

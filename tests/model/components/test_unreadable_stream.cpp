@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // A storage whose element of that name is a stream damaged in the file, or a
 // storage instead of a stream.
@@ -46,4 +47,5 @@ TEST(ComponentStreams, ThereButUnreadableIsAReadFault)
     ExpectReadFault<CAccessories>("Accessories");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

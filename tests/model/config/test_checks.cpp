@@ -7,6 +7,7 @@
 #include "foundation/string_table.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr int kLineHaulVocation = 2521;
 
@@ -398,4 +399,5 @@ TEST_F(Texts, EverythingSet)
               "36287kg Line Haul Tractor with an unspecified engine and an unspecified transmission.");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 class RecordingObserver : public CConfigStatusObserver {
 public:
@@ -293,4 +294,5 @@ TEST(Config, TwoSpeedAxleStepsUseTheirOwnAxleSpeed)
         << "an auxiliary box has no axle speeds";
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

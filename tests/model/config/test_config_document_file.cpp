@@ -30,6 +30,7 @@
 #include <random>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -615,4 +616,5 @@ TEST_F(ConfigDocumentFile, RegenerationLookUpLoadsWhatItFinds)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -17,6 +17,7 @@
 #include <random>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const char* const kComponentStreams[] = {"Application", "Axles",        "Accessories", "Engine",
                                          "Tires",       "Transmission", "Driveline"};
@@ -717,4 +718,5 @@ TEST(ConfigStream, RandomlyDamagedDocumentsFailCleanly)
     EXPECT_GT(tally.complete, 0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr double kDieselDensity = 7.05;
 constexpr double kDefDensity = 9.1;
@@ -276,4 +277,5 @@ TEST(SimulationSteps, AccelerationLimitedToTheAvailablePower)
     EXPECT_TRUE(sink.Messages().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // The automatic on a road without rolling resistance, at rest: the net force
 // is the tractive force alone and does not depend on the weight, so the
@@ -190,4 +191,5 @@ TEST(Startability, TheSmallerLimitWins)
     EXPECT_EQ(MessageTexts(sink), std::vector<std::string>(3, CodeMessage(0x0B)));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

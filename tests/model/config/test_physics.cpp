@@ -9,6 +9,7 @@
 #include <limits>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr double kGravity = 21.93685159090909;
 
@@ -347,4 +348,5 @@ TEST(AssembledConfig, AccelerationAndShift)
     EXPECT_NEAR(fromTorque, 0.4, 1e-9) << "the torque for an acceleration gives that acceleration back";
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // A configuration that breaks no rule: the manual on 3.0 axles and 500
 // revolutions per mile (top gear turns exactly 25 r/min per mile/h), the
@@ -620,4 +621,5 @@ TEST(AdvisoryNotes, NotesInTheUsersUnitsInRuleOrder)
     EXPECT_EQ(texts, expected);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

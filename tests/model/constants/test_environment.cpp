@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(Environment, ZeroUntilRecomputed)
 {
@@ -58,4 +59,5 @@ TEST(Environment, ReferenceConditionsMoveEveryFactor)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const CVehicleConstants& Filled()
 {
@@ -183,4 +184,5 @@ TEST(VehicleConstants, DragCoefficients)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/message_sink.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // Rates of the two maps of the test tables at r/min and hp, on a line and
 // halfway between two lines.
@@ -262,4 +263,5 @@ TEST(EngineFuel, AMapOfTenLinesOfTenPointsFillsTheMapWhole)
     EXPECT_NEAR(engine.GetFuelRate(1025.0, 425.0, false), 5.0 + 1.5 + 0.3 * 425.0, 1e-9);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

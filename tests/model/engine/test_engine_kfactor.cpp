@@ -4,6 +4,7 @@
 #include <cmath>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 double KFactor(double rpm, double netHp, double ratio = 1.0)
 {
@@ -107,4 +108,5 @@ TEST(EngineKFactor, FindsTheSpeedOfAKFactor)
     EXPECT_LE(beyond, curve.m_X[curve.m_Count - 1]);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

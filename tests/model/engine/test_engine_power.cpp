@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // The rated curve of the given (r/min, lb-ft) points, 800 r/min point included.
 void SetCurve(CEngine& engine, std::initializer_list<std::pair<double, double>> points)
@@ -372,4 +373,5 @@ TEST(EngineCopy, ACopySharesNothingWithItsSource)
     EXPECT_EQ(CEngine(original).GetPower(1234.0, true), original.GetPower(1234.0, true));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct SELECT_ENGINE {
     int id;
@@ -316,4 +317,5 @@ TEST(EngineSelectLines, FormatsInTheDisplayUnits)
         EXPECT_EQ(c.line, c.expected);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr std::uint16_t kCurrentVersion = 0x0107;
 
@@ -444,4 +445,5 @@ TEST(EngineStream, RandomlyDamagedStreamsFailCleanly)
     EXPECT_GT(failed, kVariants / 10);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include "foundation/services.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // 420 hp at 1800 r/min, 1550 lb-ft at 1200 r/min; a cruise rating of 450 hp
 // and 1650 lb-ft at 1100 r/min, or a dual power of 470 hp at 1900 r/min.
@@ -92,4 +93,5 @@ TEST(EngineText, MetricUnitsAndTheLoggedInUsersUnits)
     EXPECT_EQ(engine.FormatPower(), "313/336 kW");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -25,6 +25,7 @@
 #include <set>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -202,4 +203,5 @@ TEST_F(ShippedComponents, EveryTransmissionLoadsIntoTheComponent)
     EXPECT_TRUE(m_Sink.Messages().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

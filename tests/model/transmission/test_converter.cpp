@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 void ExpectNoAutomaticData(const CTransmission& transmission, const char* what)
 {
@@ -393,4 +394,5 @@ TEST(Converter, InputAndOutputLosses)
     EXPECT_EQ(transmission.GetOutputLossPower(1500.0, Direction::Forward, 0), 0.0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

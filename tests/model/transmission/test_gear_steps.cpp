@@ -11,6 +11,7 @@
 #include <limits>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::string kScheduleEnded =
     "The configuration has changed. This will invalidate the user-entered shift "
@@ -519,4 +520,5 @@ TEST(GearSteps, EngineAndShaftRpmInAStep)
     EXPECT_NEAR(transmission.GetSpeedAtEngineRpm(axles, engine, Direction::Forward, 0, kRevs), speed, 1e-9);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

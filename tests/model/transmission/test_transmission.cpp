@@ -6,6 +6,7 @@
 #include "model/vehicle_constants.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 TEST(Transmission, NewTransmissionDefaultsAndTexts)
 {
@@ -302,4 +303,5 @@ TEST(Transmission, CopySharesNothingWithItsSource)
     EXPECT_NE(built.GetGearDataRatio(Direction::Forward, 0), -1.0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -7,6 +7,7 @@
 #include "foundation/storage_helper.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr std::uint16_t kCurrentVersion = 0x0107;
 
@@ -403,4 +404,5 @@ TEST(TransmissionStream, RandomlyDamagedStreamsFailCleanly)
     EXPECT_GT(failed, kVariants / 10);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

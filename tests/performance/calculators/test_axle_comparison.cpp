@@ -13,6 +13,9 @@ void PrintTo(const AXLE_RATIO_COLUMN& column, std::ostream* out)
 }
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 CAxleData axleRecord(const std::string& maker, int driveAxles, double ratio)
 {
@@ -120,4 +123,7 @@ TEST_F(AxleComparison, AnEmptyTableStillFillsTheCurrentColumn)
     EXPECT_EQ(comparison.m_Current, (AXLE_RATIO_COLUMN{"3.42", "1824", "1912", "61.2"}));
 }
 
+} // namespace
+
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -8,6 +8,7 @@
 #include <array>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using IdleFuel = ResultTest;
 
@@ -168,4 +169,5 @@ TEST_F(IdleFuel, CheckingNamesTheFirstFieldOutOfItsRange)
     EXPECT_EQ(calculation.Validate(), IDLE_SPEED);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include "performance/ratio_solver.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using RatioSolver = ResultTest;
 
@@ -109,4 +110,5 @@ TEST_F(RatioSolver, StartsFromTheConfiguration)
     EXPECT_EQ(partial.m_EngineSpeed, 1900);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

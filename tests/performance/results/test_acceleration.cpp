@@ -9,6 +9,7 @@
 #include <cmath>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 enum { SPEED = 0, SPEED_SHOWN = 1, RPM = 2, TIME = 3, FEET = 4, MILES = 6, ACCELERATION = 8 };
 
@@ -176,4 +177,5 @@ TEST_F(Acceleration, NotesMarkWholeMilesPerHourInEitherUnits)
     EXPECT_DOUBLE_EQ(table.GetDouble(5, 5), table.GetDouble(5, MILES) * 1609.344);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

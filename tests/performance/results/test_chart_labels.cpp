@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // Numbers of 8 by 12 at each point; a gap of 2 between anything.
 std::vector<CHART_LABEL_BOX> labelsAt(const std::vector<std::pair<double, double>>& points)
@@ -194,3 +197,6 @@ TEST(CurveLabels, TheStartFirstThenAlongTheCurve)
     EXPECT_EQ(*two[0], (CHART_LABEL_BOX{100, 52, 8, 12}));
     EXPECT_TRUE(IsChartLabelClear(*two[1], PLOT, GAP, {*two[0]}, {}));
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

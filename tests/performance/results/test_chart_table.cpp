@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // A chart whose text is 10 units wide per character and 20 high at 100 %,
 // scaling with the text scale, and which records what is drawn. It takes
@@ -284,3 +287,6 @@ TEST(ChartTable, TextsAtASizeTheChartRefusesAreLeftOut)
     EXPECT_EQ(legend.width, 1.0);
     EXPECT_EQ(legend.m_Rows[0][0].GetFontSize(), 100);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -7,6 +7,7 @@
 #include "performance/config_figures.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ConfigFigures = ResultTest;
 
@@ -76,4 +77,5 @@ TEST_F(ConfigFigures, AnAutomaticLeavesTheManualsFiguresAt0)
         EXPECT_EQ(figure, 0.0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include "performance/eng_perf_comp_table.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct Engine {
     std::string name;
@@ -108,4 +109,5 @@ TEST_F(EngineComparison, MetricUnitsConvertTheStoredFiguresOnce)
     EXPECT_DOUBLE_EQ(table.GetDouble(0, 13), 2001.0 * 0.7457);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

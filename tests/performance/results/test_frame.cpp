@@ -19,6 +19,7 @@
 #include <memory>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // Everything a display shows of a table: its text, notes and column widths.
 std::string Shown(const CDataTable& table)
@@ -222,4 +223,5 @@ TEST_F(DisplayPasses, TheBaseRunsEachTablesOwnPasses)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

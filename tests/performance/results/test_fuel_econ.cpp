@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct EconomyColumn {
     enum : int { SPEED = 0, SPEED_SHOWN = 1, RPM = 2, ECONOMY = 3, ECONOMY_SHOWN = 4 };
@@ -157,4 +158,5 @@ TEST_F(FuelEconomy, NoEconomyFillsTheFigureOfATranslatedNote)
     EXPECT_TRUE(note.starts_with("  100%.2f: (") && note.ends_with(") *** mile/gal")) << note;
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

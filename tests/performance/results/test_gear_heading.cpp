@@ -10,6 +10,7 @@
 #include "performance/start_table.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 enum Gearing { PLAIN, AUXILIARY, TWO_SPEED_AXLE };
 
@@ -118,4 +119,5 @@ TEST_F(ResultTest, SecondRatioColumnByGearing)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

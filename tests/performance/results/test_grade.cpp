@@ -8,6 +8,7 @@
 #include "performance/top_speed_search.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 enum {
     ENTRY_RPM = 0,
@@ -170,4 +171,5 @@ TEST_F(Gradeability, MetricUnitsRelabelAndRescaleTheTwins)
     EXPECT_DOUBLE_EQ(table.GetDouble(5, SHIFT_SHOWN), table.GetDouble(5, SHIFT_SPEED) * 1.609344);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -5,6 +5,7 @@
 #include "performance/op_range_table.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 enum {
     TRANS_RATIO = 0,
@@ -111,4 +112,5 @@ TEST_F(OperatingRange, MetricTwinsAndHiddenInternalSpeeds)
     EXPECT_EQ(text.find("mile/h"), std::string::npos) << text;
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

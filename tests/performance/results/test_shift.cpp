@@ -7,6 +7,7 @@
 #include "performance/shift_table.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct ShiftColumn {
     enum : int {
@@ -182,4 +183,5 @@ TEST_F(ShiftSchedule, AConfigurationWithoutItsComponentsThrows)
         std::runtime_error);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include "performance/startability.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using Startability = ResultTest;
 
@@ -139,4 +140,5 @@ TEST_F(Startability, TheClipboardTextGivesEachGearLabelOnce)
     EXPECT_NE(text.find("Oil Field / Mining"), std::string::npos);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using VehiclePower = ResultTest;
 
@@ -162,4 +163,5 @@ TEST_F(VehiclePower, DisplayColumnsFollowTheUnits)
     EXPECT_EQ(table.m_Widths[9], 7);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

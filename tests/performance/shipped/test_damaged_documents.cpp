@@ -19,6 +19,7 @@
 #include <random>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -101,4 +102,5 @@ TEST_F(DamagedDocuments, ADocumentThatOpensGivesFiniteResults)
     EXPECT_GT(opened, 20);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -126,4 +127,5 @@ TEST_F(ShippedData, EngineComparisonOfTheThreeAsExpected)
     EXPECT_TRUE(sink.Messages().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

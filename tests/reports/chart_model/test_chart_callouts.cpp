@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 class CCalloutKit : public CGraphKit {
 public:
@@ -196,3 +199,6 @@ TEST(ChartCallouts, NoOtherStyle)
         EXPECT_TRUE(kit.texts.empty()) << style;
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

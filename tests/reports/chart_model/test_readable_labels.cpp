@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // Labels under ticks spacing apart across an axis, each as wide as given
 // and 12 high.
@@ -260,3 +263,6 @@ TEST(ReadableLabels, ValueLabelsCoverNoBar)
                     .empty())
         << "no plot yet";
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // --- The columns --------------------------------------------------------------------
 
@@ -307,4 +308,5 @@ INSTANTIATE_TEST_SUITE_P(Units, PrintedComparisons, testing::Values(0, 1),
                              return std::string(info.param == 0 ? "US" : "Metric");
                          });
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

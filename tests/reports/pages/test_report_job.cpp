@@ -20,6 +20,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 // Today's date as the page footer writes it, month first.
 std::string todayMonthFirst()
@@ -472,3 +475,6 @@ TEST(ReportJob, FailingDrawerLeavesNothingBehind)
     }
     ASSERT_EQ(drawing.tables[PAGE_ACCELERATION]->GetRowCount(), 40);
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

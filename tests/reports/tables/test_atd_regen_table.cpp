@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ATDRegen = SimReportRuns;
 
@@ -173,4 +174,5 @@ TEST_F(ATDRegen, TextThatCannotBeLoadedLeavesNoTableBehind)
     EXPECT_EQ(none.GetRowCount(), 0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 namespace convertertables {
 
 std::string shown(const CDataTable& table, int row, int col)
@@ -360,3 +363,6 @@ TEST_F(ConverterTables, OutputTableInMetricChangesPowerAndTorqueOnly)
 }
 
 } // namespace convertertables
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

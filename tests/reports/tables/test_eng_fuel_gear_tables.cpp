@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 namespace engtables {
 
 // A map of lines r/min lines from 1200 in steps of 100 and points points a
@@ -306,3 +309,6 @@ TEST(EngGearTable, HeadingGroupsOfAManualAndOfAnAutomatic)
         }
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

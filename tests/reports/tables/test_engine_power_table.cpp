@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // points points from 1000 r/min in steps of 100, the power from firstHp in
 // steps of 10.
@@ -272,4 +273,5 @@ TEST(EnginePowerTable, TextThatCannotBeLoadedLeavesNoTableBehind)
         std::runtime_error);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

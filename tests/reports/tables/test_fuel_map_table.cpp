@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace {
+namespace TORVANE_UNITY_ID {
+
 namespace fuelmaptable {
 
 // A map of two lines (1200 and 1800 r/min) of points points each: power
@@ -172,3 +175,6 @@ TEST(FuelMapTable, GroupHeadingsAreCentredOverTheirColumns)
 }
 
 } // namespace fuelmaptable
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using RouteSummary = SimReportRuns;
 
@@ -205,4 +206,5 @@ TEST_F(RouteSummary, MissingOrMisshapenTextLeavesNoTableBehind)
     EXPECT_EQ(none.GetRowCount(), 0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using SummaryTable = ShippedDataSet;
 
@@ -341,4 +342,5 @@ TEST_F(SummaryTable, MetricUnitsConvertTheValuesAndHeadings)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using TripActivity = SimReportRuns;
 
@@ -310,4 +311,5 @@ TEST_F(TripActivity, TextThatCannotBeLoadedLeavesNoTableBehind)
     EXPECT_EQ(none.m_nColumns, 0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -16,6 +16,9 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 std::string cellOf(const CDataTable& table, int row, int col)
 {
@@ -339,3 +342,6 @@ TEST(WorksheetTables, UnitLabelsFollowTheUnitsGiven)
         EXPECT_EQ(cellOf(*tables[WS_PREFERENCES], 1, 2), unitCase.speed);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace

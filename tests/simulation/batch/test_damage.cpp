@@ -13,6 +13,7 @@
 #include <regex>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const char* const kBaseScript = "; nightly runs\n"
                                 "[Configurations]\n"
@@ -163,4 +164,5 @@ TEST_F(DamagedScripts, AreReadAndRunWithoutHarm)
     EXPECT_TRUE(m_Sink.Messages().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using namespace std::string_literals;
 
@@ -360,4 +361,5 @@ TEST_F(BatchRuns, AnEarlierResultsFileIsReplacedWhole)
             << entry.path();
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

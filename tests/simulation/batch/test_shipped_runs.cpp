@@ -9,6 +9,7 @@
 #include <regex>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::filesystem::path kSamples = std::filesystem::path(TORVANE_SOURCE_DIR) / "samples";
 
@@ -55,4 +56,5 @@ TEST_F(ShippedBatch, AWeightNoTruckCanMoveStalls)
     EXPECT_EQ(ResultsText(), kHeader + "\na.cfg, Distribution park access, ************** Vehicle Stalled\n");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include <limits>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::vector<std::string> kConfigStreams = {"Status", "Application", "Axles",        "Accessories",
                                                  "Engine", "Tires",       "Transmission", "Driveline"};
@@ -292,4 +293,5 @@ TEST_F(ComparisonStorage, SeededDamageNeverPassesHalfARow)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // The distinct row storages of a store's storage (names compare without
 // regard to case, as in the file).
@@ -295,4 +296,5 @@ TEST_F(ComparisonStorage, AStoreWithAMissingRowOrDamagedHeaderHoldsNoRows)
     EXPECT_EQ(read.m_Automatic, 1);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

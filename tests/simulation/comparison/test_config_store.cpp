@@ -7,6 +7,7 @@
 #include "simulation/sim_store.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 std::unique_ptr<CConfigTable> PerfRow(const char* transmission, const char* description)
 {
@@ -266,4 +267,5 @@ TEST(ConfigStore, EnginePowerText)
     EXPECT_EQ(EnginePowerText(1e12, 65535, 1e12).size(), 19u);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ConfigTableFigures = ShippedDataSet;
 
@@ -275,4 +276,5 @@ TEST(ConfigTable, AConfigurationWithoutGearStepsGivesZeroGearFigures)
         EXPECT_EQ(figure, 0.0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct TripCase {
     const char* what;
@@ -164,4 +165,5 @@ TEST_F(SimTableRun, AWholeQuietRunLeavesItsTotalsInItsRow)
     EXPECT_EQ(row.m_IdleFuelRate, config->GetEngine().GetIdleFuelRate(true));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

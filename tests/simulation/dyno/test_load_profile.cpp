@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::string kFormat = "Error: Improper Load Profile file format. Line ";
 
@@ -268,4 +269,5 @@ TEST_F(ProfileReader, DescriptionIsValidText)
     EXPECT_EQ(n.profile->m_Description, "Half");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

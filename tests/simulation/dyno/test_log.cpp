@@ -9,6 +9,7 @@
 #include <set>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using DynoLog = DynoFolder;
 
@@ -182,4 +183,5 @@ TEST_F(DynoLog, LogThatCannotTakeItsPlaceStopsTheLogs)
     EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "trip_2001.txt"));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

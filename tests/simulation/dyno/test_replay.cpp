@@ -10,6 +10,7 @@
 #include <numeric>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // Full-load hp of the test engines at 1400 r/min, a point of their curve.
 const double kFullPower1400 = HpOf(1600, 1400);
@@ -326,4 +327,5 @@ TEST_F(Replay, ProfileFailureEndsTheRunWithItsMessage)
     EXPECT_EQ(m_Sink.Messages().back().text, "Error: Could not open load profile file for input.");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

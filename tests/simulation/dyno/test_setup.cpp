@@ -9,6 +9,7 @@
 #include <algorithm>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using DynoSetup = DynoFolder;
 
@@ -173,4 +174,5 @@ TEST_F(DynoSetup, SelectEngineOffersRatingsAndPairsNewestFirst)
                                        1650 * metric.GetTorqueFactor()));
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

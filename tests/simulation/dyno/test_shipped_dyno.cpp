@@ -16,6 +16,7 @@
 #include <numeric>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ShippedDyno = ShippedDataSet;
 
@@ -144,4 +145,5 @@ TEST_F(ShippedDyno, TheShippedRegionalDeliveryProfile)
     EXPECT_LT(defGallons / gallons, 0.15);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

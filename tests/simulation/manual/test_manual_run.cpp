@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ManualRuns = ShippedDataSet;
 
@@ -224,4 +225,5 @@ TEST_F(ManualRuns, ARoadNoLegFileMayHoldEndsTheRunWithinItsBudget)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

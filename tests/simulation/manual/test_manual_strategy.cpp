@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ManualShifting = ShippedDataSet;
 
@@ -604,4 +605,5 @@ TEST_F(ManualShifting, ARegenerationWhoseTimeRunsOutEndsInTheTrialStep)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

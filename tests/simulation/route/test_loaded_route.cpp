@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr double MARKER = CSegEng::STOP_WITHOUT_IDLING;
 
@@ -531,4 +532,5 @@ TEST_F(RePointedDataFolder, ALinkPointedElsewhereAfterTheStartLeadsNoLegFileElse
     EXPECT_EQ(route.m_Route.m_MaxAltitude, 200.0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

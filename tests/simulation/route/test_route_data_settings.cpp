@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 void Long(StreamLayout& layout, std::int32_t v)
 {
@@ -457,4 +458,5 @@ TEST(RouteDataSettingsStream, RandomlyDamagedStreamsFailCleanly)
     EXPECT_GT(failed, kVariants / 10);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 std::vector<std::string> RowTexts(const std::vector<LISTBOX_ENTRY>& rows)
 {
@@ -528,4 +529,5 @@ TEST_F(FirstUserRoute, IsNumberedFrom5000OrAboveTheLargestRoute)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 CSegEng Point(double distance, double altitude, double limit = 55.0, double surface = 1.2, double idle = 0.0)
 {
@@ -308,4 +309,5 @@ TEST(RouteEngProfile, NoPointsNoChart)
     EXPECT_EQ(maxAltitude, 7.0);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

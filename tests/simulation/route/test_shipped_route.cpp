@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using ShippedRouteLoad = ShippedDataSet;
 
@@ -162,4 +163,5 @@ TEST_F(ShippedRouteLoad, EveryRouteMakesARoundTrip)
     EXPECT_TRUE(sink.Messages().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using AutomaticStrategy = ShippedDataSet;
 
@@ -466,4 +467,5 @@ TEST_F(AutomaticStrategy, RegeneratesAsOftenAsAManualOnACruise)
     EXPECT_NEAR(regenerations[1], regenerations[0], 1) << "the automatic's against the manual's";
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -20,6 +20,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -118,4 +119,5 @@ TEST_F(DamagedLegRuns, EveryDamagedLegThatLoadsIsDrivenToAnEndWithinTheBudget)
     fs::remove_all(root);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // Two miles up from 100 ft to 600 ft and down to 200 ft: driven there and
 // back, the run route's outbound leg ends at the turnaround at 10560 ft and
@@ -145,4 +146,5 @@ TEST_F(RunDisplay, TheTripsStopsGoToTheFirstDirectionAndAreUsedUp)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

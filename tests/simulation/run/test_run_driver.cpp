@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using RunDriver = ShippedDataSet;
 
@@ -571,4 +572,5 @@ TEST_F(RunDriver, ALongRunHoldsNoMoreMemoryThanAShortOne)
     EXPECT_LE(longRun, 2 * shortRun) << shortRun << " bytes for 500 miles";
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -10,6 +10,7 @@
 #include "performance/fuel_econ_table.h"
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 class ShippedVehicle : public ShippedDataSet {};
 
@@ -89,4 +90,5 @@ TEST_F(ShippedVehicle, CruisesAtTheEconomyOfALongHaulTractor)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 CUnitSettings Metric()
 {
@@ -280,4 +281,5 @@ TEST(TripSetup, FillsTheRunsOptions)
     EXPECT_EQ(options.m_Stops, 4);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

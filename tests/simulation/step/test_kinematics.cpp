@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 constexpr double TOLERANCE = 1.0 / 65536.0;
 
@@ -208,4 +209,5 @@ TEST_F(Kinematics, OperationsWithoutAPointThrow)
     EXPECT_THROW(atEnd.AllowedDistance(config, route, 0.0, false), std::invalid_argument);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

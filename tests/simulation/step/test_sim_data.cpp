@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 struct Sample {
     double time;     // s at the end of the state's step
@@ -222,4 +223,5 @@ TEST(RpmBands, LimitsByEngineFamilyAndGovernedSpeed)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 // Three forward steps of 4, 2 and 1 on 3.5 axles: reductions 14, 7, 3.5.
 CConfig ThreeSpeed(bool automatic = false)
@@ -225,4 +226,5 @@ TEST_F(GearSummary, TheClipboardText)
     EXPECT_EQ(lines[8][0], "* Converter torque ratio is not included in the Total Reduction");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

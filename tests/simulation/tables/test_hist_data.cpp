@@ -11,6 +11,7 @@
 #include <cmath>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 class BandTables : public ::testing::Test {
 protected:
@@ -237,4 +238,5 @@ TEST_F(BandTables, TheClipboardTextHoldsHeadingsRowsAndTotals)
     EXPECT_EQ(lines[17], blankRow);
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

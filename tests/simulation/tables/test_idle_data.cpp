@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 class IdleAnalysis : public ::testing::Test {
 protected:
@@ -220,4 +221,5 @@ TEST_F(IdleAnalysis, TheClipboardTextLeavesTheInternalColumnsOut)
     EXPECT_EQ(lines[20][0], "    80 %");
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

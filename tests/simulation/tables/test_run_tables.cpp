@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 using RunTables = ShippedDataSet;
 
@@ -126,4 +127,5 @@ TEST_F(RunTables, EveryTableEndsWithABlankLineAndTheTripsNotes)
     }
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

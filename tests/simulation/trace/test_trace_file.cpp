@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 const std::string kHeader =
     "     Time,Gear,Altitude,Gradient,Distance,  Speed,   Accel,Cl,Brk, EWeight,Crs,State,"
@@ -214,4 +215,5 @@ TEST(TraceFile, NoFolderNoTrace)
     EXPECT_TRUE(folder.Entries().empty());
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

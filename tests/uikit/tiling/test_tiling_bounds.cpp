@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace {
+namespace TORVANE_UNITY_ID {
 
 bool overlap(const WINDOW_TILE& a, const WINDOW_TILE& b)
 {
@@ -99,4 +100,5 @@ TEST(TilingBounds, NonsenseSizesCountAsTheLeastThereIs)
         EXPECT_EQ(FitWindowInArea(c.width, c.height, c.window), c.fitted) << c.name;
 }
 
+} // namespace TORVANE_UNITY_ID
 } // namespace

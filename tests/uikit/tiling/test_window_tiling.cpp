@@ -13,6 +13,9 @@ void PrintTo(const WINDOW_TILE& tile, std::ostream* out)
 }
 
 namespace {
+namespace TORVANE_UNITY_ID {
+
+namespace {
 
 struct AREA {
     int width;
@@ -133,3 +136,6 @@ TEST(WindowTiling, ADialogFitsItsScreenFrameAndAll)
         EXPECT_EQ(FitFramedWindow(screen, frame, c.window, c.least.width, c.least.height), c.fitted);
     }
 }
+
+} // namespace TORVANE_UNITY_ID
+} // namespace
