@@ -145,6 +145,18 @@ void probeInstallation(const CStartupProbe& probe)
 
 } // namespace
 
+std::optional<FRAME_CONFIG> CurrentFrameConfig(CTorvaneApp& torvane)
+{
+    const CConfigDoc* config = torvane.Finders().GetCurrentConfigDoc();
+    if (!config)
+        return std::nullopt;
+    FRAME_CONFIG shown;
+    shown.title = config->GetTitle();
+    for (int component = 0; component < CMainFrame::COMPONENT_COUNT; ++component)
+        shown.status[static_cast<std::size_t>(component)] = config->GetComponentStatus(component);
+    return shown;
+}
+
 int RunTorvane(const TORVANE_RUN& run)
 {
     // Before the first window, the splash among them, so that every text
@@ -204,16 +216,7 @@ int RunTorvane(const TORVANE_RUN& run)
     CMainFrame frame;
     torvane.SetMainWindow(&frame, frame.MdiArea());
     MAIN_FRAME_LINKS links;
-    links.currentConfig = [&torvane]() -> std::optional<FRAME_CONFIG> {
-        const CConfigDoc* config = torvane.Finders().GetCurrentConfigDoc();
-        if (!config)
-            return std::nullopt;
-        FRAME_CONFIG shown;
-        shown.title = config->GetTitle();
-        for (int component = 0; component < CMainFrame::COMPONENT_COUNT; ++component)
-            shown.status[static_cast<std::size_t>(component)] = config->GetComponentStatus(component);
-        return shown;
-    };
+    links.currentConfig = [&torvane] { return CurrentFrameConfig(torvane); };
     links.editComponent = [&torvane](int component) { EditComponentCommand(torvane, component); };
     links.newConfiguration = [&torvane] { torvane.NewConfiguration(); };
     links.closeRemainingDocuments = [&torvane] { torvane.CloseAllDocuments(); };

@@ -4,11 +4,14 @@
 // main window with its first document, the welcome and release-notes
 // questions, the event loop, and the logout at the end. main calls it; the
 // tests run the program through it too.
+#include <optional>
 #include <string>
 
 class CAccessCodeCheck;
 class CLoginPrompts;
 class CMessageBoxSink;
+class CTorvaneApp;
+struct FRAME_CONFIG;
 
 struct TORVANE_RUN {
     // Takes the main window as the parent of its boxes while the window is there.
@@ -27,3 +30,7 @@ struct TORVANE_RUN {
 // and no window opens); EXIT_SUCCESS when the login is cancelled; else the
 // event loop's result once the main window has closed.
 int RunTorvane(const TORVANE_RUN& run);
+
+// What the main window shows of the application's current configuration: its
+// title and its components' marks; none while no configuration is current.
+std::optional<FRAME_CONFIG> CurrentFrameConfig(CTorvaneApp& torvane);

@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/rules/main_frame_rules.h"
 #include "app/rules/utilities_menu.h"
+#include "app/run_torvane.h"
 #include "app/torvane_app.h"
 #include "app_test_folders.h"
 #include "dialogs/component_dialog_factory.h"
@@ -107,16 +108,7 @@ struct Program {
         app.SetMainWindow(&frame, frame.MdiArea());
         // The component bar's marks follow the current configuration, as in the program.
         MAIN_FRAME_LINKS links;
-        links.currentConfig = [this]() -> std::optional<FRAME_CONFIG> {
-            const CConfigDoc* config = app.Finders().GetCurrentConfigDoc();
-            if (!config)
-                return std::nullopt;
-            FRAME_CONFIG shown;
-            shown.title = config->GetTitle();
-            for (int component = 0; component < CMainFrame::COMPONENT_COUNT; ++component)
-                shown.status[static_cast<std::size_t>(component)] = config->GetComponentStatus(component);
-            return shown;
-        };
+        links.currentConfig = [this] { return CurrentFrameConfig(app); };
         frame.SetLinks(std::move(links));
         frame.resize(1024, 700);
         frame.show();

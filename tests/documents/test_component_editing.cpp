@@ -75,6 +75,17 @@ struct SCRIPT {
     int runs = 0;
 };
 
+// A change in what the engine, transmission, driveline, tires and axles
+// dialogs hand back, whether their component was kept or chosen from a list.
+void ScriptChangesInTheDrivelineDialogs(SCRIPT& script)
+{
+    script.exemptGears = 2;
+    script.transmission = [](CTransmission& transmission) { transmission.SetShiftSchedule(SHIFT_STANDARD); };
+    script.driveline = [](CDrivelineData& driveline) { driveline.m_MDT = 25000.0; };
+    script.tires = [](CTires& tires) { tires.SetRevsPerMile(500); };
+    script.axles = [](CAxles& axles) { axles.SetRatio(0, 3.55); };
+}
+
 template <class TBase> class CScripted : public TBase {
 public:
     CScripted(SCRIPT& script, std::function<void(CConfigDoc&, const TBase&)> apply)
@@ -768,15 +779,8 @@ void TestComponentEditing::keptComponentChangesOnlyWhenEdited()
         SCRIPT& script = editing.editors.script;
         script.steps = steps;
         script.kept = true;
-        if (edited) {
-            script.exemptGears = 2;
-            script.transmission = [](CTransmission& transmission) {
-                transmission.SetShiftSchedule(SHIFT_STANDARD);
-            };
-            script.driveline = [](CDrivelineData& driveline) { driveline.m_MDT = 25000.0; };
-            script.tires = [](CTires& tires) { tires.SetRevsPerMile(500); };
-            script.axles = [](CAxles& axles) { axles.SetRatio(0, 3.55); };
-        }
+        if (edited)
+            ScriptChangesInTheDrivelineDialogs(script);
         std::array<int, CONFIG_COMPONENT_COUNT> statuses{};
         std::array<int, CONFIG_COMPONENT_COUNT> marks{};
         for (int c = 0; c < CONFIG_COMPONENT_COUNT; ++c) {
@@ -859,13 +863,7 @@ void TestComponentEditing::listedChoiceChangesOnlyWhenEdited()
     SCRIPT& script = editing.editors.script;
     if (edited) {
         script.application = [](CApplication& application) { application.SetGrossWeight(79000, 1.0); };
-        script.exemptGears = 2;
-        script.transmission = [](CTransmission& transmission) {
-            transmission.SetShiftSchedule(SHIFT_STANDARD);
-        };
-        script.driveline = [](CDrivelineData& driveline) { driveline.m_MDT = 25000.0; };
-        script.tires = [](CTires& tires) { tires.SetRevsPerMile(500); };
-        script.axles = [](CAxles& axles) { axles.SetRatio(0, 3.55); };
+        ScriptChangesInTheDrivelineDialogs(script);
         script.accessories = [](CAccessories& accessories) { accessories.SetFanType(2); };
         script.shiftSchedule = [](CTransmission& transmission) {
             std::vector<double> up;
