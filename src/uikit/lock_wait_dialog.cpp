@@ -2,6 +2,7 @@
 
 #include "foundation/string_table.h"
 #include "uikit/string_ids.h"
+#include "uikit/wait_cursor.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,8 +10,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 CLockWaitWindow::CLockWaitWindow(const std::filesystem::path& lockFile, QWidget* parent)
     : QDialog(parent), m_Text(new QLabel(this)), m_Stop(nullptr)
@@ -41,7 +45,8 @@ struct CLockWaitDialog::WAIT {
     std::filesystem::path lockFile;
     std::chrono::milliseconds since{};
     bool stopped = false;
-    bool cursor = false;
+    // Until the window shows, the wait cursor says that the program is busy.
+    std::optional<CWaitCursor> busy;
 };
 
 CLockWaitDialog::CLockWaitDialog(Clock clock) : m_Clock(std::move(clock))
@@ -61,21 +66,23 @@ CLockWaitDialog::~CLockWaitDialog()
 
 bool CLockWaitDialog::KeepWaiting(const std::filesystem::path& lockFile)
 {
+    // The pause below runs the event loop, so a timer or a posted call may
+    // save another table and wait in turn: that inner wait gives up at once
+    // (its save is refused and told) and leaves this one's window whole.
+    if (m_Pausing)
+        return false;
     if (!m_Wait || m_Wait->lockFile != lockFile) {
-        if (m_Wait)
-            WaitEnded(m_Wait->lockFile);
+        WaitEnded(lockFile);
         m_Wait = std::make_unique<WAIT>();
         m_Wait->lockFile = lockFile;
         m_Wait->since = m_Clock();
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        m_Wait->cursor = true;
+        m_Wait->busy.emplace();
     }
     if (!m_Window && m_Clock() - m_Wait->since >= SHOW_AFTER) {
         m_Window = std::make_unique<CLockWaitWindow>(lockFile, QApplication::activeWindow());
         m_Window->setWindowModality(Qt::ApplicationModal);
         // From now on the user has a window to point at, and its button.
-        QGuiApplication::restoreOverrideCursor();
-        m_Wait->cursor = false;
+        m_Wait->busy.reset();
         QObject::connect(m_Window.get(), &QDialog::rejected, [wait = m_Wait.get()] { wait->stopped = true; });
         m_Window->show();
         m_Window->raise();
@@ -84,6 +91,8 @@ bool CLockWaitDialog::KeepWaiting(const std::filesystem::path& lockFile)
     // Until the window is up, the user's clicks and keys wait for the event
     // loop after the wait: they may not start another change meanwhile.
     const auto flags = m_Window ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+    m_Pausing = true;
+    const auto paused = qScopeGuard([this] { m_Pausing = false; });
     if (m_Pause.count() > 0) {
         QEventLoop loop;
         QTimer::singleShot(m_Pause, &loop, &QEventLoop::quit);
@@ -96,8 +105,9 @@ bool CLockWaitDialog::KeepWaiting(const std::filesystem::path& lockFile)
 
 void CLockWaitDialog::WaitEnded(const std::filesystem::path&)
 {
+    // An inner wait's end (see KeepWaiting) leaves the outer one as it is.
+    if (m_Pausing)
+        return;
     m_Window.reset();
-    if (m_Wait && m_Wait->cursor)
-        QGuiApplication::restoreOverrideCursor();
     m_Wait.reset();
 }

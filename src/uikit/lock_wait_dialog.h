@@ -54,6 +54,7 @@ private:
     struct WAIT;
     Clock m_Clock;
     std::chrono::milliseconds m_Pause{25};
+    bool m_Pausing = false;
     std::unique_ptr<WAIT> m_Wait;
     std::unique_ptr<CLockWaitWindow> m_Window;
 };
