@@ -288,11 +288,14 @@ void CComponentEditing::ApplyTransmission(const CTransmissionEditor& dialog)
     // A kept transmission is the configuration's as it stands: its record
     // may have gone from the table.
     const bool kept = dialog.KeepsTransmission();
+    const bool recompute = !dialog.IsUserShiftSchedule();
     if (kept) {
         CTransmission edited = config().GetTransmission();
         dialog.GetTransmission(edited);
-        if (storedAlike(config().GetTransmission(), edited))
+        if (storedAlike(config().GetTransmission(), edited)) {
+            chooseRemovedGears(recompute);
             return;
+        }
     } else if (changesNothing(
                    COMPONENT_TRANSMISSION, !dialog.IsUserShiftSchedule(), [&dialog](CConfig& trial) {
                        CTransmission& transmission = trial.GetTransmission();
@@ -300,6 +303,7 @@ void CComponentEditing::ApplyTransmission(const CTransmissionEditor& dialog)
                        const CDataFileManager* data = GetDataFileManager();
                        return data && transmission.LoadFromDataFiles(programTransmissionTables(*data)) == 0;
                    })) {
+        chooseRemovedGears(recompute);
         return;
     }
     CWaitCursor wait;
@@ -322,7 +326,25 @@ void CComponentEditing::ApplyTransmission(const CTransmissionEditor& dialog)
         m_Doc.GetResults().CloseFuelEconomyChart();
     if (CComponentEditors* editors = GetComponentEditors())
         transmission.EditRemovedGears(editors->RemovedGearsChooser());
-    OnConfigChanged(COMPONENT_TRANSMISSION, !dialog.IsUserShiftSchedule(), true);
+    OnConfigChanged(COMPONENT_TRANSMISSION, recompute, true);
+}
+
+void CComponentEditing::chooseRemovedGears(bool recompute)
+{
+    // The gears an auxiliary box leaves out are chosen after the dialog's
+    // OK, which is the only way to them: an OK that changed nothing else
+    // still offers them, and changes the configuration only when they change.
+    CComponentEditors* editors = GetComponentEditors();
+    if (!editors)
+        return;
+    CTransmission& transmission = config().GetTransmission();
+    const RemovedGearMask before = transmission.GetRemovedGears();
+    transmission.EditRemovedGears(editors->RemovedGearsChooser());
+    if (transmission.GetRemovedGears() == before)
+        return;
+    CWaitCursor wait;
+    m_Doc.SetModifiedFlag(true);
+    OnConfigChanged(COMPONENT_TRANSMISSION, recompute, true);
 }
 
 void CComponentEditing::ApplyDriveline(const CDrivelineEditor* dialog)

@@ -129,6 +129,9 @@ private:
     // OnConfigChanged does; then nothing may be told, every status be as it
     // was and the copy be stored alike. A component not set always changes.
     template <class TTransfer> bool changesNothing(int component, bool recompute, TTransfer transfer);
+    // After a transmission OK that changed nothing: the removed gears of an
+    // auxiliary box offered, and applied as an edit when they change.
+    void chooseRemovedGears(bool recompute);
     // The common part of the seven commands.
     template <class TEditor, class TSet, class TApply>
     void editComponent(int component, std::unique_ptr<TEditor> dialog, TSet set, TApply apply);

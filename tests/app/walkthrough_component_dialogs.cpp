@@ -36,7 +36,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -127,8 +126,6 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
 {
     QStringList removedRows;
     QStringList removedAgain;
-    QString scheduleBefore;
-    QString scheduleAgain;
     RemovedGearMask mask{};
     int auxRatios = 0;
     const auto removedIn = [](const QListWidget* list) {
@@ -187,17 +184,8 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
                         })
                         .Shot("45-gears-removed")
                         .Then(ok),
-                    // An Apply that changes nothing asks nothing: the other
-                    // schedule is chosen first.
-                    Modal<CTransDialog>("the other schedule, applied")
-                        .Do([&](CTransDialog* dialog) {
-                            QComboBox* kinds = dialog->Controls().kinds;
-                            scheduleBefore = kinds->currentText();
-                            kinds->setFocus(Qt::OtherFocusReason);
-                            QTest::keyClick(kinds, kinds->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
-                            scheduleAgain = kinds->currentText();
-                        })
-                        .Then(apply),
+                    // An Apply that changes nothing else offers the gears again.
+                    Modal<CTransDialog>("apply again").Then(apply),
                     Modal<CGearsDialog>("still removed")
                         .Do([&](CGearsDialog* gears) { removedAgain = removedIn(gears->Controls().gears); })
                         .Shot("46-gears-still-removed")
@@ -214,12 +202,13 @@ void TestWalkthrough::aTransmissionGetsAnAuxiliaryBoxAndTwoGearsRemoved()
                 {
                     ContinueWelcome(),
                     DeclineOrAcknowledge(),
+                    // The transmission dialog's OK shows the gears once more.
+                    AnswerTo<CGearsDialog>(ok),
                 });
 
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.taken.size(), result.steps);
     QCOMPARE(removedRows.size(), 2);
-    QVERIFY(!scheduleAgain.isEmpty() && scheduleAgain != scheduleBefore);
     QCOMPARE(removedAgain, removedRows);
     QCOMPARE(auxRatios, 2);
     int bits = 0;

@@ -72,6 +72,10 @@ struct SCRIPT {
     std::function<void(CTransmission&)> shiftSchedule;
     // What the user does in the dialog after each Apply.
     std::function<void()> afterApply;
+    // What the user does in the removed gears' dialog (none: Cancel), and
+    // how often it was offered.
+    std::function<void(RemovedGearMask&)> removedGears;
+    int gearsOffered = 0;
     int runs = 0;
 };
 
@@ -269,9 +273,20 @@ private:
     REGEN_EDITOR_FIELDS m_Fields;
 };
 
-class CKeepGears : public CRemovedGearsChooser {
+class CScriptedGears : public CRemovedGearsChooser {
 public:
-    bool ChooseRemovedGears(const CTransmission&, RemovedGearMask&) override { return false; }
+    explicit CScriptedGears(SCRIPT& script) : m_Script(script) {}
+    bool ChooseRemovedGears(const CTransmission&, RemovedGearMask& removed) override
+    {
+        ++m_Script.gearsOffered;
+        if (!m_Script.removedGears)
+            return false;
+        m_Script.removedGears(removed);
+        return true;
+    }
+
+private:
+    SCRIPT& m_Script;
 };
 
 // Installed for its life.
@@ -325,7 +340,7 @@ public:
                                                           doc.GetEditing().ApplyAccessories(&dialog);
                                                       });
     }
-    CRemovedGearsChooser& RemovedGearsChooser() override { return m_Keep; }
+    CRemovedGearsChooser& RemovedGearsChooser() override { return m_Gears; }
     std::unique_ptr<CShiftScheduleEditor> MakeShiftScheduleEditor() override
     {
         return std::make_unique<CScriptedShiftSchedule>(
@@ -345,7 +360,7 @@ public:
     std::function<void(REGEN_EDITOR_FIELDS&)> regenEdit;
 
 private:
-    CKeepGears m_Keep;
+    CScriptedGears m_Gears{script};
 };
 
 // The fuel economy chart.
@@ -472,6 +487,8 @@ private slots:
     void resultsOfTheLastRunCloseOnAChange();
     void keptComponentChangesOnlyWhenEdited_data();
     void keptComponentChangesOnlyWhenEdited();
+    void untouchedTransmissionOkStillOffersTheRemovedGears_data();
+    void untouchedTransmissionOkStillOffersTheRemovedGears();
     void listedChoiceChangesOnlyWhenEdited_data();
     void listedChoiceChangesOnlyWhenEdited();
     void regenerationByModelYear();
@@ -822,6 +839,45 @@ void TestComponentEditing::keptComponentChangesOnlyWhenEdited()
 // The shift schedule editor's OK with every shift point as it was leaves the
 // schedule's kind too. An untouched OK on a configuration that its check
 // finds fault with is still checked.
+// The removed gears of an auxiliary box are chosen only after the
+// transmission dialog's OK: an OK that changed nothing else still offers
+// them, and a change there is an edit of the transmission.
+void TestComponentEditing::untouchedTransmissionOkStillOffersTheRemovedGears_data()
+{
+    QTest::addColumn<int>("auxRatios");
+    QTest::addColumn<bool>("removeAGear"); // else the dialog is cancelled
+    QTest::addColumn<int>("offered");
+    QTest::newRow("no auxiliary box") << 0 << true << 0;
+    QTest::newRow("auxiliary box, cancelled") << 2 << false << 1;
+    QTest::newRow("auxiliary box, a gear removed") << 2 << true << 1;
+}
+
+void TestComponentEditing::untouchedTransmissionOkStillOffersTheRemovedGears()
+{
+    QFETCH(int, auxRatios);
+    QFETCH(bool, removeAGear);
+    QFETCH(int, offered);
+    Editing editing;
+    CConfigDoc& doc = *editing.config;
+    if (auxRatios > 0) {
+        doc.GetTransmission().SetAuxRatioCount(static_cast<std::uint8_t>(auxRatios));
+        doc.SetModifiedFlag(false);
+    }
+    SCRIPT& script = editing.editors.script;
+    script.kept = true;
+    if (removeAGear)
+        script.removedGears = [](RemovedGearMask& removed) { removed.at(1) = 1; };
+    const RemovedGearMask before = doc.GetTransmission().GetRemovedGears();
+    const int status = doc.GetComponentStatus(COMPONENT_TRANSMISSION);
+    CScopedRecordingSink sink;
+    doc.GetEditing().OnEditComponent(COMPONENT_TRANSMISSION);
+    QCOMPARE(script.gearsOffered, offered);
+    const bool changed = offered > 0 && removeAGear;
+    QCOMPARE(doc.GetTransmission().GetRemovedGears() != before, changed);
+    QCOMPARE(doc.IsModified(), changed);
+    QCOMPARE(doc.GetComponentStatus(COMPONENT_TRANSMISSION), status);
+}
+
 void TestComponentEditing::listedChoiceChangesOnlyWhenEdited_data()
 {
     constexpr int SHIFT_SCHEDULE = 7;
