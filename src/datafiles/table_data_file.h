@@ -447,6 +447,11 @@ private:
     // Whether the user files are locked by this program now (a table
     // without them needs no lock).
     bool userFilesLocked() const;
+    // Whether a load makes a missing lock file: when any of the user's files
+    // is there, so that what the load mends of them (a damaged file set
+    // aside and written anew) happens under the lock; else the lock is
+    // taken only when its file is there.
+    bool loadMakesLock() const;
     // Why the lock of the user files is not held, as the user is told it.
     std::string lockNotTakenText() const;
     // A save that does not hold the lock fails: reported, and the user

@@ -73,7 +73,8 @@ template <class TRecord> int CTableDataFile<TRecord>::Load()
 {
     this->ClearProblems();
     forgetUserFiles();
-    const CUserFilesLock lock(*this, CFileLock::Create::Never);
+    const CUserFilesLock lock(*this,
+                              loadMakesLock() ? CFileLock::Create::IfMissing : CFileLock::Create::Never);
     const CUnlockedLoad unlocked(*this, lock);
     if (m_Policy == TablePolicy::UserPartOnly) {
         const int result = loadUserOnly();
@@ -96,7 +97,8 @@ template <class TRecord> int CTableDataFile<TRecord>::Load()
 template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile()
 {
     forgetUserFiles();
-    const CUserFilesLock lock(*this, CFileLock::Create::Never);
+    const CUserFilesLock lock(*this,
+                              loadMakesLock() ? CFileLock::Create::IfMissing : CFileLock::Create::Never);
     const CUnlockedLoad unlocked(*this, lock);
     if (m_Policy != TablePolicy::UserPartOnly)
         return loadBoth(&CTableDataFile::readCsvPart);
@@ -109,7 +111,8 @@ template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile()
 template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile()
 {
     forgetUserFiles();
-    const CUserFilesLock lock(*this, CFileLock::Create::Never);
+    const CUserFilesLock lock(*this,
+                              loadMakesLock() ? CFileLock::Create::IfMissing : CFileLock::Create::Never);
     const CUnlockedLoad unlocked(*this, lock);
     if (m_Policy != TablePolicy::UserPartOnly)
         return loadBoth(&CTableDataFile::readCachePart);

@@ -70,6 +70,19 @@ template <class TRecord> bool CTableDataFile<TRecord>::userFilesLocked() const
     return m_Policy == TablePolicy::BasePart || (m_UserLock && m_UserLock->Held());
 }
 
+template <class TRecord> bool CTableDataFile<TRecord>::loadMakesLock() const
+{
+    if (m_Policy == TablePolicy::BasePart)
+        return false;
+    std::error_code error;
+    for (const std::string& file :
+         {this->GetUserFileName(false), this->GetUserFileName(true), this->GetDeletedFileName()}) {
+        if (std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found)
+            return true;
+    }
+    return false;
+}
+
 template <class TRecord> std::string CTableDataFile<TRecord>::lockNotTakenText() const
 {
     return m_UserLock ? LockNotTakenText(this->GetLockFileName(), m_UserLock->State(), m_UserLock->Refusal())

@@ -136,6 +136,8 @@ TEST_F(UserFilesLock, ASaveThatCannotHoldTheLockIsRefusedWritesNothingAndALaterS
             continue; // only root can give a file to another user
         CTireDataFile table;
         ASSERT_EQ(table.Load(), 0) << Problems(table);
+        // Put in the place of the lock file the start made.
+        fs::remove(Lock());
         c.make(Lock(), UserDir());
         ClearTold();
         const auto before = folderBytes(UserDir());
@@ -234,6 +236,45 @@ TEST_F(UserFilesLock, AStartThatCannotTakeTheLockReadsTheRecordsWritesNothingAnd
     CTireDataFile again;
     ASSERT_EQ(again.Load(), 0);
     EXPECT_EQ(lockTestModels(again), "N1 R22 R24 U1 U2");
+}
+
+// A user's files without their lock file (an earlier version's, or one the
+// user removed): the start makes the lock and takes it before it reads the
+// files, so that another program's save of that moment is read, not written
+// over by the start's mending of a damaged file. A table the user never
+// saved gets no lock file.
+TEST_F(UserFilesLock, AStartMakesTheMissingLockOfTheUsersFilesBeforeItReadsThem)
+{
+    const std::string damaged = std::string(kLockUserCsv) + "2,U3,5" + std::string(1, '\0') + "0,19.5\n";
+    const std::string othersSave = std::string(kLockUserCsv) + "2,U9,520,19.6\n";
+    fs::remove(UserDir() / "TireU.csv");
+    WriteUser("TireU.csv", damaged);
+    ASSERT_FALSE(fs::exists(Lock()));
+    // Another program saves the table just before this one takes the lock.
+    bool saved = false;
+    SetFileLockOpenedHook([&](const fs::path& path) {
+        if (path != Lock() || saved)
+            return;
+        saved = true;
+        fs::remove(UserDir() / "TireU.csv");
+        WriteUser("TireU.csv", othersSave);
+    });
+    struct Unhook {
+        ~Unhook() { SetFileLockOpenedHook(nullptr); }
+    } unhook;
+    CTireDataFile table;
+    EXPECT_EQ(table.Load(), 0) << Problems(table);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(lockTestModels(table), "R22 R24 U1 U2 U9");
+    CTireDataFile again;
+    ASSERT_EQ(again.Load(), 0) << Problems(again);
+    EXPECT_EQ(lockTestModels(again), "R22 R24 U1 U2 U9");
+
+    for (const auto& entry : fs::directory_iterator(UserDir()))
+        fs::remove(entry.path());
+    CTireDataFile fresh;
+    EXPECT_EQ(fresh.Load(), 0) << Problems(fresh);
+    EXPECT_FALSE(fs::exists(Lock()));
 }
 
 } // namespace TORVANE_UNITY_ID

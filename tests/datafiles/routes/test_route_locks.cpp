@@ -93,6 +93,8 @@ TEST_F(RouteLocks, TheLegsDamageIsToldOnlyOnceTheRoutesLockIsLetGo)
 
 TEST_F(RouteLocks, ARouteWhoseLockCannotBeHadIsRefusedBeforeEitherTableIsWritten)
 {
+    // In the place of the lock file the start made.
+    fs::remove(RouteFiles() / "RouteU.lock");
     fs::create_symlink(RouteFiles() / "RouteU.csv", RouteFiles() / "RouteU.lock");
     const auto before = routeFilesBytes(RouteFiles());
     EXPECT_EQ(AddRoute("Bravo", 10), ADD_SAVE_FAILED);
