@@ -17,6 +17,9 @@ bool overlaps(const CHART_LABEL_BOX& a, const CHART_LABEL_BOX& b, double gap)
 // every side: the segment clipped to the box's slab in x, then in y.
 bool crosses(const CHART_LABEL_POINT& p, const CHART_LABEL_POINT& q, const CHART_LABEL_BOX& box, double gap)
 {
+    // A step to or from a value that is none is not drawn.
+    if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(q.x) || std::isnan(q.y))
+        return false;
     const double left = box.x - box.width / 2.0 - gap;
     const double right = box.x + box.width / 2.0 + gap;
     const double bottom = box.y - gap;
@@ -174,8 +177,17 @@ std::vector<CHART_LABEL_POINT> pointsAlong(const CHART_LABEL_LINE& line, double 
 // not against every step of every line near the curve.
 class CSegmentGrid {
 public:
-    CSegmentGrid(std::vector<SEGMENT> segments, double cell) : m_Segments(std::move(segments))
+    CSegmentGrid(std::vector<SEGMENT> segments, double cell)
     {
+        // A segment that runs off to infinity has no cells: it is checked on
+        // its own. One to or from a value that is none crosses nothing.
+        for (const SEGMENT& s : segments) {
+            if (std::isnan(s.from.x) || std::isnan(s.from.y) || std::isnan(s.to.x) || std::isnan(s.to.y))
+                continue;
+            const bool finite = std::isfinite(s.from.x) && std::isfinite(s.from.y) && std::isfinite(s.to.x) &&
+                                std::isfinite(s.to.y);
+            (finite ? m_Segments : m_Unfiled).push_back(s);
+        }
         for (const SEGMENT& s : m_Segments) {
             m_Bounds.add(s.from);
             m_Bounds.add(s.to);
@@ -200,6 +212,10 @@ public:
     // Whether a segment passes through the box grown by gap.
     bool anyCrosses(const CHART_LABEL_BOX& box, double gap) const
     {
+        for (const SEGMENT& s : m_Unfiled) {
+            if (crosses(s.from, s.to, box, gap))
+                return true;
+        }
         if (m_Segments.empty())
             return false;
         const double reach = gap + SURELY;
@@ -255,6 +271,7 @@ private:
     }
 
     std::vector<SEGMENT> m_Segments;
+    std::vector<SEGMENT> m_Unfiled;
     BOUNDS m_Bounds;
     double m_Cell = 1.0;
     int m_Columns = 1;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -163,6 +164,35 @@ TEST(CurveLabels, EachFindsAGapBesideItsOwnCurve)
                     << c.what << ", label " << i;
             drawn.push_back(*placed[i]);
         }
+    }
+}
+
+// A line that runs off to infinity, or holds a value that is none, is kept
+// clear of as any other, and a curve's number still finds its place.
+TEST(CurveLabels, ALineWithoutAFiniteEndIsKeptClearOf)
+{
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
+    const CHART_LABEL_LINE level{{100, 50}, {200, 50}};
+    const std::vector<std::optional<CHART_LABEL_BOX>> alone =
+        PlaceCurveLabels({numberOf(level)}, PLOT, GAP, {level});
+    const struct {
+        const char* what;
+        CHART_LABEL_LINE line;
+        bool movesTheNumber;
+    } cases[] = {
+        {"over the curve, off to the right", {{10, 60}, {INF, 60}}, true},
+        {"under the curve, from the left", {{-INF, 40}, {300, 40}}, false},
+        {"a value that is none", {{NONE, NONE}, {150, 50}}, false},
+        {"all values none", {{NONE, NONE}, {NONE, NONE}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::optional<CHART_LABEL_BOX>> placed =
+            PlaceCurveLabels({numberOf(level)}, PLOT, GAP, {level, c.line});
+        ASSERT_TRUE(placed.at(0).has_value());
+        EXPECT_TRUE(IsChartLabelClear(*placed[0], PLOT, GAP / 4.0, {}, {c.line}));
+        EXPECT_EQ(placed[0] != alone[0], c.movesTheNumber);
     }
 }
 
