@@ -1,11 +1,9 @@
 #include "app/pictures.h"
 #include "app/rules/startup_probe.h"
 #include "app/run_torvane.h"
-#include "foundation/file_lock.h"
 #include "foundation/message_sink.h"
 #include "people/accounts/access_code_setup.h"
 #include "people/qt_key_derivation.h"
-#include "uikit/lock_wait_dialog.h"
 #include "uikit/message_box_sink.h"
 
 #include <QApplication>

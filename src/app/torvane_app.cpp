@@ -37,12 +37,12 @@ CTorvaneApp* g_App = nullptr;
 } // namespace
 
 CTorvaneApp::CTorvaneApp(DataLoad load)
-    : m_Services(std::make_unique<CAppServices>(load == DataLoad::AtStartUp)),
+    : m_DialogsOnScreen(KeepDialogsOnScreen()),
+      m_Services(std::make_unique<CAppServices>(load == DataLoad::AtStartUp)),
       m_Seams(std::make_unique<CShellSeams>()), m_DocManager(std::make_unique<CDocManager>()),
       m_Finders(std::make_unique<CDocumentFinders>(*m_DocManager)),
       m_Comparisons(std::make_unique<CAutoComparisons>(*this)),
-      m_Simulation(std::make_unique<CSimulationCommand>(*this)), m_PreviousApp(g_App),
-      m_DialogsOnScreen(KeepDialogsOnScreen())
+      m_Simulation(std::make_unique<CSimulationCommand>(*this)), m_PreviousApp(g_App)
 {
     g_App = this;
     m_Host = std::make_unique<CTorvaneAppHost>(*this);

@@ -97,6 +97,9 @@ public:
     void CloseAllDocuments();
 
 private:
+    // Every dialog opens whole on its screen while the application lives,
+    // from the first: the start's load may wait for a lock or tell of damage.
+    std::unique_ptr<QObject> m_DialogsOnScreen;
     // Made first and gone last: the documents use the services and the
     // seams to the end.
     std::unique_ptr<CAppServices> m_Services;
@@ -109,8 +112,6 @@ private:
     std::unique_ptr<CTorvaneAppHost> m_Host;
     CTorvaneApp* m_PreviousApp;
     QPointer<QWidget> m_pMainWindow;
-    // Every dialog opens whole on its screen while the application lives.
-    std::unique_ptr<QObject> m_DialogsOnScreen;
 };
 
 // The application object alive now (the last one made); null when none is.

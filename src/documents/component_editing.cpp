@@ -349,12 +349,13 @@ void CComponentEditing::chooseRemovedGears(bool recompute)
 
 void CComponentEditing::ApplyDriveline(const CDrivelineEditor* dialog)
 {
-    if (dialog && dialog->KeepsDriveline() && storedAlike(config().GetDriveline(), dialog->GetDriveline()))
-        return;
-    if (dialog && changesNothing(COMPONENT_DRIVELINE, true, [dialog](CConfig& trial) {
-            trial.SetDriveline(dialog->GetDriveline());
-            return true;
-        }))
+    if (dialog && dialog->KeepsDriveline()) {
+        if (storedAlike(config().GetDriveline(), dialog->GetDriveline()))
+            return;
+    } else if (dialog && changesNothing(COMPONENT_DRIVELINE, true, [dialog](CConfig& trial) {
+                   trial.SetDriveline(dialog->GetDriveline());
+                   return true;
+               }))
         return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
@@ -371,11 +372,10 @@ void CComponentEditing::ApplyTires(const CTiresEditor* dialog)
         dialog->GetTires(edited);
         if (storedAlike(config().GetTires(), edited))
             return;
-    }
-    if (dialog && changesNothing(COMPONENT_TIRES, true, [dialog](CConfig& trial) {
-            dialog->GetTires(trial.GetTires());
-            return true;
-        }))
+    } else if (dialog && changesNothing(COMPONENT_TIRES, true, [dialog](CConfig& trial) {
+                   dialog->GetTires(trial.GetTires());
+                   return true;
+               }))
         return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);
@@ -392,11 +392,10 @@ void CComponentEditing::ApplyAxles(const CAxlesEditor* dialog)
         dialog->GetAxles(edited);
         if (storedAlike(config().GetAxles(), edited))
             return;
-    }
-    if (dialog && changesNothing(COMPONENT_AXLES, true, [dialog](CConfig& trial) {
-            dialog->GetAxles(trial.GetAxles());
-            return true;
-        }))
+    } else if (dialog && changesNothing(COMPONENT_AXLES, true, [dialog](CConfig& trial) {
+                   dialog->GetAxles(trial.GetAxles());
+                   return true;
+               }))
         return;
     CWaitCursor wait;
     m_Doc.SetModifiedFlag(true);

@@ -113,7 +113,8 @@ private:
     static QDialog* dialogOf(QObject* watched)
     {
         auto* window = qobject_cast<QWindow*>(watched);
-        if (!window)
+        // Menus, tooltips and the main window are shown far more often.
+        if (!window || window->type() != Qt::Dialog)
             return nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->windowHandle() == window)
