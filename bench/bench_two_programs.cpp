@@ -5,7 +5,8 @@
 // process; both start at one signal (a pipe closed), so that their saves
 // meet. Beside them, a third process may take and let go the table's lock
 // now and then (as any other holder would): the programs then wait through
-// the program's waiter, which counts the waits ("waits", "longest_wait_ms").
+// a waiter installed as the program installs its own, which tries again
+// every millisecond and counts the waits ("waits", "longest_wait_ms").
 //
 // And one program's save of one added tire into a table of so many of the
 // user's tires: what a save costs as the table grows. Where the folder is
@@ -73,8 +74,10 @@ private:
     DATA_FOLDERS m_Folders;
 };
 
-// The program's waiter for a lock that another process holds, counting
-// the waits: it pauses as the program's does between tries.
+// A waiter for a lock that another process holds, installed as the
+// program's is, counting the waits. It tries again every millisecond, where
+// the program's window waits 25 ms: the figures give the saves' own cost,
+// not the window's pause.
 class CCountingLockWaiter : public CLockWaiter {
 public:
     bool KeepWaiting(const fs::path&) override

@@ -190,9 +190,6 @@ std::string Refusal(const CConfig& config, const CConfigTables& tables)
     checked->CheckEngineTransmission(true);
     if (!told.Sink().Messages().empty())
         return "its checks tell \"" + told.Sink().Messages().front().text + "\"";
-    if (checked->GetStatus(COMPONENT_ACCESSORIES) != STATUS_SET ||
-        checked->GetStatus(COMPONENT_TRANSMISSION) != STATUS_SET)
-        return "its engine and transmission cannot be matched";
     if (Stored(*checked) != Stored(config))
         return "its engine and transmission checked again give another shift schedule or converter match";
     CApplicValues opened;

@@ -11,6 +11,7 @@
 # -D BUILD=<build folder>
 # -D FLAGS=<file the build writes: each target's sources and compile flags>
 # -D COMPILERS=<the compilers to check with>
+# -D COMPLETE=<whether the build has every target: the windows and the benchmarks>
 # -D SCRATCH=<folder to write in>
 # -D JOBS=<how many compiles run at once>  -D NINJA=<ninja program>
 include(${FLAGS})
@@ -74,10 +75,16 @@ foreach(file IN LISTS files)
     list(APPEND unplaced ${file})
   endif()
 endforeach()
-if(unplaced)
+# A build without the windows or the benchmarks compiles none of theirs:
+# only a build of everything must place every file.
+if(unplaced AND COMPLETE)
   list(JOIN unplaced "\n  " listed)
   message(FATAL_ERROR "No target of the build compiles these files or a source beside them, so nothing "
                       "checks that their compile-time checks build:\n  ${listed}")
+endif()
+if(NOT units)
+  message(FATAL_ERROR "No file that holds compile-time checks was found under ${TREE}: the check would "
+                      "pass with nothing checked.")
 endif()
 list(REMOVE_DUPLICATES units)
 
