@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,13 @@ TEST(FileLock, ALockFileThatIsNotTheUsersOwnFileIsRefusedAndLeftAsItIs)
 
 TEST(FileLock, TheLockFileIsMadeAndKeptPrivateWhateverTheUmask)
 {
-    const mode_t umaskBefore = ::umask(0);
+    // Put back however the cases end: the rest of the program's tests make
+    // files under the umask they started with.
+    struct Umask {
+        mode_t before = ::umask(0);
+        ~Umask() { ::umask(before); }
+    };
+    auto umask = std::make_optional<Umask>();
     struct Case {
         const char* name;
         mode_t existing; // 0 with made: none there
@@ -155,7 +162,7 @@ TEST(FileLock, TheLockFileIsMadeAndKeptPrivateWhateverTheUmask)
         EXPECT_TRUE(taken.Held());
         EXPECT_EQ(lockModeOf(lock), 0600u);
     }
-    ::umask(umaskBefore);
+    umask.reset();
 
     const ScratchFolder folder;
     const CFileLock none(folder / "TireU.lock", CFileLock::Create::Never);
