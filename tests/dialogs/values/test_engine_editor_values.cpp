@@ -672,6 +672,38 @@ TEST_F(EngineTables, ARatingThatCannotBeSavedLeavesTheTableAsItWas)
     EXPECT_EQ(record.m_Model, "VK14");
 }
 
+// A lock that cannot be had (a link in its file's place) refuses the save
+// before any id is looked at or any file written: the table says why, and
+// the editor that the rating was not saved, not that its id (one the user
+// has) is taken.
+TEST_F(EngineTables, ARatingWhoseLockCannotBeHadIsRefusedBeforeAnythingIsWritten)
+{
+    const std::filesystem::path lock = UserDir() / "EngineU.lock";
+    std::filesystem::remove(lock);
+    std::filesystem::create_symlink(UserDir() / "EngineU.csv", lock);
+    const auto userFiles = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(UserDir()))
+            files[entry.path().filename().string()] = entry.is_symlink()        ? "(link)"
+                                                      : entry.is_regular_file() ? ReadFileBytes(entry.path())
+                                                                                : "";
+        return files;
+    };
+    const auto filesBefore = userFiles();
+    CScopedRecordingSink sink;
+    CEngineRatingValues values;
+    ASSERT_TRUE(values.LoadRating(*m_Engines, 1002, RatingEditMode::Add));
+    values.Rating().EngineId = 20000;
+    CEngineDataEditing editing(*m_Engines, *m_Pairs, 1002);
+    EXPECT_EQ(editing.Store(RatingEditMode::Add, 1002, values.Rating()), RatingStore::Refused);
+    const std::vector<std::string> told = textsOf(sink);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0].find("symbolic link"), std::string::npos) << told[0];
+    EXPECT_EQ(told[1], "The engine data could not be saved.");
+    EXPECT_EQ(engineIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
+    EXPECT_EQ(userFiles(), filesBefore);
+}
+
 TEST_F(EngineTables, AfterAnAddAndADeleteTheListsShowTheTablesInTheOpeningOrder)
 {
     CScriptedSink sink({IDYES});
