@@ -137,7 +137,9 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
         const std::string_view line(ReadBuffer(), static_cast<std::size_t>(LastLineLength()));
         std::string problem;
         bool taken = false;
-        const int fields = fieldsOfLine(ReadBuffer(), LastLineLength());
+        // Counted only where a line's shape is judged: not for every line of
+        // a shipped file, read as it stands.
+        const auto fields = [this] { return fieldsOfLine(ReadBuffer(), LastLineLength()); };
         if (LastLineTooLong()) {
             problem = LineTooLongText(BUFFER_SIZE - 2);
         } else if (const std::size_t at = readOn ? controlCharacterAt(line) : std::string_view::npos;
@@ -148,7 +150,7 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
             // The program ends every line it writes, so one without its end
             // was cut, perhaps inside its last number ("3.7361" cut to
             // "3.73" reads as another record), whatever fields it kept.
-            problem = LineCutShortText(fields, columns);
+            problem = LineCutShortText(fields(), columns);
         } else if (number == 1) {
             // A file that does not start with its header is not what the
             // table wrote: most often one whose header was lost, whose first
@@ -157,17 +159,17 @@ int CDataFile::ReadTextPart(const std::string& path, const std::string& header,
                 return true;
             problem = HeaderLineText(std::string(line), header);
             std::string ignored;
-            taken = readOn && fields == columns && takeLine(ignored);
-        } else if (!LastLineEnded() && fields < columns) {
+            taken = readOn && fields() == columns && takeLine(ignored);
+        } else if (!LastLineEnded() && fields() < columns) {
             // A last line without its line end and short of fields is a file
             // cut inside that line, not a record with empty fields.
-            problem = LineCutShortText(fields, columns);
-        } else if (readOn && fields != columns) {
+            problem = LineCutShortText(fields(), columns);
+        } else if (readOn && fields() != columns) {
             // The program writes every field of a record and no more (its
             // texts hold no comma), so a line with another count lost
             // fields or gained some: read as a record, it would be one that
             // nobody wrote ("Meritor,1,3.36,,41" as the ratio 3.36).
-            problem = LineFieldCountText(fields, columns);
+            problem = LineFieldCountText(fields(), columns);
         } else {
             taken = takeLine(problem);
         }
@@ -221,11 +223,11 @@ int CDataFile::ReadOwnTextPart(
         }
         // Every line the program writes ends: one that does not was cut,
         // perhaps inside its last number, which would still read as one.
+        const int fields = fieldsOfLine(ReadBuffer(), LastLineLength());
         if (!LastLineEnded()) {
-            damaged(number, LineCutShortText(fieldsOfLine(ReadBuffer(), LastLineLength()), columns));
+            damaged(number, LineCutShortText(fields, columns));
             return true;
         }
-        const int fields = fieldsOfLine(ReadBuffer(), LastLineLength());
         if (number == 1) {
             if (line == header)
                 return true;
