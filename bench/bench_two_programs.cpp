@@ -80,7 +80,7 @@ private:
 // not the window's pause.
 class CCountingLockWaiter : public CLockWaiter {
 public:
-    bool KeepWaiting(const fs::path&) override
+    bool KeepWaiting(const fs::path&, LockPurpose) override
     {
         const auto now = std::chrono::steady_clock::now();
         if (!m_Waiting) {

@@ -3515,7 +3515,31 @@ Do you wish to proceed?</source>
     <message>
         <source>Your change to the records in %s was not saved: %s Nothing was written.</source>
         <comment>62976</comment>
-        <extracomment>IDS_LOCK_SAVE_REFUSED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <extracomment>IDS_SAVE_REFUSED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your change to the records in %s was not saved: %s Not every file could be put back as it was: %s may hold part of the change.</source>
+        <comment>62922</comment>
+        <extracomment>IDS_SAVE_PARTLY_PUT_BACK (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk that holds %s is full (%s).</source>
+        <comment>62923</comment>
+        <extracomment>IDS_SAVE_DISK_FULL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s could not be written (%s).</source>
+        <comment>62924</comment>
+        <extracomment>IDS_SAVE_NOT_WRITTEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s is damaged and could not be kept aside, so it is not written over until it is repaired or removed.</source>
+        <comment>62925</comment>
+        <extracomment>IDS_SAVE_FILE_HELD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3525,7 +3549,19 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>you stopped waiting for their lock file, %s, which another program holds, as another Torvane of yours does while it saves the same records.</source>
+        <source>Torvane cannot write the folder of your records, %s (%s), so it read %s there without their locks. Nothing was written to them, and no change to them can be saved until you may write the folder.</source>
+        <comment>62931</comment>
+        <extracomment>IDS_FOLDER_NOT_WRITABLE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds the folder of your records, %s, is full (%s), so Torvane read %s there without their locks. Nothing was written to them, and no change to them can be saved until there is room on the disk.</source>
+        <comment>62932</comment>
+        <extracomment>IDS_FOLDER_DISK_FULL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you stopped waiting for their lock file, %s, which another program holds.</source>
         <comment>62977</comment>
         <extracomment>IDS_LOCK_GIVEN_UP (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
@@ -3549,9 +3585,21 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>their lock file, %s, has a second name (a hard link), which may be another of your files, so Torvane does not take it. Remove it (rm &apos;%s&apos;), and the next save makes the file anew.</source>
+        <comment>62926</comment>
+        <extracomment>IDS_LOCK_SECOND_NAME (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>their lock file, %s, cannot be opened or made (%s). Check that the folder %s is yours and that you may write it.</source>
         <comment>62981</comment>
         <extracomment>IDS_LOCK_CANNOT_OPEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, cannot be made: the disk that holds it is full (%s).</source>
+        <comment>62930</comment>
+        <extracomment>IDS_LOCK_DISK_FULL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3564,6 +3612,24 @@ Do you wish to proceed?</source>
         <source>their lock file, %s, was removed or replaced again and again while Torvane tried to lock it. Stop whatever removes it, and try again.</source>
         <comment>62983</comment>
         <extracomment>IDS_LOCK_KEEPS_BEING_REPLACED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, is held by this Torvane already, for another change of the same records. Try again once that change is done.</source>
+        <comment>62927</comment>
+        <extracomment>IDS_LOCK_HELD_HERE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, is held by another program, and Torvane was waiting for another lock file already. Try again once that wait is over.</source>
+        <comment>62928</comment>
+        <extracomment>IDS_LOCK_INSIDE_ANOTHER_WAIT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, was removed or replaced while Torvane saved them, which may have let another program&apos;s save in.</source>
+        <comment>62929</comment>
+        <extracomment>IDS_LOCK_LOST (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9866,9 +9932,23 @@ Invalid Y Axis</source>
         <source>Waiting for another program to let go of
 %s
 
-Another Torvane of yours holds this lock while it saves the same records. If you stop waiting, your change is not saved, and a start reads your records without the lock.</source>
+Another program holds this lock: another Torvane of yours while it saves the same records, or a program of another user that opened the file. A hold that never ends ends when the lock file is removed (rm &apos;%s&apos;); Torvane makes it anew.
+
+%s</source>
         <comment>61701</comment>
         <extracomment>IDS_LOCK_WAIT_TEXT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you stop waiting, your change is not saved.</source>
+        <comment>61703</comment>
+        <extracomment>IDS_LOCK_WAIT_SAVE_STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you stop waiting, Torvane reads your records without the lock and writes nothing to them.</source>
+        <comment>61704</comment>
+        <extracomment>IDS_LOCK_WAIT_READ_STOP</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

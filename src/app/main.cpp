@@ -2,6 +2,7 @@
 #include "app/rules/startup_probe.h"
 #include "app/run_torvane.h"
 #include "foundation/message_sink.h"
+#include "foundation/standard_descriptors.h"
 #include "people/accounts/access_code_setup.h"
 #include "people/qt_key_derivation.h"
 #include "uikit/message_box_sink.h"
@@ -44,6 +45,8 @@ public:
 
 int main(int argc, char* argv[])
 {
+    // Before anything is opened: a save's file must never become standard error.
+    static_cast<void>(OpenClosedStandardDescriptors());
     // Setting the access codes is a terminal dialogue before anything else:
     // no window, no data load, and it works without a display.
     if (const auto mode = accessCodeSetupMode(argc, argv)) {

@@ -1,5 +1,6 @@
 #include "datafiles/data_file.h"
 
+#include "datafiles/data_file_messages.h"
 #include "datafiles/data_file_results.h"
 #include "datafiles/float_digits.h"
 #include "foundation/atomic_file.h"
@@ -376,7 +377,7 @@ int CDataFile::OpenTextFile(const std::string& path, bool write, bool durable)
     m_TextPath = path;
     const int opened = openFile(path, write, m_TextFile, m_TextTemp);
     if (opened != 0 && write)
-        m_LastWriteError = std::strerror(errno);
+        setWriteError(errno);
     return opened;
 }
 
@@ -390,7 +391,7 @@ int CDataFile::OpenBinaryFile(const std::string& path, bool write, bool durable)
     m_BinaryPath = path;
     const int opened = openFile(path, write, m_BinaryFile, m_BinaryTemp);
     if (opened != 0 && write)
-        m_LastWriteError = std::strerror(errno);
+        setWriteError(errno);
     return opened;
 }
 
@@ -423,12 +424,14 @@ int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& tem
     if (injected)
         errno = EIO;
     if (failed || closed != 0) {
-        m_LastWriteError = std::strerror(temp->WriteError() != 0 ? temp->WriteError() : errno);
+        setWriteError(temp->WriteError() != 0 ? temp->WriteError() : errno);
         result = -1;
+    } else if (m_Stage) {
+        m_Stage->Stage(std::move(temp));
     } else if (std::string error; !temp->Commit(&error)) {
         // The commit names the target first; the problem texts name it themselves.
         const std::string named = path + ": ";
-        m_LastWriteError = error.starts_with(named) ? error.substr(named.size()) : error;
+        setWriteError(errno, error.starts_with(named) ? error.substr(named.size()) : error);
         result = -1;
     }
     temp.reset(); // an uncommitted temporary file goes with it
@@ -444,6 +447,27 @@ int CDataFile::CloseTextFile()
 int CDataFile::CloseBinaryFile()
 {
     return closeFile(m_BinaryFile, m_BinaryTemp, m_BinaryWriteFailed, m_BinaryPath, m_BinaryDurable);
+}
+
+void CDataFile::setWriteError(int error, std::string text)
+{
+    m_LastWriteErrno = error;
+    m_LastWriteError = text.empty() ? std::strerror(error) : std::move(text);
+}
+
+int CDataFile::RemoveFile(const std::string& path)
+{
+    if (m_Stage) {
+        m_Stage->StageRemoval(path);
+        return 0;
+    }
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (!ec)
+        return 0;
+    setWriteError(ec.value(), ec.message());
+    ReportProblem(WriteFailedText(path, m_LastWriteError));
+    return -1;
 }
 
 // --- Transfer ----------------------------------------------------------------------

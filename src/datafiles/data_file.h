@@ -31,6 +31,7 @@
 
 #include <sys/types.h>
 
+class CStagedFiles;
 class CTempFileBeside;
 
 // The folders of the component data files.
@@ -381,6 +382,28 @@ protected:
     // replace: Permission denied"), without the file's name, for problem
     // texts that name the file themselves.
     const std::string& LastWriteError() const { return m_LastWriteError; }
+    // Its errno; 0 when it was none (a record refused, say).
+    int LastWriteErrno() const { return m_LastWriteErrno; }
+    // The last write failed with error, said as text (strerror when empty).
+    void setWriteError(int error, std::string text = {});
+
+    // For its life, a file written through OpenTextFile or OpenBinaryFile
+    // joins stage when it is closed whole, instead of replacing its target,
+    // and RemoveFile stages the removal: the save then commits them
+    // together under its lock (atomic_file.h).
+    class CStagedWrites {
+    public:
+        CStagedWrites(CDataFile& file, CStagedFiles& stage) : m_File(file) { m_File.m_Stage = &stage; }
+        ~CStagedWrites() { m_File.m_Stage = nullptr; }
+        CStagedWrites(const CStagedWrites&) = delete;
+        CStagedWrites& operator=(const CStagedWrites&) = delete;
+
+    private:
+        CDataFile& m_File;
+    };
+    // Removes the file at path (one that is not there is no failure), or
+    // stages its removal; 0, or -1 (reported).
+    [[nodiscard]] int RemoveFile(const std::string& path);
 
     // A file as it was before a save that changes several files, so that the
     // save can put it back when a later file fails.
@@ -439,6 +462,7 @@ private:
     // Writes go to a temporary file beside the target until the file is closed.
     std::unique_ptr<CTempFileBeside> m_TextTemp;
     std::unique_ptr<CTempFileBeside> m_BinaryTemp;
+    CStagedFiles* m_Stage = nullptr; // CStagedWrites
     bool m_TextWriteFailed = false;
     bool m_BinaryWriteFailed = false;
     bool m_TextDurable = false;
@@ -458,6 +482,7 @@ private:
     bool m_TextLineEnded = false;
     int m_TextLineLength = 0;
     std::string m_LastWriteError;
+    int m_LastWriteErrno = 0;
 
     std::vector<std::string> m_Problems;
 };

@@ -8,6 +8,7 @@
 #include "foundation/user_database.h"
 #include "foundation/utf8.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -226,26 +227,67 @@ std::string LockNotTakenText(const std::string& lockFile, LockState state, const
         const std::string owner = account ? account->name : "the user " + std::to_string(refusal.owner);
         return FormatText(IDS_LOCK_OTHER_OWNER, file, owner.c_str(), file);
     }
+    case LOCK_REFUSAL::Kind::SecondName:
+        return FormatText(IDS_LOCK_SECOND_NAME, file, file);
     case LOCK_REFUSAL::Kind::CannotLock:
         return FormatText(IDS_LOCK_CANNOT_LOCK, file, std::strerror(refusal.error));
     case LOCK_REFUSAL::Kind::KeepsBeingReplaced:
         return FormatText(IDS_LOCK_KEEPS_BEING_REPLACED, file);
+    case LOCK_REFUSAL::Kind::HeldHere:
+        return FormatText(IDS_LOCK_HELD_HERE, file);
+    case LOCK_REFUSAL::Kind::InsideAnotherWait:
+        return FormatText(IDS_LOCK_INSIDE_ANOTHER_WAIT, file);
     case LOCK_REFUSAL::Kind::CannotOpen:
     case LOCK_REFUSAL::Kind::None:
         break;
     }
+    if (IsDiskFull(refusal.error))
+        return FormatText(IDS_LOCK_DISK_FULL, file, std::strerror(refusal.error));
     const std::string folder = std::filesystem::path(lockFile).parent_path().string();
     return FormatText(IDS_LOCK_CANNOT_OPEN, file, std::strerror(refusal.error), folder.c_str());
 }
 
-std::string LockSaveRefusedText(const std::string& records, const std::string& why)
+bool IsDiskFull(int error)
 {
-    return FormatText(IDS_LOCK_SAVE_REFUSED, records.c_str(), why.c_str());
+    return error == ENOSPC || error == EDQUOT;
+}
+
+std::string SaveRefusedText(const std::string& records, const std::string& why)
+{
+    return FormatText(IDS_SAVE_REFUSED, records.c_str(), why.c_str());
+}
+
+std::string SavePartlyPutBackText(const std::string& records, const std::string& why,
+                                  const std::string& files)
+{
+    return FormatText(IDS_SAVE_PARTLY_PUT_BACK, records.c_str(), why.c_str(), files.c_str());
+}
+
+std::string SaveNotWrittenText(const std::string& file, const std::string& reason, int error)
+{
+    return IsDiskFull(error) ? FormatText(IDS_SAVE_DISK_FULL, file.c_str(), reason.c_str())
+                             : FormatText(IDS_SAVE_NOT_WRITTEN, file.c_str(), reason.c_str());
+}
+
+std::string SaveFileHeldText(const std::string& file)
+{
+    return FormatText(IDS_SAVE_FILE_HELD, file.c_str());
+}
+
+std::string LockLostText(const std::string& lockFile)
+{
+    return FormatText(IDS_LOCK_LOST, lockFile.c_str());
 }
 
 std::string LockStartUnlockedText(const std::string& records, const std::string& why)
 {
     return FormatText(IDS_LOCK_START_UNLOCKED, records.c_str(), why.c_str());
+}
+
+std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files)
+{
+    return FormatText(IsDiskFull(error) ? IDS_FOLDER_DISK_FULL : IDS_FOLDER_NOT_WRITABLE, folder.c_str(),
+                      std::strerror(error), files.c_str());
 }
 
 std::string LockNotHeldText(const std::string& lockFile)

@@ -70,13 +70,28 @@ std::string UnlistedShippedKeysText(const std::string& file, const std::string& 
 std::string RepeatedKeysText(const std::string& file, int count);
 
 // A table's user files whose lock (file_lock.h) a save or a start could not
-// take: why, as a clause that names the lock file and says what to do; the
-// save refused with it, naming the user's records; a start that read them
-// without the lock.
+// take: why, as a clause that names the lock file and says what to do.
 struct LOCK_REFUSAL;
 enum class LockState;
 std::string LockNotTakenText(const std::string& lockFile, LockState state, const LOCK_REFUSAL& refusal);
-std::string LockSaveRefusedText(const std::string& records, const std::string& why);
+// Whether an errno says that the disk (or the user's quota on it) is full.
+bool IsDiskFull(int error);
+// A save refused, naming the user's records and why, as a clause: nothing
+// was written; or a file that could not be put back as it was may hold
+// part of the change (files: which).
+std::string SaveRefusedText(const std::string& records, const std::string& why);
+std::string SavePartlyPutBackText(const std::string& records, const std::string& why,
+                                  const std::string& files);
+// The clauses why: a file that could not be written, for reason (error, its
+// errno or 0: a full disk is said as such), a damaged file kept where it
+// was, a lock file lost while held.
+std::string SaveNotWrittenText(const std::string& file, const std::string& reason, int error);
+std::string SaveFileHeldText(const std::string& file);
+std::string LockLostText(const std::string& lockFile);
+// A start that read the user's records (files: those that are there)
+// without the lock, and why; a folder in which no lock file can be made,
+// told once for all its tables.
 std::string LockStartUnlockedText(const std::string& records, const std::string& why);
+std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files);
 // The problem a save refused so records: the lock file not held.
 std::string LockNotHeldText(const std::string& lockFile);

@@ -403,7 +403,7 @@ int CDataFile::WriteBinaryPart(
     bool durable, bool whenStale)
 {
     if (m_RecordSize <= 0 || count < 0) {
-        m_LastWriteError = std::strerror(EINVAL);
+        setWriteError(EINVAL);
         ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }
@@ -430,7 +430,7 @@ int CDataFile::WriteBinaryPart(
             bool same = true;
             for (int i = 0; same && i < count; ++i) {
                 if (!pack(i)) {
-                    m_LastWriteError = refusal;
+                    setWriteError(0, refusal);
                     return -1;
                 }
                 same = std::memcmp(current.get() + HEADER_SIZE + static_cast<std::size_t>(i) * size,
@@ -460,7 +460,7 @@ int CDataFile::WriteBinaryPart(
     }
     if (CloseBinaryFile() != 0) {
         if (refused)
-            m_LastWriteError = refusal;
+            setWriteError(0, refusal);
         else
             ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
@@ -493,7 +493,9 @@ int CDataFile::WriteTextPart(const std::string& path, const std::string& header,
     if (!ok)
         m_TextWriteFailed = true;
     if (CloseTextFile() != 0) {
-        if (!refused)
+        if (refused)
+            setWriteError(0, m_Problems.back());
+        else
             ReportProblem(WriteFailedText(path, m_LastWriteError));
         return -1;
     }

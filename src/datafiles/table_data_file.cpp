@@ -1,6 +1,14 @@
 #include "datafiles/table_data_file.h"
 
+#include "datafiles/data_file.h"
 #include "datafiles/data_file_results.h"
+#include "foundation/file_lock.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <system_error>
 
 int UserCsvFlags(int partResult, bool headerRead, bool noRecord)
 {
@@ -33,4 +41,56 @@ int UserCacheFlags(int partResult, bool noRecord)
 bool IsDamagedCsvPart(int partResult)
 {
     return partResult == PART_BAD_HEADER || partResult == PART_BAD_RECORD || partResult == PART_READ_ERROR;
+}
+
+std::vector<std::string> UserFilesOf(const CDataFile& table)
+{
+    std::vector<std::string> there;
+    std::error_code error;
+    for (std::string file :
+         {table.GetUserFileName(false), table.GetUserFileName(true), table.GetDeletedFileName()})
+        if (std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found)
+            there.push_back(std::move(file));
+    return there;
+}
+
+std::vector<std::string> UserFilesIn(const std::string& folder)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("U.csv") || name.ends_with("U.dat") || name.ends_with("U.del"))
+            files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string JoinedFileNames(const std::vector<std::string>& files)
+{
+    std::string joined;
+    for (const std::string& file : files)
+        joined += (joined.empty() ? "" : ", ") + file;
+    return joined;
+}
+
+int FolderRefusal(const CFileLock& lock)
+{
+    const int error = lock.Refusal().error;
+    if (lock.State() != LockState::Refused || lock.Refusal().kind != LOCK_REFUSAL::Kind::CannotOpen)
+        return 0;
+    if (error != EACCES && error != EPERM && error != EROFS && error != ENOSPC && error != EDQUOT)
+        return 0;
+    // One that is there but cannot be opened is that file's fault, not the folder's.
+    std::error_code ec;
+    return std::filesystem::symlink_status(lock.Path(), ec).type() == std::filesystem::file_type::not_found
+               ? error
+               : 0;
+}
+
+bool FirstTellingOfFolder(const std::string& folder)
+{
+    static std::set<std::string> told;
+    return told.insert(folder).second;
 }

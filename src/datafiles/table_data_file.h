@@ -88,12 +88,17 @@
 // The lock (foundation/file_lock.h) is waited for through the program's
 // waiter, which shows the user what waits and lets them stop. A save that
 // cannot hold it (given up, or its file refused: a link, another user's)
-// fails as a save to a full disk fails, told why and what to do, and writes
-// nothing. A load that cannot take it reads the user's files as they are,
-// tells the user, and writes none of them, not even to mend one: the next
-// save reads them again under the lock, so nothing is lost. No box is shown
-// while a table's lock is held: what is found under it is told when the
-// last lock this program holds is let go (tell, and ShowMessage).
+// fails as a save to a full disk fails, and writes nothing. A save writes
+// each of its files whole before any replaces its target, and checks its own
+// lock once before the first does (CStagedFiles): a lock file removed or
+// replaced meanwhile refuses it, and it changes no file. Every refused save
+// is told to the user once, by the table, naming the records and why (the
+// disk full, the lock and what to do about it); the caller adds no box of
+// its own. A load that cannot take the lock reads the user's files as they
+// are, tells the user, and writes none of them, not even to mend one: the
+// next save reads them again under the lock, so nothing is lost. No box is
+// shown while a table's lock is held, nor in the middle of a change to its
+// files: what is found then is told when it is over (CMessageHold).
 //
 // Records are found by key through an index built on the first look-up after
 // a load and kept up to date by the record operations; each entry of the all
@@ -128,6 +133,22 @@ int UserCacheFlags(int partResult, bool noRecord);
 // Whether a CSV part stopped at damage: a header that is not the table's, a
 // line that could not be taken, a read error.
 bool IsDamagedCsvPart(int partResult);
+
+// The user's files of a table that are there (whatever they are): its user
+// CSV and cache and its deleted-records file.
+class CDataFile;
+std::vector<std::string> UserFilesOf(const CDataFile& table);
+// The user's files of every table in folder ("...U.csv", "...U.dat",
+// "...U.del"), sorted.
+std::vector<std::string> UserFilesIn(const std::string& folder);
+std::string JoinedFileNames(const std::vector<std::string>& files);
+// The errno for which no lock file can be made in the user's folder at all
+// (it may not be written, or its disk is full), for a lock refused so;
+// else 0.
+int FolderRefusal(const CFileLock& lock);
+// True the first time in this process that it is asked of folder: what is
+// wrong with a folder is told once per start, not once per table.
+bool FirstTellingOfFolder(const std::string& folder);
 
 template <class TRecord> class CTableDataFile : public CRecordTable<TRecord> {
     using Base = CRecordTable<TRecord>;
@@ -175,10 +196,12 @@ public:
     // before them shows a shipped record the user renamed under both names
     // rather than under neither. Written the other way round, a cache that failed after the CSV
     // was replaced would leave a change that was reported as not saved to
-    // come back at the next start. When a later file cannot be written, the
-    // earlier ones are put back as they were (those that could be read
-    // beforehand). While a damaged file of the user part is held (it could
-    // not be kept aside), every save fails at once, reported.
+    // come back at the next start. Every file is written whole before any
+    // replaces its target, so one that cannot be written (a full disk)
+    // changes none; when one cannot take its target's place, the earlier
+    // ones are put back as they were. While a damaged file of the user part
+    // is held (it could not be kept aside), every save fails at once. A
+    // refused save is reported and told (see above).
     [[nodiscard]] int WriteBinaryFile() override;
 
     // One part: appended to the all list (the user part marked as such), 0 or -1.
@@ -437,13 +460,20 @@ private:
     void undoMerge(SAVE_MERGE& merge);
     void renumberTakenIds(SAVE_MERGE& merge, const STORED_RECORDS& theirs,
                           const std::vector<const TRecord*>& theirRecords);
-    // The user's files from the table, each put back when a later one fails.
-    [[nodiscard]] int writeUserFiles();
+    // The user's files from the table, staged and then committed under the
+    // lock: true, or false with the save refused (refuseSave).
+    [[nodiscard]] bool writeUserFiles(bool tellIt);
 
     // Holds the lock of the user files for its life; nested holds of one
     // table take it once.
     class CUserFilesLock;
-    class CUnlockedLoad;
+    // What every load opens first: the lock, taken for reading, and what
+    // the table knew of its user files forgotten. A load that cannot have
+    // the lock reads and writes nothing (loadUnlocked), and the user is told
+    // once it is done.
+    class CLoadScope;
+    bool loadUnlocked() const;
+    void tellUnlockedLoad();
     // Whether the user files are locked by this program now (a table
     // without them needs no lock).
     bool userFilesLocked() const;
@@ -459,9 +489,19 @@ private:
     void refuseUnlockedSave();
     bool beginHold();
     void endHold();
-    // A message box shown when the lock is given up: a user who leaves it
-    // open must not stop the other program's saves.
-    void tell(std::string text, unsigned flags);
+
+    // How a save takes the user's files: merged with what they hold now
+    // (another program may have saved since), or written as the load that
+    // is under way has just read and mended them.
+    enum class SaveMode { MergeWithFiles, AsLoaded };
+    // The save of the user part: 0, or PART_FAILED with the files as they
+    // were, reported, and told to the user when merged (a load's mend tells
+    // its own failure).
+    [[nodiscard]] int saveUserPart(SaveMode mode);
+    // A save refused: the file it failed at and why, reported, and told
+    // when tellIt.
+    void refuseSave(const std::string& file, const std::string& why, bool tellIt,
+                    const std::string& notPutBack = {});
 
     TablePolicy m_Policy;
     CRecordList<TRecord> m_Shipped; // a two-part table's shipped records as loaded
@@ -469,13 +509,9 @@ private:
     std::unique_ptr<CFileLock> m_UserLock;
     int m_UserLockDepth = 0;
     std::vector<std::unique_ptr<CUserFilesLock>> m_Holds; // CUserFilesHold's
-    std::vector<std::pair<std::string, unsigned>> m_HeldMessages;
-    bool m_LockRefusalTold = false; // for the outermost lock
-    // A load that could not take the lock reads the user's files and writes
-    // none of them: the next save, under the lock, reads them again and
-    // mends what it finds.
-    bool m_LoadUnlocked = false;
-    std::vector<std::pair<int, int>> m_Renumbered; // by the last save: old id, new id
+    bool m_LockRefusalTold = false;                       // for the outermost lock
+    const CLoadScope* m_Load = nullptr;                   // while a load is under way
+    std::vector<std::pair<int, int>> m_Renumbered;        // by the last save: old id, new id
     CRecordList<TRecord> m_DeletedList;
     std::string m_UserSource;       // the file the user part was read from; empty for none
     bool m_UserFileDamaged = false; // it held lines that could not be read

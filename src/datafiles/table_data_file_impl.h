@@ -43,39 +43,63 @@ template <class TRecord> CTableDataFile<TRecord>::~CTableDataFile()
     ResetLists();
 }
 
-template <class TRecord> class CTableDataFile<TRecord>::CUnlockedLoad {
+template <class TRecord> class CTableDataFile<TRecord>::CLoadScope {
 public:
-    // A load under lock: when the lock could not be taken, what the load
-    // reads is read without writing, and the user is told so once it is done.
-    CUnlockedLoad(CTableDataFile& table, const CUserFilesLock&) : m_Table(table)
+    explicit CLoadScope(CTableDataFile& table)
+        : m_Table(table),
+          m_Lock(table, table.loadMakesLock() ? CFileLock::Create::IfMissing : CFileLock::Create::Never,
+                 LockPurpose::Read)
     {
-        const LockState state = table.m_UserLock ? table.m_UserLock->State() : LockState::NoFile;
-        m_Table.m_LoadUnlocked = state == LockState::GivenUp || state == LockState::Refused;
+        m_Table.forgetUserFiles();
+        const LockState state = m_Table.m_UserLock ? m_Table.m_UserLock->State() : LockState::NoFile;
+        m_Unlocked = state == LockState::GivenUp || state == LockState::Refused;
+        m_Table.m_Load = this;
     }
-    ~CUnlockedLoad()
+    ~CLoadScope()
     {
-        if (!m_Table.m_LoadUnlocked)
-            return;
-        m_Table.m_LoadUnlocked = false;
-        // Named by the file the user knows them by, whichever was read.
-        const std::string records = m_Table.GetPartFileName(false, true);
-        m_Table.ReportProblem(ProblemText(records, LockNotHeldText(m_Table.GetLockFileName())));
-        m_Table.tell(LockStartUnlockedText(records, m_Table.lockNotTakenText()), MB_OK | MB_ICONWARNING);
+        m_Table.m_Load = nullptr;
+        if (m_Unlocked)
+            m_Table.tellUnlockedLoad();
     }
-    CUnlockedLoad(const CUnlockedLoad&) = delete;
-    CUnlockedLoad& operator=(const CUnlockedLoad&) = delete;
+    CLoadScope(const CLoadScope&) = delete;
+    CLoadScope& operator=(const CLoadScope&) = delete;
+
+    bool Unlocked() const { return m_Unlocked; }
 
 private:
     CTableDataFile& m_Table;
+    const CUserFilesLock m_Lock;
+    bool m_Unlocked = false;
 };
+
+template <class TRecord> bool CTableDataFile<TRecord>::loadUnlocked() const
+{
+    return m_Load && m_Load->Unlocked();
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::tellUnlockedLoad()
+{
+    const std::string lockFile = this->GetLockFileName();
+    // Named by the files that are there, whichever was read.
+    std::string records = JoinedFileNames(UserFilesOf(*this));
+    if (records.empty())
+        records = GetPartFileName(false, true);
+    this->ReportProblem(ProblemText(records, LockNotHeldText(lockFile)));
+    if (const int error = m_UserLock ? FolderRefusal(*m_UserLock) : 0; error != 0) {
+        // Every table's lock is refused alike there: told once for them all.
+        const std::string folder = std::filesystem::path(lockFile).parent_path().string();
+        if (FirstTellingOfFolder(folder))
+            ShowMessage(FolderNotWritableText(folder, error, JoinedFileNames(UserFilesIn(folder))),
+                        MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ShowMessage(LockStartUnlockedText(records, lockNotTakenText()), MB_OK | MB_ICONWARNING);
+}
 
 template <class TRecord> int CTableDataFile<TRecord>::Load()
 {
     this->ClearProblems();
-    forgetUserFiles();
-    const CUserFilesLock lock(*this,
-                              loadMakesLock() ? CFileLock::Create::IfMissing : CFileLock::Create::Never);
-    const CUnlockedLoad unlocked(*this, lock);
+    const CLoadScope load(*this);
     if (m_Policy == TablePolicy::UserPartOnly) {
         const int result = loadUserOnly();
         m_Stored = storedPart();
@@ -96,10 +120,7 @@ template <class TRecord> int CTableDataFile<TRecord>::Load()
 
 template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile()
 {
-    forgetUserFiles();
-    const CUserFilesLock lock(*this,
-                              loadMakesLock() ? CFileLock::Create::IfMissing : CFileLock::Create::Never);
-    const CUnlockedLoad unlocked(*this, lock);
+    const CLoadScope load(*this);
     if (m_Policy != TablePolicy::UserPartOnly)
         return loadBoth(&CTableDataFile::readCsvPart);
     const int flags = loadUserCsvFlags();
@@ -110,10 +131,7 @@ template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile()
 
 template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile()
 {
-    forgetUserFiles();
-    const CUserFilesLock lock(*this,
-                              loadMakesLock() ? CFileLock::Create::IfMissing : CFileLock::Create::Never);
-    const CUnlockedLoad unlocked(*this, lock);
+    const CLoadScope load(*this);
     if (m_Policy != TablePolicy::UserPartOnly)
         return loadBoth(&CTableDataFile::readCachePart);
     const int flags = loadUserCacheFlags();
@@ -127,14 +145,6 @@ template <class TRecord> void CTableDataFile<TRecord>::forgetUserFiles()
     m_UserSource.clear();
     m_UserFileDamaged = false;
     m_UserFileHeld = false;
-}
-
-template <class TRecord> bool CTableDataFile<TRecord>::userFileHeld()
-{
-    if (!m_UserFileHeld)
-        return false;
-    this->ReportProblem(WriteFailedText(m_UserSource, DamagedFileKeptText()));
-    return true;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
@@ -156,62 +166,95 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
 {
     if (m_Policy == TablePolicy::BasePart)
         return WriteBinaryFile(false);
-    if (userFileHeld())
+    return saveUserPart(SaveMode::MergeWithFiles);
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode)
+{
+    const bool tellIt = mode == SaveMode::MergeWithFiles;
+    if (m_UserFileHeld) {
+        refuseSave(m_UserSource, SaveFileHeldText(m_UserSource), tellIt);
         return PART_FAILED;
-    // A load's mending save writes what the load has just read under this
-    // lock; under holds alone the save takes in the files as any save does.
-    const bool takesStored = m_UserLockDepth == static_cast<int>(m_Holds.size());
-    const CUserFilesLock lock(*this, CFileLock::Create::IfMissing);
+    }
+    const CUserFilesLock lock(*this, CFileLock::Create::IfMissing, LockPurpose::Save);
     if (!userFilesLocked()) {
         refuseUnlockedSave();
         return PART_FAILED;
     }
     m_Renumbered.clear();
     SAVE_MERGE merge;
-    if (takesStored && !takeStoredChanges(merge))
+    if (mode == SaveMode::MergeWithFiles && !takeStoredChanges(merge))
         return PART_FAILED;
-    if (writeUserFiles() != 0) {
+    if (!writeUserFiles(tellIt)) {
         undoMerge(merge);
         return PART_FAILED;
     }
     for (const auto& kept : merge.kept)
-        tell(kept.deletedFile ? DeletedFileSetAsideText(kept.path, kept.kept.path.string())
-                              : UserFileSetAsideText(kept.path, kept.kept.path.string()),
-             MB_OK | MB_ICONWARNING);
+        ShowMessage(kept.deletedFile ? DeletedFileSetAsideText(kept.path, kept.kept.path.string())
+                                     : UserFileSetAsideText(kept.path, kept.kept.path.string()),
+                    MB_OK | MB_ICONWARNING);
     m_Stored = storedPart();
     return DF_SUCCESS;
 }
 
-template <class TRecord> int CTableDataFile<TRecord>::writeUserFiles()
+template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellIt)
 {
-    const std::string cache = GetPartFileName(true, true);
-    const std::string csv = GetPartFileName(false, true);
-    const auto cacheBefore = this->BackupFile(cache);
-    const auto putBack = [this](const std::string& path, const typename Base::FILE_BACKUP& backup) {
-        // A file that cannot be put back has reported itself; the save
-        // answers with its own failure either way.
-        if (backup.taken)
-            static_cast<void>(this->RestoreFile(path, backup));
-    };
-    if (WriteBinaryFile(true) != 0)
-        return PART_FAILED;
-    if (m_Policy == TablePolicy::UserPartOnly) {
-        if (WriteTextFile(true) == 0)
-            return DF_SUCCESS;
-        putBack(cache, cacheBefore);
-        return PART_FAILED;
+    // Written whole, all of them, before any replaces its target: a full
+    // disk or a failed write leaves every file as it was.
+    CStagedFiles staged;
+    {
+        const typename Base::CStagedWrites staging(*this, staged);
+        const std::string cache = GetPartFileName(true, true);
+        const std::string csv = GetPartFileName(false, true);
+        const auto written = [&](const std::string& file, int result) {
+            if (result == 0)
+                return true;
+            refuseSave(file, SaveNotWrittenText(file, this->LastWriteError(), this->LastWriteErrno()),
+                       tellIt);
+            return false;
+        };
+        if (!written(cache, WriteBinaryFile(true)) || !written(csv, WriteTextFile(true)))
+            return false;
+        if (m_Policy == TablePolicy::BaseAndUserParts) {
+            if (m_DeletedFileHeld) {
+                refuseSave(this->GetDeletedFileName(), SaveFileHeldText(this->GetDeletedFileName()), tellIt);
+                return false;
+            }
+            if (!written(this->GetDeletedFileName(), writeDeletedRecords()))
+                return false;
+        }
     }
-    const auto csvBefore = this->BackupFile(csv);
-    if (WriteTextFile(true) != 0) {
-        putBack(cache, cacheBefore);
-        return PART_FAILED;
+    std::string error;
+    switch (staged.Commit(*m_UserLock, &error)) {
+    case CStagedFiles::Outcome::Committed:
+        return true;
+    case CStagedFiles::Outcome::LockLost:
+        this->setWriteError(ESTALE, LockLostText(this->GetLockFileName()));
+        refuseSave(this->GetLockFileName(), this->LastWriteError(), tellIt);
+        return false;
+    case CStagedFiles::Outcome::NotReplaced:
+        break;
     }
-    if (writeDeletedRecords() != 0) {
-        putBack(csv, csvBefore);
-        putBack(cache, cacheBefore);
-        return PART_FAILED;
-    }
-    return DF_SUCCESS;
+    const int why = errno;
+    const std::string file = staged.FailedTarget().string();
+    std::vector<std::string> notPutBack;
+    for (const auto& target : staged.NotPutBack())
+        notPutBack.push_back(target.string());
+    refuseSave(file, SaveNotWrittenText(file, std::strerror(why), why), tellIt, JoinedFileNames(notPutBack));
+    return false;
+}
+
+template <class TRecord>
+void CTableDataFile<TRecord>::refuseSave(const std::string& file, const std::string& why, bool tellIt,
+                                         const std::string& notPutBack)
+{
+    this->ReportProblem(WriteFailedText(file, why));
+    if (!tellIt)
+        return;
+    const std::string records = GetPartFileName(false, true);
+    ShowMessage(notPutBack.empty() ? SaveRefusedText(records, why)
+                                   : SavePartlyPutBackText(records, why, notPutBack),
+                MB_OK | MB_ICONWARNING);
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile(bool user)
@@ -232,8 +275,6 @@ template <class TRecord> int CTableDataFile<TRecord>::LoadBinaryFile(bool user)
 
 template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile(bool user)
 {
-    if (user && userFileHeld())
-        return PART_FAILED;
     return writeCsv(GetPartFileName(false, user), partRecords(user), user);
 }
 
@@ -518,12 +559,4 @@ template <class TRecord> void CTableDataFile<TRecord>::unindex(const std::string
             return;
         }
     }
-}
-
-template <class TRecord> void CTableDataFile<TRecord>::tell(std::string text, unsigned flags)
-{
-    if (m_UserLockDepth > 0)
-        m_HeldMessages.emplace_back(std::move(text), flags);
-    else
-        ShowMessage(text, flags);
 }

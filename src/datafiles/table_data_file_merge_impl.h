@@ -33,36 +33,32 @@ public:
     // other program's save of it to wait for, and a start writes no file
     // that it does not need. What such a load then writes (a damaged file
     // mended) takes the lock, made now.
-    CUserFilesLock(CTableDataFile& table, CFileLock::Create create) : m_Table(table)
+    CUserFilesLock(CTableDataFile& table, CFileLock::Create create, LockPurpose purpose) : m_Table(table)
     {
         const bool outermost = m_Table.m_UserLockDepth++ == 0;
         if (m_Table.m_Policy == TablePolicy::BasePart)
             return;
         if (outermost) {
             m_Table.m_LockRefusalTold = false;
-            m_Table.m_UserLock = std::make_unique<CFileLock>(m_Table.GetLockFileName(), create);
+            m_Table.m_UserLock = std::make_unique<CFileLock>(m_Table.GetLockFileName(), create, purpose);
         } else if (create == CFileLock::Create::IfMissing && m_Table.m_UserLock &&
                    m_Table.m_UserLock->State() == LockState::NoFile) {
-            m_Table.m_UserLock = std::make_unique<CFileLock>(m_Table.GetLockFileName(), create);
+            m_Table.m_UserLock = std::make_unique<CFileLock>(m_Table.GetLockFileName(), create, purpose);
         }
     }
     ~CUserFilesLock()
     {
-        if (--m_Table.m_UserLockDepth > 0)
-            return;
-        m_Table.m_UserLock.reset();
-        auto messages = std::move(m_Table.m_HeldMessages);
-        m_Table.m_HeldMessages.clear();
-        // Shown now, or, while this process holds the lock of another
-        // table, when that one goes too (ShowMessage).
-        for (const auto& [text, flags] : messages)
-            ShowMessage(text, flags);
+        if (--m_Table.m_UserLockDepth == 0)
+            m_Table.m_UserLock.reset();
     }
     CUserFilesLock(const CUserFilesLock&) = delete;
     CUserFilesLock& operator=(const CUserFilesLock&) = delete;
 
 private:
     CTableDataFile& m_Table;
+    // What the change finds is told when it is over, even when the lock
+    // could not be had.
+    const CMessageHold m_Messages;
 };
 
 template <class TRecord> bool CTableDataFile<TRecord>::userFilesLocked() const
@@ -72,15 +68,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::userFilesLocked() const
 
 template <class TRecord> bool CTableDataFile<TRecord>::loadMakesLock() const
 {
-    if (m_Policy == TablePolicy::BasePart)
-        return false;
-    std::error_code error;
-    for (const std::string& file :
-         {this->GetUserFileName(false), this->GetUserFileName(true), this->GetDeletedFileName()}) {
-        if (std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found)
-            return true;
-    }
-    return false;
+    return m_Policy != TablePolicy::BasePart && !UserFilesOf(*this).empty();
 }
 
 template <class TRecord> std::string CTableDataFile<TRecord>::lockNotTakenText() const
@@ -96,7 +84,7 @@ template <class TRecord> void CTableDataFile<TRecord>::refuseUnlockedSave()
     if (m_LockRefusalTold)
         return;
     m_LockRefusalTold = true;
-    tell(LockSaveRefusedText(csv, lockNotTakenText()), MB_OK | MB_ICONWARNING);
+    ShowMessage(SaveRefusedText(csv, lockNotTakenText()), MB_OK | MB_ICONWARNING);
 }
 
 template <class TRecord> struct CTableDataFile<TRecord>::SAVE_MERGE {
@@ -287,10 +275,10 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
         if (!deletedFile)
             m_UserSource = path;
         this->ReportProblem(WriteFailedText(path, DamagedFileKeptText()));
-        tell(ec == std::errc::file_exists ? KeptNamesTakenText(path)
-             : deletedFile                ? DeletedFileHeldText(path, ec.message())
-                                          : UserFileHeldText(path, ec.message()),
-             MB_OK | MB_ICONWARNING);
+        ShowMessage(ec == std::errc::file_exists ? KeptNamesTakenText(path)
+                    : deletedFile                ? DeletedFileHeldText(path, ec.message())
+                                                 : UserFileHeldText(path, ec.message()),
+                    MB_OK | MB_ICONWARNING);
         return false;
     };
     if ((userDamaged && !keepAside(source, false)) ||
@@ -409,7 +397,8 @@ void CTableDataFile<TRecord>::renumberTakenIds(SAVE_MERGE& merge, const STORED_R
 
 template <class TRecord> bool CTableDataFile<TRecord>::beginHold()
 {
-    m_Holds.push_back(std::make_unique<CUserFilesLock>(*this, CFileLock::Create::IfMissing));
+    m_Holds.push_back(
+        std::make_unique<CUserFilesLock>(*this, CFileLock::Create::IfMissing, LockPurpose::Save));
     if (userFilesLocked())
         return true;
     // Told once, when the hold ends; the saves made in it fail.

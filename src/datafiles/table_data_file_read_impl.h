@@ -32,7 +32,7 @@ template <class TRecord> typename CTableDataFile<TRecord>::Staged CTableDataFile
         m_UserSource = GetPartFileName(false, true);
     if (read == PART_READ) {
         fromCsv.loaded = true;
-        if (user && m_LoadUnlocked) {
+        if (user && loadUnlocked()) {
             roundAsCached(fromCsv.records);
             return fromCsv;
         }
@@ -163,7 +163,7 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
         *one.AddNew() = fallback;
         adopt(one, true);
     }
-    if (m_LoadUnlocked) {
+    if (loadUnlocked()) {
         roundAsCached(m_MasterList);
         return DF_SUCCESS;
     }
@@ -177,7 +177,7 @@ template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
 
 template <class TRecord> void CTableDataFile<TRecord>::cacheUserRecords()
 {
-    if (m_LoadUnlocked) {
+    if (loadUnlocked()) {
         roundAsCached(m_MasterList);
         return;
     }
@@ -355,7 +355,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
     if (!plan.standIns.empty())
         this->ReportProblem(
             UnlistedShippedKeysText(csv, this->GetDeletedFileName(), static_cast<int>(plan.standIns.size())));
-    if (m_LoadUnlocked)
+    if (loadUnlocked())
         return false; // mended by the next save, which reads them again under the lock
     if (deletedDamaged)
         replaceDamagedDeletedFile();
@@ -371,7 +371,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
     // files agreeing and says nothing; one that cannot be written is
     // reported, and the next start finds the same again.
     static_cast<void>(writeDeletedRecords());
-    tell(UserRecordsOverShippedText(csv, this->GetDeletedFileName()), MB_OK | MB_ICONWARNING);
+    ShowMessage(UserRecordsOverShippedText(csv, this->GetDeletedFileName()), MB_OK | MB_ICONWARNING);
     return false;
 }
 
@@ -447,9 +447,9 @@ template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile
     const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
     if (!kept) {
         m_DeletedFileHeld = true;
-        tell(ec == std::errc::file_exists ? KeptNamesTakenText(path)
-                                          : DeletedFileHeldText(path, ec.message()),
-             MB_OK | MB_ICONWARNING);
+        ShowMessage(ec == std::errc::file_exists ? KeptNamesTakenText(path)
+                                                 : DeletedFileHeldText(path, ec.message()),
+                    MB_OK | MB_ICONWARNING);
         return;
     }
     // Written now, not at the next save: a start before it would find the
@@ -459,10 +459,10 @@ template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile
         // Held either way: a kept name that stays is only a copy too many.
         static_cast<void>(TakeBackDamagedFile(path, *kept, ec));
         m_DeletedFileHeld = true;
-        tell(DeletedFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
+        ShowMessage(DeletedFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
         return;
     }
-    tell(DeletedFileSetAsideText(path, kept->path.string()), MB_OK | MB_ICONWARNING);
+    ShowMessage(DeletedFileSetAsideText(path, kept->path.string()), MB_OK | MB_ICONWARNING);
 }
 
 template <class TRecord> bool CTableDataFile<TRecord>::replaceDamagedUserFile()
@@ -472,22 +472,23 @@ template <class TRecord> bool CTableDataFile<TRecord>::replaceDamagedUserFile()
     const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
     if (!kept) {
         m_UserFileHeld = true;
-        tell(ec == std::errc::file_exists ? KeptNamesTakenText(path) : UserFileHeldText(path, ec.message()),
-             MB_OK | MB_ICONWARNING);
+        ShowMessage(ec == std::errc::file_exists ? KeptNamesTakenText(path)
+                                                 : UserFileHeldText(path, ec.message()),
+                    MB_OK | MB_ICONWARNING);
         return false;
     }
     // Saved now, not at the next save: a start before it would take what
     // it could from the damaged file again and tell of it again, and one
     // that found none would load what the cache alone gives.
-    if (WriteBinaryFile() != 0) {
+    if (saveUserPart(SaveMode::AsLoaded) != 0) {
         const std::string reason = this->LastWriteError();
         // Held either way: a kept name that stays is only a copy too many.
         static_cast<void>(TakeBackDamagedFile(path, *kept, ec));
         m_UserFileHeld = true;
-        tell(UserFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
+        ShowMessage(UserFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
         return false;
     }
-    tell(UserFileSetAsideText(path, kept->path.string()), MB_OK | MB_ICONWARNING);
+    ShowMessage(UserFileSetAsideText(path, kept->path.string()), MB_OK | MB_ICONWARNING);
     return true;
 }
 
@@ -498,14 +499,8 @@ template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecords()
         this->ReportProblem(WriteFailedText(path, DamagedFileKeptText()));
         return PART_FAILED;
     }
-    if (m_DeletedList.IsEmpty()) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        if (!ec)
-            return DF_SUCCESS;
-        this->ReportProblem(WriteFailedText(path, ec.message()));
-        return PART_FAILED;
-    }
+    if (m_DeletedList.IsEmpty())
+        return this->RemoveFile(path) == 0 ? DF_SUCCESS : PART_FAILED;
     std::vector<const TRecord*> records;
     for (const auto& deleted : m_DeletedList)
         if (deleted)

@@ -1,6 +1,7 @@
 #include "foundation/atomic_file.h"
 
 #include "foundation/file_lock.h"
+#include "foundation/own_file.h"
 
 #include <algorithm>
 #include <cassert>
@@ -10,8 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <set>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -66,9 +67,10 @@ mode_t currentUmask()
                 ++p;
             unsigned mask = 0;
             const auto [end, ec] = std::from_chars(p, line + std::strlen(line), mask, 8);
-            std::fclose(status);
-            if (ec == std::errc() && end != p)
+            if (ec == std::errc() && end != p) {
+                std::fclose(status);
                 return static_cast<mode_t>(mask & 0777);
+            }
             break;
         }
         std::fclose(status);
@@ -100,15 +102,11 @@ mode_t replacementMode(const std::filesystem::path& target)
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0)
             return -1;
-        int locked = -1;
-        do
-            locked = ::flock(fd, LOCK_EX | LOCK_NB);
-        while (locked != 0 && errno == EINTR);
         // On a file system without locks the file goes unlocked, and a cleaner
         // cannot lock it either, so it is not removed under us.
-        const bool taken = locked != 0 && errno == EWOULDBLOCK;
+        const bool taken = !LockNow(fd) && errno == EWOULDBLOCK;
         struct stat info {};
-        if (!taken && ::fstat(fd, &info) == 0 && info.st_nlink > 0) {
+        if (!taken && ::fstat(fd, &info) == 0 && NamesFile(pattern, info)) {
             temp = std::move(pattern);
             return fd;
         }
@@ -142,16 +140,12 @@ std::string_view tempTargetName(std::string_view name)
 // name still leads to the file we locked.
 void removeIfStale(const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    const OWN_FILE file = OpenOwnFile(path, O_RDONLY);
+    if (file.fd < 0)
         return;
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-        named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+    if (LockNow(file.fd) && NamesFile(path, file.info))
         ::unlink(path.c_str());
-    ::close(fd);
+    ::close(file.fd);
 }
 
 } // namespace
@@ -324,12 +318,6 @@ bool CTempFileBeside::Commit(std::string* error)
         errno = m_WriteError;
         return false;
     }
-    if (const std::filesystem::path lock = BrokenHeldLock(); !lock.empty()) {
-        setError(error, m_Target.string() + ": the lock file " + lock.string() +
-                            " was removed or replaced while this save held it");
-        errno = ESTALE;
-        return false;
-    }
     // When the mode cannot be set, the file keeps the temporary file's
     // private mode, which errs on the safe side.
     ::fchmod(m_Fd, replacementMode(m_Target));
@@ -343,6 +331,93 @@ bool CTempFileBeside::Commit(std::string* error)
     // The lock goes only now that the temporary name is gone.
     closeFile();
     return true;
+}
+
+void CStagedFiles::Stage(std::unique_ptr<CTempFileBeside> file)
+{
+    const std::filesystem::path target = file->Target();
+    m_Steps.push_back({target, std::move(file)});
+}
+
+void CStagedFiles::StageRemoval(const std::filesystem::path& target)
+{
+    m_Steps.push_back({target, nullptr});
+}
+
+namespace {
+// A target as it was before a step of a save changed it.
+struct TARGET_BEFORE {
+    bool known = false;               // false: there, but it could not be read
+    std::optional<std::string> bytes; // none: it was not there
+};
+
+TARGET_BEFORE targetBefore(const std::filesystem::path& target)
+{
+    TARGET_BEFORE before;
+    const int fd = ::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        before.known = errno == ENOENT;
+        return before;
+    }
+    std::string bytes;
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            bytes.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    if (got < 0)
+        return before;
+    before.known = true;
+    before.bytes = std::move(bytes);
+    return before;
+}
+
+bool putBack(const std::filesystem::path& target, const TARGET_BEFORE& before)
+{
+    if (!before.known)
+        return false;
+    if (!before.bytes)
+        return ::unlink(target.c_str()) == 0 || errno == ENOENT;
+    return WriteFileAtomically(target, *before.bytes);
+}
+} // namespace
+
+CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* error)
+{
+    if (!guard.StillNamesItsFile()) {
+        setError(error, guard.Path().string() + ": removed or replaced while this save held it");
+        errno = ESTALE;
+        return Outcome::LockLost;
+    }
+    // What each target was, for putting back; a save of one file has
+    // nothing to put back.
+    std::vector<TARGET_BEFORE> before;
+    if (m_Steps.size() > 1)
+        for (const STEP& step : m_Steps)
+            before.push_back(targetBefore(step.target));
+    for (std::size_t i = 0; i < m_Steps.size(); ++i) {
+        STEP& step = m_Steps[i];
+        bool done = true;
+        if (step.file) {
+            done = step.file->Commit(error);
+        } else if (::unlink(step.target.c_str()) != 0 && errno != ENOENT) {
+            setError(error, step.target.string() + ": cannot remove: " + std::strerror(errno));
+            done = false;
+        }
+        if (done)
+            continue;
+        const int why = errno;
+        m_FailedTarget = step.target;
+        for (std::size_t j = i; j-- > 0;)
+            if (!putBack(m_Steps[j].target, before[j]))
+                m_NotPutBack.push_back(m_Steps[j].target);
+        m_Steps.clear();
+        errno = why;
+        return Outcome::NotReplaced;
+    }
+    m_Steps.clear();
+    return Outcome::Committed;
 }
 
 // A writer that wants to know whether its file took the target's place

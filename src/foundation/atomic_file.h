@@ -9,9 +9,9 @@
 // the same target removes such files, and RemoveStaleTempFiles does it for any
 // targets at a time of the caller's choosing.
 //
-// While this process holds a lock file (file_lock.h), a commit first checks
-// that each lock file still names the file held, and fails when one was
-// removed or replaced: another save may have come in under a new one.
+// A save that replaces several files under a lock stages them (CStagedFiles):
+// each is written whole first, and its lock is checked once before the first
+// file takes its target's place.
 //
 // The file that replaces the target keeps the target's permission bits (not its
 // set-user-id, set-group-id or sticky bits); a target that did not exist gets
@@ -65,9 +65,9 @@ public:
     int WriteError() const { return m_WriteError; }
 
     // Renames the temporary file over the target; false leaves the target as it
-    // was: no file, a failed write or sync, a lock file that lost its file,
-    // or a failed rename (errno tells).
+    // was: no file, a failed write or sync, or a failed rename (errno tells).
     [[nodiscard]] bool Commit(std::string* error = nullptr);
+    const std::filesystem::path& Target() const { return m_Target; }
 
 private:
     friend struct TempFileStream;
@@ -81,6 +81,43 @@ private:
     bool m_StreamOpen = false; // the stdio stream is not closed yet
     int m_WriteError = 0;
     bool m_Committed = false;
+};
+
+class CFileLock;
+
+// The files of one save, each written whole to its temporary file before any
+// takes its target's place, so that a full disk or a failed write changes no
+// file. Commit checks the save's own lock once, just before the first file is
+// replaced: a lock file removed or replaced since it was taken may have let
+// another save in, whose files this one must not write over; nothing is
+// changed then. The files then take their targets' places in the order they
+// were staged; when one cannot, those before it are put back as they were
+// (which no lock refuses: putting back is part of failing). Files staged and
+// not committed are removed with the set.
+class CStagedFiles {
+public:
+    enum class Outcome { Committed, LockLost, NotReplaced };
+
+    // A file written whole (closed, and synced when it must be).
+    void Stage(std::unique_ptr<CTempFileBeside> file);
+    // A target that the save removes; one that is not there is no failure.
+    void StageRemoval(const std::filesystem::path& target);
+
+    // NotReplaced: error is "<target>: why", errno tells, FailedTarget
+    // which, and NotPutBack the targets before it that could not be put back
+    // (none, as a rule); LockLost: error names the lock file.
+    [[nodiscard]] Outcome Commit(const CFileLock& guard, std::string* error = nullptr);
+    const std::filesystem::path& FailedTarget() const { return m_FailedTarget; }
+    const std::vector<std::filesystem::path>& NotPutBack() const { return m_NotPutBack; }
+
+private:
+    struct STEP {
+        std::filesystem::path target;
+        std::unique_ptr<CTempFileBeside> file; // null: remove the target
+    };
+    std::vector<STEP> m_Steps;
+    std::filesystem::path m_FailedTarget;
+    std::vector<std::filesystem::path> m_NotPutBack;
 };
 
 // Removes, for each target, the files "<target's name>.tmp-XXXXXX" beside it

@@ -1,15 +1,15 @@
 #include "foundation/file_lock.h"
 
-#include "foundation/message_sink.h"
+#include "foundation/own_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +20,7 @@ constexpr int kMostTries = 1000;
 
 class CBuiltInLockWaiter : public CLockWaiter {
 public:
-    bool KeepWaiting(const std::filesystem::path& lockFile) override
+    bool KeepWaiting(const std::filesystem::path& lockFile, LockPurpose) override
     {
         const auto now = std::chrono::steady_clock::now();
         if (!m_Waiting) {
@@ -46,13 +46,55 @@ private:
 CBuiltInLockWaiter g_BuiltInWaiter;
 std::function<void(const std::filesystem::path&)> g_OpenedHook;
 CLockWaiter* g_Waiter = nullptr;
+// A waiter's pause is under way: a lock tried from it (a timer or a posted
+// call of the event loop that the pause runs) may not wait in its turn.
+bool g_InWaitersPause = false;
 
-// The locks this process holds now, for the check before a commit and for
-// the messages kept until the last is let go.
+// The locks this process holds now.
 std::vector<const CFileLock*>& heldLocks()
 {
     static std::vector<const CFileLock*> held;
     return held;
+}
+
+LOCK_REFUSAL::Kind refusalOf(NotOwnFile why)
+{
+    switch (why) {
+    case NotOwnFile::SymbolicLink:
+        return LOCK_REFUSAL::Kind::SymbolicLink;
+    case NotOwnFile::NotAFile:
+        return LOCK_REFUSAL::Kind::NotAFile;
+    case NotOwnFile::OtherOwner:
+        return LOCK_REFUSAL::Kind::OtherOwner;
+    case NotOwnFile::SecondName:
+        return LOCK_REFUSAL::Kind::SecondName;
+    case NotOwnFile::CannotOpen:
+    case NotOwnFile::None:
+        break;
+    }
+    return LOCK_REFUSAL::Kind::CannotOpen;
+}
+
+// Puts a fresh 0600 file in the place of the lock file: made under a
+// temporary name, its bits set whatever the umask, then renamed over the
+// old one, so that the name never leads to a file that others could open.
+// False when the folder does not let it be done.
+bool replaceWithFreshFile(const std::filesystem::path& lock)
+{
+    std::string temp = lock.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool replaced = ::fchmod(fd, kLockFileMode) == 0 && ::rename(temp.c_str(), lock.c_str()) == 0;
+    ::close(fd);
+    if (!replaced)
+        ::unlink(temp.c_str());
+    return replaced;
+}
+
+bool ownRegularFile(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
 }
 
 } // namespace
@@ -72,7 +114,8 @@ CLockWaiter& GetLockWaiter()
     return g_Waiter ? *g_Waiter : g_BuiltInWaiter;
 }
 
-CFileLock::CFileLock(const std::filesystem::path& path, Create create) : m_Path(path)
+CFileLock::CFileLock(const std::filesystem::path& path, Create create, LockPurpose purpose)
+    : m_Path(path), m_Purpose(purpose)
 {
     bool waited = false;
     int replaced = 0;
@@ -86,91 +129,79 @@ CFileLock::CFileLock(const std::filesystem::path& path, Create create) : m_Path(
             // wait for another program is no such thing.
             if (++replaced < kMostTries)
                 continue;
-            m_State = LockState::Refused;
-            m_Refusal = {LOCK_REFUSAL::Kind::KeepsBeingReplaced, 0, 0};
+            refuse(LOCK_REFUSAL::Kind::KeepsBeingReplaced);
+            break;
+        }
+        if (g_InWaitersPause && !waited) {
+            refuse(LOCK_REFUSAL::Kind::InsideAnotherWait);
             break;
         }
         waited = true;
-        if (!GetLockWaiter().KeepWaiting(m_Path)) {
+        g_InWaitersPause = true;
+        const bool keepWaiting = GetLockWaiter().KeepWaiting(m_Path, m_Purpose);
+        g_InWaitersPause = false;
+        if (!keepWaiting) {
             m_State = LockState::GivenUp;
             break;
         }
     }
     if (waited)
         GetLockWaiter().WaitEnded(m_Path);
-    if (Held())
+    if (Held()) {
         heldLocks().push_back(this);
+        m_Messages.emplace();
+    }
+}
+
+CFileLock::Try CFileLock::refuse(LOCK_REFUSAL::Kind kind, int error, uid_t owner)
+{
+    m_Refusal = {kind, error, owner};
+    m_State = LockState::Refused;
+    return Try::Done;
 }
 
 CFileLock::Try CFileLock::tryOnce(Create create)
 {
-    const auto refuse = [this](LOCK_REFUSAL::Kind kind, int error = 0, uid_t owner = 0) {
-        m_Refusal = {kind, error, owner};
-        m_State = LockState::Refused;
-        return Try::Done;
-    };
-    // Read-only is all that flock needs, so a lock file of ours that lost
-    // its write bit still locks; O_NONBLOCK keeps a FIFO in its place from
-    // holding the open until a writer comes.
-    const int flags = O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
-                      (create == Create::IfMissing ? O_CREAT : 0);
-    int fd = ::open(m_Path.c_str(), flags, kLockFileMode);
-    if (fd < 0 && errno == EACCES) {
-        // A lock file of ours without its read bit (mode 000) is given it
-        // back; anyone else's stays refused below.
-        struct stat info {};
-        if (::lstat(m_Path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-            ::fchmodat(AT_FDCWD, m_Path.c_str(), kLockFileMode, AT_SYMLINK_NOFOLLOW) == 0)
-            fd = ::open(m_Path.c_str(), flags, kLockFileMode);
-        else
-            errno = EACCES;
-    }
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT && create == Create::Never) {
+    // Read-only is all that flock needs.
+    OWN_FILE file = OpenOwnFile(m_Path, O_RDONLY);
+    if (file.refusal == NotOwnFile::CannotOpen && file.error == ENOENT) {
+        if (create == Create::Never) {
             m_State = LockState::NoFile;
             return Try::Done;
         }
-        struct stat info {};
-        if (::lstat(m_Path.c_str(), &info) == 0) {
-            if (S_ISLNK(info.st_mode))
-                return refuse(LOCK_REFUSAL::Kind::SymbolicLink);
-            if (!S_ISREG(info.st_mode))
-                return refuse(LOCK_REFUSAL::Kind::NotAFile);
-            if (info.st_uid != ::geteuid())
-                return refuse(LOCK_REFUSAL::Kind::OtherOwner, 0, info.st_uid);
-        }
-        if (error == ELOOP)
-            return refuse(LOCK_REFUSAL::Kind::SymbolicLink);
-        return refuse(LOCK_REFUSAL::Kind::CannotOpen, error);
+        file = OpenOwnFile(m_Path, O_RDONLY | O_CREAT | O_EXCL, kLockFileMode);
+        if (file.refusal == NotOwnFile::CannotOpen && file.error == EEXIST)
+            return Try::Replaced; // made meanwhile: looked at again
     }
+    if (file.refusal == NotOwnFile::CannotOpen && file.error == EACCES && ownRegularFile(file.info)) {
+        // A lock file of the user's own without its read bit (mode 000).
+        if (replaceWithFreshFile(m_Path))
+            return Try::Replaced;
+        return refuse(LOCK_REFUSAL::Kind::CannotOpen, EACCES);
+    }
+    if (file.refusal != NotOwnFile::None)
+        return refuse(refusalOf(file.refusal), file.error, file.info.st_uid);
     if (g_OpenedHook)
         g_OpenedHook(m_Path);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    const auto heldHere = [&info = file.info](const CFileLock* lock) {
+        return lock->m_Device == info.st_dev && lock->m_Inode == info.st_ino;
+    };
+    if (std::any_of(heldLocks().begin(), heldLocks().end(), heldHere)) {
+        ::close(file.fd);
+        return refuse(LOCK_REFUSAL::Kind::HeldHere);
+    }
+    if ((file.info.st_mode & 07777) != kLockFileMode) {
+        // Only this opening can have made it, so nobody else has it open:
+        // its bits are set. One found so may be open elsewhere since.
+        if (!file.made && replaceWithFreshFile(m_Path)) {
+            ::close(file.fd);
+            return Try::Replaced;
+        }
+        ::fchmod(file.fd, kLockFileMode);
+    }
+    if (!LockNow(file.fd)) {
         const int error = errno;
-        ::close(fd);
-        return refuse(LOCK_REFUSAL::Kind::CannotOpen, error);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return refuse(LOCK_REFUSAL::Kind::NotAFile);
-    }
-    if (info.st_uid != ::geteuid()) {
-        ::close(fd);
-        return refuse(LOCK_REFUSAL::Kind::OtherOwner, 0, info.st_uid);
-    }
-    // Nobody else may open it from now on; one who opened it before keeps
-    // the descriptor, and a hold of theirs is waited for as any other.
-    if ((info.st_mode & 07777) != kLockFileMode)
-        ::fchmod(fd, kLockFileMode);
-    int locked = -1;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        const int error = errno;
-        ::close(fd);
+        ::close(file.fd);
         if (error == EWOULDBLOCK)
             return Try::Busy;
         return refuse(LOCK_REFUSAL::Kind::CannotLock, error);
@@ -178,14 +209,13 @@ CFileLock::Try CFileLock::tryOnce(Create create)
     // The file locked must be the one the path names now: one removed or
     // replaced since it was opened locks nothing that another program
     // would look at.
-    struct stat named {};
-    if (::lstat(m_Path.c_str(), &named) != 0 || named.st_dev != info.st_dev || named.st_ino != info.st_ino) {
-        ::close(fd);
+    if (!NamesFile(m_Path, file.info)) {
+        ::close(file.fd);
         return Try::Replaced;
     }
-    m_Fd = fd;
-    m_Device = info.st_dev;
-    m_Inode = info.st_ino;
+    m_Fd = file.fd;
+    m_Device = file.info.st_dev;
+    m_Inode = file.info.st_ino;
     m_State = LockState::Held;
     m_Refusal = {};
     return Try::Done;
@@ -198,30 +228,22 @@ CFileLock::~CFileLock()
     ::close(m_Fd); // and the lock with it
     auto& held = heldLocks();
     held.erase(std::remove(held.begin(), held.end(), this), held.end());
-    // What was kept from the user while a lock was held is shown once the
-    // last one is let go, so that no box the user may leave open stops
-    // another program's save.
-    if (held.empty())
-        ShowMessagesKeptForLocks();
+    // What was kept from the user meanwhile is shown now that the lock is
+    // let go, unless another hold is still open.
+    m_Messages.reset();
 }
 
 bool CFileLock::StillNamesItsFile() const
 {
     if (m_Fd < 0)
         return false;
-    struct stat named {};
-    return ::lstat(m_Path.c_str(), &named) == 0 && named.st_dev == m_Device && named.st_ino == m_Inode;
+    struct stat held {};
+    held.st_dev = m_Device;
+    held.st_ino = m_Inode;
+    return NamesFile(m_Path, held);
 }
 
 bool AnyFileLockHeld()
 {
     return !heldLocks().empty();
-}
-
-std::filesystem::path BrokenHeldLock()
-{
-    for (const CFileLock* lock : heldLocks())
-        if (!lock->StillNamesItsFile())
-            return lock->Path();
-    return {};
 }

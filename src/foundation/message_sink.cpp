@@ -1,7 +1,5 @@
 #include "foundation/message_sink.h"
 
-#include "foundation/file_lock.h"
-
 #include <cstdio>
 
 namespace {
@@ -20,18 +18,41 @@ struct KEPT_MESSAGE {
     bool captioned = false;
     unsigned flags = 0;
     unsigned helpId = 0;
+    CMessageSink* sink = nullptr; // installed when it was raised
 };
-std::vector<KEPT_MESSAGE> g_KeptForLocks;
+std::vector<KEPT_MESSAGE> g_Kept;
+int g_Holds = 0;
 
-// A box that only tells (OK alone) waits while this process holds a lock
-// file: a user who leaves it open would stop every other program's save of
-// those files. A question cannot wait for its answer, and goes through.
-bool keptForLocks(const KEPT_MESSAGE& message)
+int show(const KEPT_MESSAGE& message)
 {
-    if ((message.flags & MB_BUTTONMASK) != MB_OK || !AnyFileLockHeld())
-        return false;
-    g_KeptForLocks.push_back(message);
-    return true;
+    return message.captioned ? message.sink->ShowCaptioned(message.text, message.caption, message.flags)
+                             : message.sink->Show(message.text, message.flags, message.helpId);
+}
+
+int showOrKeep(KEPT_MESSAGE message)
+{
+    message.sink = &GetMessageSink();
+    if (g_Holds == 0 || (message.flags & MB_BUTTONMASK) != MB_OK || !message.sink->BoxesWaitForTheUser())
+        return show(message);
+    g_Kept.push_back(std::move(message));
+    return IDOK;
+}
+
+// In the order raised. A box shown here may lead to a change that holds
+// messages again: those join the end of the list, and the rest waits for
+// that hold to close.
+void showKept()
+{
+    while (g_Holds == 0 && !g_Kept.empty()) {
+        const KEPT_MESSAGE message = std::move(g_Kept.front());
+        g_Kept.erase(g_Kept.begin());
+        show(message);
+    }
+}
+
+void install(CMessageSink* sink)
+{
+    g_Sink = sink;
 }
 
 } // namespace
@@ -88,7 +109,11 @@ void CRecordingMessageSink::Diagnostic(const std::string& line)
 
 void SetMessageSink(CMessageSink* sink)
 {
-    g_Sink = sink;
+    CMessageSink* const replaced = &GetMessageSink();
+    install(sink);
+    for (KEPT_MESSAGE& message : g_Kept)
+        if (message.sink == replaced)
+            message.sink = &GetMessageSink();
 }
 
 CMessageSink& GetMessageSink()
@@ -98,30 +123,23 @@ CMessageSink& GetMessageSink()
 
 int ShowMessage(const std::string& text, unsigned flags, unsigned helpId)
 {
-    if (keptForLocks({text, {}, false, flags, helpId}))
-        return IDOK;
-    return GetMessageSink().Show(text, flags, helpId);
+    return showOrKeep({text, {}, false, flags, helpId});
 }
 
 int ShowCaptionedMessage(const std::string& text, const std::string& caption, unsigned flags)
 {
-    if (keptForLocks({text, caption, true, flags, 0}))
-        return IDOK;
-    return GetMessageSink().ShowCaptioned(text, caption, flags);
+    return showOrKeep({text, caption, true, flags, 0});
 }
 
-void ShowMessagesKeptForLocks()
+CMessageHold::CMessageHold()
 {
-    // A box shown here may lead to a save that keeps messages again; those
-    // are shown when its lock goes.
-    const std::vector<KEPT_MESSAGE> kept = std::move(g_KeptForLocks);
-    g_KeptForLocks.clear();
-    for (const KEPT_MESSAGE& message : kept) {
-        if (message.captioned)
-            GetMessageSink().ShowCaptioned(message.text, message.caption, message.flags);
-        else
-            GetMessageSink().Show(message.text, message.flags, message.helpId);
-    }
+    ++g_Holds;
+}
+
+CMessageHold::~CMessageHold()
+{
+    --g_Holds;
+    showKept();
 }
 
 void ShowDiagnostic(const std::string& line)
@@ -129,12 +147,14 @@ void ShowDiagnostic(const std::string& line)
     GetMessageSink().Diagnostic(line);
 }
 
+// A recording sink is never kept waiting, so nothing raised in its scope
+// is left for the sinks around it.
 CScopedRecordingSink::CScopedRecordingSink() : m_Previous(g_Sink)
 {
-    SetMessageSink(&m_Sink);
+    install(&m_Sink);
 }
 
 CScopedRecordingSink::~CScopedRecordingSink()
 {
-    SetMessageSink(m_Previous);
+    install(m_Previous);
 }

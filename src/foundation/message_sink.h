@@ -50,6 +50,10 @@ public:
     // goes to standard error (standard output stays clean for what a tool
     // prints), never into the results.
     virtual void Diagnostic(const std::string& line);
+    // Whether a box of this sink waits for the user, as a window does; a
+    // sink that only records or prints answers at once, and is never kept
+    // waiting by a CMessageHold.
+    virtual bool BoxesWaitForTheUser() const { return true; }
 };
 
 // Keeps every message and answers each question with its default button.
@@ -67,6 +71,7 @@ public:
 
     // Diagnostics still go to standard error; they are kept as well.
     void Diagnostic(const std::string& line) override;
+    bool BoxesWaitForTheUser() const override { return false; }
 
     const std::vector<Entry>& Messages() const { return m_Messages; }
     const std::vector<std::string>& Diagnostics() const { return m_Diagnostics; }
@@ -82,19 +87,32 @@ private:
 };
 
 // Installs a sink (not owned); null restores the built-in recording sink.
+// Boxes kept for the sink it replaces go to it instead.
 void SetMessageSink(CMessageSink* sink);
 CMessageSink& GetMessageSink();
 
 // Shows a ready-made text; the one road for core code to a message box.
-// While this process holds a lock file (file_lock.h), a box that only tells
-// (MB_OK) is kept and shown when the last lock is let go, so that no box
-// the user leaves open stops another program's save; it answers IDOK.
+// While a CMessageHold is open, a box that only tells (MB_OK) is kept (see
+// there) and answers IDOK.
 int ShowMessage(const std::string& text, unsigned flags = MB_OK, unsigned helpId = 0);
 // The same under a caption of its own.
 int ShowCaptionedMessage(const std::string& text, const std::string& caption, unsigned flags = MB_OK);
-// The boxes kept while locks were held, in their order; the lock calls it
-// when it lets go of the last one.
-void ShowMessagesKeptForLocks();
+
+// The one keeper of held messages. While any hold is open (a lock of files
+// is held, or a change to a table's files is under way), a box that only
+// tells and whose sink's boxes wait for the user is kept; when the last
+// hold closes, the kept boxes are shown in the order they were raised, each
+// through the sink that was installed when it was raised. A box left open
+// under a lock would stop every other program's save of those files, and
+// one shown in the middle of a change would come before the change has
+// said all. A question cannot wait for its answer, and goes through.
+class CMessageHold {
+public:
+    CMessageHold();
+    ~CMessageHold();
+    CMessageHold(const CMessageHold&) = delete;
+    CMessageHold& operator=(const CMessageHold&) = delete;
+};
 // A diagnostic line through the installed sink.
 void ShowDiagnostic(const std::string& line);
 

@@ -10,17 +10,19 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
 
-CLockWaitWindow::CLockWaitWindow(const std::filesystem::path& lockFile, QWidget* parent)
+CLockWaitWindow::CLockWaitWindow(const std::filesystem::path& lockFile, LockPurpose purpose, QWidget* parent)
     : QDialog(parent), m_Text(new QLabel(this)), m_Stop(nullptr)
 {
     setWindowTitle(QApplication::applicationName());
-    m_Text->setText(QString::fromStdString(FormatText(IDS_LOCK_WAIT_TEXT, lockFile.string().c_str())));
+    const std::string stopping =
+        LoadStringOrThrow(purpose == LockPurpose::Save ? IDS_LOCK_WAIT_SAVE_STOP : IDS_LOCK_WAIT_READ_STOP);
+    m_Text->setText(QString::fromStdString(FormatText(IDS_LOCK_WAIT_TEXT, lockFile.string().c_str(),
+                                                      lockFile.string().c_str(), stopping.c_str())));
     m_Text->setWordWrap(true);
     m_Text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Wide enough for a path under a home folder on one line, and the rest
@@ -64,13 +66,8 @@ CLockWaitDialog::~CLockWaitDialog()
         WaitEnded(m_Wait->lockFile);
 }
 
-bool CLockWaitDialog::KeepWaiting(const std::filesystem::path& lockFile)
+bool CLockWaitDialog::KeepWaiting(const std::filesystem::path& lockFile, LockPurpose purpose)
 {
-    // The pause below runs the event loop, so a timer or a posted call may
-    // save another table and wait in turn: that inner wait gives up at once
-    // (its save is refused and told) and leaves this one's window whole.
-    if (m_Pausing)
-        return false;
     if (!m_Wait || m_Wait->lockFile != lockFile) {
         WaitEnded(lockFile);
         m_Wait = std::make_unique<WAIT>();
@@ -79,7 +76,7 @@ bool CLockWaitDialog::KeepWaiting(const std::filesystem::path& lockFile)
         m_Wait->busy.emplace();
     }
     if (!m_Window && m_Clock() - m_Wait->since >= SHOW_AFTER) {
-        m_Window = std::make_unique<CLockWaitWindow>(lockFile, QApplication::activeWindow());
+        m_Window = std::make_unique<CLockWaitWindow>(lockFile, purpose, QApplication::activeWindow());
         m_Window->setWindowModality(Qt::ApplicationModal);
         // From now on the user has a window to point at, and its button.
         m_Wait->busy.reset();
@@ -91,8 +88,6 @@ bool CLockWaitDialog::KeepWaiting(const std::filesystem::path& lockFile)
     // Until the window is up, the user's clicks and keys wait for the event
     // loop after the wait: they may not start another change meanwhile.
     const auto flags = m_Window ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-    m_Pausing = true;
-    const auto paused = qScopeGuard([this] { m_Pausing = false; });
     if (m_Pause.count() > 0) {
         QEventLoop loop;
         QTimer::singleShot(m_Pause, &loop, &QEventLoop::quit);
@@ -105,9 +100,6 @@ bool CLockWaitDialog::KeepWaiting(const std::filesystem::path& lockFile)
 
 void CLockWaitDialog::WaitEnded(const std::filesystem::path&)
 {
-    // An inner wait's end (see KeepWaiting) leaves the outer one as it is.
-    if (m_Pausing)
-        return;
     m_Window.reset();
     m_Wait.reset();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The program's wait for a lock file that another program holds (another
-// Torvane of the user's, while it saves the same records): the core asks it
-// again and again whether to go on waiting (foundation/file_lock.h). A wait
-// that ends within a moment shows nothing but the wait cursor; a longer one
-// shows a window that names the lock file, with Stop Waiting (and Escape).
-// Between tries the event loop runs, so the windows keep painting; the
-// user's input waits until the window is up, and then reaches only it.
+// Torvane of the user's while it saves the same records, or whoever else
+// opened the file): the core asks it again and again whether to go on
+// waiting (foundation/file_lock.h). A wait that ends within a moment shows
+// nothing but the wait cursor; a longer one shows a window that names the
+// lock file, says what stopping costs (a save not made, or a start that
+// reads without the lock), with Stop Waiting (and Escape). Between tries
+// the event loop runs, so the windows keep painting; the user's input
+// waits until the window is up, and then reaches only it. A lock tried
+// from that event loop does not wait inside this wait (the core refuses it).
 #include "foundation/file_lock.h"
 
 #include <QDialog>
@@ -19,7 +22,7 @@ class QPushButton;
 
 class CLockWaitWindow : public QDialog {
 public:
-    explicit CLockWaitWindow(const std::filesystem::path& lockFile, QWidget* parent = nullptr);
+    CLockWaitWindow(const std::filesystem::path& lockFile, LockPurpose purpose, QWidget* parent = nullptr);
 
     QLabel* Text() const { return m_Text; }
     QPushButton* StopButton() const { return m_Stop; }
@@ -42,7 +45,7 @@ public:
     CLockWaitDialog(const CLockWaitDialog&) = delete;
     CLockWaitDialog& operator=(const CLockWaitDialog&) = delete;
 
-    bool KeepWaiting(const std::filesystem::path& lockFile) override;
+    bool KeepWaiting(const std::filesystem::path& lockFile, LockPurpose purpose) override;
     void WaitEnded(const std::filesystem::path& lockFile) override;
 
     // The window while it shows, else null.
@@ -54,7 +57,6 @@ private:
     struct WAIT;
     Clock m_Clock;
     std::chrono::milliseconds m_Pause{25};
-    bool m_Pausing = false;
     std::unique_ptr<WAIT> m_Wait;
     std::unique_ptr<CLockWaitWindow> m_Window;
 };

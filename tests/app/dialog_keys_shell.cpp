@@ -45,8 +45,8 @@ std::vector<KEYS_DIALOG> ShellDialogs()
          }},
         {"Waiting for the Records' Lock",
          [](KEYS_WORLD&) {
-             return made<CLockWaitWindow>(std::filesystem::temp_directory_path() / "torvane-user" /
-                                          "records.lock");
+             return made<CLockWaitWindow>(
+                 std::filesystem::temp_directory_path() / "torvane-user" / "records.lock", LockPurpose::Save);
          }},
         {"Edit Simulation Comparison Table",
          [](KEYS_WORLD&) {

@@ -23,7 +23,7 @@ void TestWalkthrough::aStartFindsAnotherProgramHoldingALockAndTheWaitIsStopped()
     const fs::path userFolder = m_Root / "user";
     fs::create_directories(userFolder);
     const fs::path lockFile = userFolder / "TireU.lock";
-    std::ofstream(lockFile).flush();
+    MakeLockFileAsTheProgramDoes(lockFile);
     CLockHolder other(lockFile);
     QVERIFY(other.Holding());
     QString waitText;

@@ -1,17 +1,27 @@
 // The lock of a table's user files, as a save and a start meet it: a save that
 // cannot hold it (the user stopped waiting for another program, or the lock
 // file is not the user's own file) is refused, told why and what to do, and
-// writes nothing, and a later save still works; a start that cannot take it
-// reads the user's records, says so and writes none of their files, and the
-// next save mends what the start found. No box is shown while a lock is held.
+// writes nothing, and a later save still works; so is one whose lock file
+// was removed or replaced while it saved, or whose files could not all be
+// written: each refusal told once, naming the records and why. A start that
+// cannot take it reads the user's records, says so and writes none of their
+// files, and the next save mends what the start found; a folder that cannot
+// be written is told once for all its tables. No box is shown while a lock
+// is held.
 #include "datafiles/data_file_test_support.h"
 
+#include "datafiles/axle_data_file.h"
 #include "datafiles/data_file_results.h"
 #include "datafiles/tire_data_file.h"
+#include "foundation/atomic_file.h"
 #include "foundation/file_lock.h"
+#include "foundation/file_modes.h"
 #include "foundation/lock_holder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -170,7 +180,7 @@ TEST_F(UserFilesLock, ASaveWaitsForAnotherProgramsHoldAndIsRefusedWhenTheWaitIsS
 {
     CTireDataFile table;
     ASSERT_EQ(table.Load(), 0);
-    std::ofstream(Lock()).flush();
+    MakeLockFileAsTheProgramDoes(Lock());
     CLockHolder other(Lock());
     ASSERT_TRUE(other.Holding());
     ClearTold();
@@ -210,7 +220,7 @@ TEST_F(UserFilesLock, AStartThatCannotTakeTheLockReadsTheRecordsWritesNothingAnd
     const std::string damaged = std::string(kLockUserCsv) + "2,U3,5" + std::string(1, '\0') + "0,19.5\n";
     fs::remove(UserDir() / "TireU.csv");
     WriteUser("TireU.csv", damaged);
-    std::ofstream(Lock()).flush();
+    MakeLockFileAsTheProgramDoes(Lock());
     CLockHolder other(Lock());
     ASSERT_TRUE(other.Holding());
     const auto before = folderBytes(UserDir());
@@ -275,6 +285,151 @@ TEST_F(UserFilesLock, AStartMakesTheMissingLockOfTheUsersFilesBeforeItReadsThem)
     CTireDataFile fresh;
     EXPECT_EQ(fresh.Load(), 0) << Problems(fresh);
     EXPECT_FALSE(fs::exists(Lock()));
+}
+
+namespace {
+// Every file of the folder but the lock file, which a case may take away.
+std::map<std::string, std::string> recordBytes(const fs::path& folder)
+{
+    auto files = folderBytes(folder);
+    files.erase("TireU.lock");
+    return files;
+}
+
+struct SaveGoneWrong {
+    const char* name;
+    // Called as each file of the save is finished, before any replaces
+    // its target; true makes that file's write fail.
+    std::function<bool(const std::string& path, const fs::path& userDir)> duringTheSave;
+    std::function<void(const fs::path& userDir)> before; // ahead of the save
+    std::vector<std::string> told;                       // pieces of the one message
+};
+
+std::vector<SaveGoneWrong> savesGoneWrong()
+{
+    const auto nothing = [](const fs::path&) {};
+    const auto none = [](const std::string&, const fs::path&) { return false; };
+    return {
+        {"its lock file removed while it saves",
+         [](const std::string&, const fs::path& userDir) {
+             fs::remove(userDir / "TireU.lock");
+             return false;
+         },
+         nothing,
+         {"TireU.lock", "removed or replaced while Torvane saved them"}},
+        {"its lock file replaced while it saves",
+         [](const std::string&, const fs::path& userDir) {
+             if (!fs::exists(userDir / "other.lock"))
+                 MakeLockFileAsTheProgramDoes(userDir / "other.lock");
+             fs::rename(userDir / "other.lock", userDir / "TireU.lock");
+             return false;
+         },
+         nothing,
+         {"TireU.lock", "removed or replaced while Torvane saved them"}},
+        {"a full disk",
+         none,
+         [](const fs::path&) { ArmTempFileWriteFault(1, ENOSPC, WriteFaultSpan::ThatAndEveryLater); },
+         {"the disk that holds", "is full (No space left on device)"}},
+        {"a quota used up",
+         none,
+         [](const fs::path&) { ArmTempFileWriteFault(1, EDQUOT, WriteFaultSpan::ThatAndEveryLater); },
+         {"the disk that holds", "is full ("}},
+        {"its CSV failing to be written",
+         [](const std::string& path, const fs::path&) { return path.ends_with("TireU.csv"); },
+         nothing,
+         {"TireU.csv could not be written"}},
+        {"something other than a file in its CSV's place",
+         none,
+         [](const fs::path& userDir) {
+             fs::remove(userDir / "TireU.csv");
+             fs::create_directory(userDir / "TireU.csv");
+             std::ofstream(userDir / "TireU.csv" / "inside").flush();
+         },
+         {"TireU.csv could not be written (Is a directory)"}},
+    };
+}
+} // namespace
+
+TEST_F(UserFilesLock, ARefusedSaveChangesNoFileTheCacheIncludedAndIsToldOnceWithItsReason)
+{
+    for (const auto& c : savesGoneWrong()) {
+        SCOPED_TRACE(c.name);
+        CTireDataFile table;
+        ASSERT_EQ(table.Load(), 0) << Problems(table);
+        c.before(UserDir());
+        ClearTold();
+        const auto before = recordBytes(UserDir());
+        const std::string rowsBefore = lockTestModels(table);
+        CDataFile::SetWriteFaultForTests(
+            [&](const std::string& path) { return c.duringTheSave(path, UserDir()); });
+        CTireData tire = lockTestTire("N1");
+        EXPECT_EQ(table.AddTire(tire, true), ADD_SAVE_FAILED);
+        CDataFile::SetWriteFaultForTests({});
+        ArmTempFileWriteFault(0, 0);
+        EXPECT_EQ(recordBytes(UserDir()), before) << "no file changed, the cache included";
+        EXPECT_EQ(lockTestModels(table), rowsBefore);
+        ASSERT_EQ(Told().size(), 1u) << "one message for one refused save";
+        const std::string& text = Told()[0].text;
+        EXPECT_NE(text.find("Your change to the records in " + (UserDir() / "TireU.csv").string() +
+                            " was not saved"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("Nothing was written."), std::string::npos) << text;
+        for (const auto& piece : c.told)
+            EXPECT_NE(text.find(piece), std::string::npos) << text;
+
+        // The next start, even without the CSV, finds no refused record.
+        if (fs::is_directory(UserDir() / "TireU.csv"))
+            fs::remove_all(UserDir() / "TireU.csv");
+        fs::remove(UserDir() / "TireU.csv");
+        CTireDataFile next;
+        ASSERT_EQ(next.Load(), 0) << Problems(next);
+        EXPECT_EQ(lockTestModels(next).find("N1"), std::string::npos) << lockTestModels(next);
+        ClearTold();
+        for (const auto& entry : fs::directory_iterator(UserDir()))
+            fs::remove_all(entry.path());
+        WriteUser("TireU.csv", kLockUserCsv);
+    }
+}
+
+TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFilesThere)
+{
+    WriteData("Axle.csv", "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\n");
+    // A start that found them made the caches; no lock file is there yet.
+    {
+        CTireDataFile tires;
+        ASSERT_EQ(tires.Load(), 0) << Problems(tires);
+    }
+    fs::remove(UserDir() / "TireU.dat");
+    fs::remove(Lock());
+    WriteUser("AxleU.dat", "not read as a cache");
+    ::chmod(UserDir().c_str(), 0500);
+    const bool held = AsOrdinaryUser({UserDir()}, [&] {
+        CRecordingMessageSink told;
+        SetMessageSink(&told);
+        CTireDataFile tires;
+        CAxleDataFile axles;
+        const bool read = tires.Load() == 0 && lockTestModels(tires) == "R22 R24 U1 U2";
+        static_cast<void>(axles.Load());
+        bool ok = read && told.Messages().size() == 1;
+        const std::string text = ok ? told.Messages()[0].text : std::string();
+        for (const std::string& piece :
+             {UserDir().string() + " (Permission denied)", (UserDir() / "TireU.csv").string(),
+              (UserDir() / "AxleU.dat").string(), std::string("without their locks")})
+            ok = ok && text.find(piece) != std::string::npos;
+        ok = ok && text.find("AxleU.csv") == std::string::npos && text.find("TireU.dat") == std::string::npos;
+        // A save there is refused, and told as what it is.
+        CTireData tire = lockTestTire("N1");
+        ok =
+            ok && tires.AddTire(tire, true) == ADD_SAVE_FAILED && told.Messages().size() == 2 &&
+            told.Messages()[1].text.find("cannot be opened or made (Permission denied)") != std::string::npos;
+        for (const auto& message : told.Messages())
+            std::fprintf(stderr, "told: %s\n", message.text.c_str());
+        SetMessageSink(nullptr);
+        return ok;
+    });
+    ::chmod(UserDir().c_str(), 0700);
+    EXPECT_TRUE(held);
 }
 
 } // namespace TORVANE_UNITY_ID

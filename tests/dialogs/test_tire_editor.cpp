@@ -350,7 +350,7 @@ void TestTireEditor::deleteSelectsTheFirstModel()
 void TestTireEditor::aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped()
 {
     const std::filesystem::path lockFile = userFolder() / "TireU.lock";
-    std::ofstream(lockFile).flush();
+    MakeLockFileAsTheProgramDoes(lockFile);
     CLockHolder other(lockFile);
     QVERIFY(other.Holding());
     // Each look at the clock finds a fifth of a second gone, so that the

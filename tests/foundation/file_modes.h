@@ -4,11 +4,15 @@
 // saves' mode rules and the checks of who may have put a file there are
 // checked with.
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // The permission bits of the file at path (not of a link's target).
@@ -61,4 +65,29 @@ inline bool GiveEntry(const std::filesystem::path& path, const ENTRY_STATE& stat
     if (owner != ::getuid() && ::chown(path.c_str(), owner, owner) != 0)
         return false;
     return ::chmod(path.c_str(), state.mode) == 0;
+}
+
+// Runs check as an ordinary user, whom file modes hold, as they never hold
+// root: in a child process as kOrdinaryUser (who is given the entries of
+// given meanwhile) when the tests run as root, else here. Whether check held.
+inline constexpr uid_t kOrdinaryUser = 65534;
+inline bool AsOrdinaryUser(const std::vector<std::filesystem::path>& given,
+                           const std::function<bool()>& check)
+{
+    if (::geteuid() != 0)
+        return check();
+    for (const auto& path : given)
+        if (::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser) != 0)
+            return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setgid(kOrdinaryUser) == 0 && ::setuid(kOrdinaryUser) == 0;
+        ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (const auto& path : given)
+        static_cast<void>(::chown(path.c_str(), 0, 0));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -20,8 +20,20 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// A lock file as the program makes it (0600), which another Torvane of the
+// user's then holds; one with other bits the program would make anew.
+inline void MakeLockFileAsTheProgramDoes(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+}
 
 class CLockHolder {
 public:
@@ -112,10 +124,12 @@ public:
     CScriptedLockWaiter(const CScriptedLockWaiter&) = delete;
     CScriptedLockWaiter& operator=(const CScriptedLockWaiter&) = delete;
 
-    bool KeepWaiting(const std::filesystem::path& lockFile) override
+    bool KeepWaiting(const std::filesystem::path& lockFile, LockPurpose purpose) override
     {
-        if (m_Calls == 0)
+        if (m_Calls == 0) {
             m_Waited.push_back(lockFile);
+            m_Purposes.push_back(purpose);
+        }
         return m_OnWait(lockFile, m_Calls++);
     }
     void WaitEnded(const std::filesystem::path&) override
@@ -125,6 +139,7 @@ public:
     }
 
     const std::vector<std::filesystem::path>& Waited() const { return m_Waited; }
+    const std::vector<LockPurpose>& Purposes() const { return m_Purposes; }
     int Ended() const { return m_Ended; }
 
 private:
@@ -132,13 +147,16 @@ private:
     int m_Calls = 0;
     int m_Ended = 0;
     std::vector<std::filesystem::path> m_Waited;
+    std::vector<LockPurpose> m_Purposes;
 };
 
 // Keeps every message, and apart those shown while this process held a
 // lock file, which no box may be: one left open would stop every other
-// program's save.
+// program's save. It stands for the windows' sink, whose boxes wait for the
+// user.
 class CLockCheckingSink : public CRecordingMessageSink {
 public:
+    bool BoxesWaitForTheUser() const override { return true; }
     int Show(const std::string& text, unsigned flags, unsigned helpId) override
     {
         if (AnyFileLockHeld())

@@ -1,8 +1,11 @@
 // Files written through a temporary file beside their target: a failed write
 // leaves the target alone, the new file keeps the permissions of the one it
-// replaces, and the temporary files of killed saves do not stay for ever.
+// replaces, and the temporary files of killed saves do not stay for ever. A
+// save of several files under a lock changes none of them unless it can
+// change them all, and only while its own lock still names its file.
 #include "foundation/atomic_file.h"
 
+#include "foundation/file_lock.h"
 #include "foundation/file_modes.h"
 #include "foundation/storage/storage_test_util.h"
 
@@ -11,7 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -195,6 +200,99 @@ TEST(StaleTempFiles, ASaveKilledPartWayIsRemovedByTheNextSaveOnceItsWriterIsGone
     ASSERT_TRUE(WriteFileAtomically(target, "second"));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"truck.cfg"});
     EXPECT_EQ(ReadFileAsBytes(target), (Bytes{'s', 'e', 'c', 'o', 'n', 'd'}));
+}
+
+namespace {
+std::string ReadFileAsText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A file written whole beside target, ready to be staged.
+std::unique_ptr<CTempFileBeside> written(const fs::path& target, const std::string& text)
+{
+    auto file = std::make_unique<CTempFileBeside>(target);
+    EXPECT_TRUE(file->Write(text) && file->Sync());
+    return file;
+}
+} // namespace
+
+TEST(StagedFiles, ASaveWhoseLockFileWasRemovedOrReplacedChangesNoFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const ScratchFolder&, const fs::path& lock)> breakLock;
+    };
+    const Case cases[] = {
+        {"removed", [](const ScratchFolder&, const fs::path& lock) { fs::remove(lock); }},
+        {"replaced",
+         [](const ScratchFolder& folder, const fs::path& lock) {
+             std::ofstream(folder / "other.lock").flush();
+             fs::rename(folder / "other.lock", lock);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const fs::path lock = folder / "TireU.lock";
+        std::ofstream(folder / "TireU.dat") << "cache before\n";
+        std::ofstream(folder / "TireU.csv") << "csv before\n";
+        std::ofstream(folder / "TireU.del") << "deleted before\n";
+        const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+        ASSERT_TRUE(taken.Held());
+        CStagedFiles save;
+        save.Stage(written(folder / "TireU.dat", "cache after\n"));
+        save.Stage(written(folder / "TireU.csv", "csv after\n"));
+        save.StageRemoval(folder / "TireU.del");
+        c.breakLock(folder, lock);
+        std::string error;
+        EXPECT_EQ(save.Commit(taken, &error), CStagedFiles::Outcome::LockLost);
+        EXPECT_NE(error.find(lock.string()), std::string::npos) << error;
+        EXPECT_EQ(ReadFileAsText(folder / "TireU.dat"), "cache before\n") << "the cache too";
+        EXPECT_EQ(ReadFileAsText(folder / "TireU.csv"), "csv before\n");
+        EXPECT_EQ(ReadFileAsText(folder / "TireU.del"), "deleted before\n");
+        // Another file of the program's (settings, a report) is no save of these.
+        EXPECT_TRUE(WriteFileAtomically(folder / "settings.ini", "kept\n"));
+        EXPECT_EQ(ReadFileAsText(folder / "settings.ini"), "kept\n");
+    }
+}
+
+TEST(StagedFiles, AFileThatCannotTakeItsPlaceHasTheOnesBeforeItPutBack)
+{
+    const ScratchFolder folder;
+    const CFileLock taken(folder / "TireU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
+    ASSERT_TRUE(taken.Held());
+    std::ofstream(folder / "TireU.dat") << "cache before\n";
+    std::ofstream(folder / "TireU.del") << "deleted before\n";
+    {
+        CStagedFiles save;
+        save.Stage(written(folder / "TireU.dat", "cache after\n"));
+        save.StageRemoval(folder / "TireU.del");
+        save.Stage(written(folder / "TireU.csv", "csv after\n"));
+        save.Stage(written(folder / "New.csv", "new\n"));
+        // Something other than a file has the last target's name.
+        fs::create_directory(folder / "TireU.csv");
+        std::ofstream(folder / "TireU.csv" / "inside").flush();
+        EXPECT_EQ(save.Commit(taken), CStagedFiles::Outcome::NotReplaced);
+        EXPECT_EQ(save.FailedTarget(), folder / "TireU.csv");
+        EXPECT_TRUE(save.NotPutBack().empty());
+    }
+    EXPECT_EQ(ReadFileAsText(folder / "TireU.dat"), "cache before\n");
+    EXPECT_EQ(ReadFileAsText(folder / "TireU.del"), "deleted before\n");
+    EXPECT_FALSE(fs::exists(folder / "New.csv")) << "not reached";
+    auto entries = sortedEntries(folder);
+    EXPECT_EQ(entries, (std::vector<std::string>{"TireU.csv", "TireU.dat", "TireU.del", "TireU.lock"}));
+
+    fs::remove_all(folder / "TireU.csv");
+    CStagedFiles save;
+    save.Stage(written(folder / "TireU.dat", "cache after\n"));
+    save.StageRemoval(folder / "TireU.del");
+    save.Stage(written(folder / "TireU.csv", "csv after\n"));
+    EXPECT_EQ(save.Commit(taken), CStagedFiles::Outcome::Committed);
+    EXPECT_EQ(ReadFileAsText(folder / "TireU.dat"), "cache after\n");
+    EXPECT_EQ(ReadFileAsText(folder / "TireU.csv"), "csv after\n");
+    EXPECT_FALSE(fs::exists(folder / "TireU.del"));
 }
 
 } // namespace TORVANE_UNITY_ID

@@ -1,12 +1,12 @@
 // The lock of files that a change reads and writes again: only a regular
-// file of the user's own is taken, and nobody else may open it; another
-// process's hold is waited for through the program's waiter, which can stop
-// the wait; a lock file replaced under the lock is taken again, and one
-// removed or replaced while held lets no commit through. No box that only
-// tells is shown while a lock is held.
+// file of the user's own, with no other name, is taken, and nobody else may
+// open it; one with other bits is made anew; another process's hold is
+// waited for through the program's waiter, which can stop the wait; this
+// process's own hold, and a hold met during another wait, are answered at
+// once; a lock file replaced under the lock is taken again.
 #include "foundation/file_lock.h"
 
-#include "foundation/atomic_file.h"
+#include "foundation/file_modes.h"
 #include "foundation/lock_holder.h"
 #include "foundation/message_sink.h"
 #include "foundation/storage/storage_test_util.h"
@@ -34,6 +34,12 @@ mode_t lockModeOf(const fs::path& path)
 {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+ino_t inodeOf(const fs::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 // Whether this process can take the lock of the file the path names now
@@ -68,6 +74,19 @@ struct RefusedLockCase {
     bool needsRoot;
 };
 
+// A sink that stands for the windows', whose boxes wait for the user.
+class CBoxSink : public CRecordingMessageSink {
+public:
+    bool BoxesWaitForTheUser() const override { return true; }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : Messages())
+            texts.push_back(message.text);
+        return texts;
+    }
+};
+
 } // namespace
 
 TEST(FileLock, ALockFileThatIsNotTheUsersOwnFileIsRefusedAndLeftAsItIs)
@@ -87,6 +106,27 @@ TEST(FileLock, ALockFileThatIsNotTheUsersOwnFileIsRefusedAndLeftAsItIs)
         {"a FIFO",
          [](const ScratchFolder&, const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
          LOCK_REFUSAL::Kind::NotAFile, false},
+        {"a second name of a file of the user's",
+         [](const ScratchFolder& folder, const fs::path& lock) {
+             std::ofstream(folder / "mine.csv") << "mine\n";
+             ASSERT_EQ(::chmod((folder / "mine.csv").c_str(), 0644), 0);
+             fs::create_hard_link(folder / "mine.csv", lock);
+         },
+         LOCK_REFUSAL::Kind::SecondName, false},
+        {"a second name of another lock file",
+         [](const ScratchFolder& folder, const fs::path& lock) {
+             std::ofstream(folder / "PathU.lock").flush();
+             ASSERT_EQ(::chmod((folder / "PathU.lock").c_str(), 0600), 0);
+             fs::create_hard_link(folder / "PathU.lock", lock);
+         },
+         LOCK_REFUSAL::Kind::SecondName, false},
+        {"a second name of a file of the user's without any permission",
+         [](const ScratchFolder& folder, const fs::path& lock) {
+             std::ofstream(folder / "mine.csv") << "mine\n";
+             ASSERT_EQ(::chmod((folder / "mine.csv").c_str(), 0), 0);
+             fs::create_hard_link(folder / "mine.csv", lock);
+         },
+         LOCK_REFUSAL::Kind::SecondName, false},
         {"another user's file that others may read",
          [](const ScratchFolder&, const fs::path& lock) {
              std::ofstream(lock).flush();
@@ -109,12 +149,13 @@ TEST(FileLock, ALockFileThatIsNotTheUsersOwnFileIsRefusedAndLeftAsItIs)
             if (c.needsRoot && !root)
                 continue; // only root can give a file to another user
             const ScratchFolder folder;
-            const fs::path lock = folder / "TireU.lock";
+            const fs::path lock = folder / "RouteU.lock";
             c.make(folder, lock);
             const auto entriesBefore = folder.Entries();
             const mode_t modeBefore = lockModeOf(lock);
+            const ino_t inodeBefore = inodeOf(lock);
             const CScriptedLockWaiter waiter(stopWaiting);
-            const CFileLock taken(lock, create);
+            const CFileLock taken(lock, create, LockPurpose::Save);
             EXPECT_FALSE(taken.Held());
             EXPECT_EQ(taken.State(), LockState::Refused);
             EXPECT_EQ(taken.Refusal().kind, c.refusal);
@@ -123,7 +164,8 @@ TEST(FileLock, ALockFileThatIsNotTheUsersOwnFileIsRefusedAndLeftAsItIs)
             }
             EXPECT_TRUE(waiter.Waited().empty()) << "a refused file is not waited for";
             EXPECT_EQ(folder.Entries(), entriesBefore);
-            EXPECT_EQ(lockModeOf(lock), modeBefore);
+            EXPECT_EQ(lockModeOf(lock), modeBefore) << "nor its file, nor the file it names too, changed";
+            EXPECT_EQ(inodeOf(lock), inodeBefore);
             if (fs::exists(folder / "mine.csv")) {
                 EXPECT_EQ(readText(folder / "mine.csv"), "mine\n");
             }
@@ -131,7 +173,7 @@ TEST(FileLock, ALockFileThatIsNotTheUsersOwnFileIsRefusedAndLeftAsItIs)
     }
 }
 
-TEST(FileLock, TheLockFileIsMadeAndKeptPrivateWhateverTheUmask)
+TEST(FileLock, TheLockFileIsMadePrivateAndOneFoundWithOtherBitsIsMadeAnew)
 {
     // Put back however the cases end: the rest of the program's tests make
     // files under the umask they started with.
@@ -142,32 +184,91 @@ TEST(FileLock, TheLockFileIsMadeAndKeptPrivateWhateverTheUmask)
     auto umask = std::make_optional<Umask>();
     struct Case {
         const char* name;
-        mode_t existing; // 0 with made: none there
-        bool made;
+        std::optional<mode_t> existing; // none: not there
+        mode_t umask;
     };
     const Case cases[] = {
-        {"made under umask 000", 0, true},
-        {"one of an earlier version, readable by all", 0644, false},
-        {"one of the user's without any permission", 0, false},
+        {"made under umask 000", std::nullopt, 0},
+        {"made under a umask that takes the user's own write bit", std::nullopt, 0277},
+        {"one of an earlier version, readable by all", 0644, 0},
+        {"one readable by the group", 0640, 0},
+        {"one of the user's that only the user may read", 0400, 0},
+        {"one of the user's without any permission", 0000, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ::umask(c.umask);
         const ScratchFolder folder;
         const fs::path lock = folder / "TireU.lock";
-        if (!c.made) {
+        if (c.existing) {
             std::ofstream(lock).flush();
-            ASSERT_EQ(::chmod(lock.c_str(), c.existing), 0);
+            ASSERT_EQ(::chmod(lock.c_str(), *c.existing), 0);
         }
-        const CFileLock taken(lock, CFileLock::Create::IfMissing);
-        EXPECT_TRUE(taken.Held());
+        const ino_t inodeBefore = inodeOf(lock);
+        // Whoever could open it from the moment it has its name would keep
+        // the descriptor: one made here is nobody else's to open from its
+        // first opening on, and the last opening finds it 0600.
+        std::vector<mode_t> modesAtOpening;
+        SetFileLockOpenedHook([&](const fs::path& path) { modesAtOpening.push_back(lockModeOf(path)); });
+        {
+            const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+            SetFileLockOpenedHook(nullptr);
+            EXPECT_TRUE(taken.Held());
+            EXPECT_TRUE(taken.StillNamesItsFile());
+        }
+        SetFileLockOpenedHook(nullptr);
         EXPECT_EQ(lockModeOf(lock), 0600u);
+        ASSERT_FALSE(modesAtOpening.empty());
+        EXPECT_EQ(modesAtOpening.back() & 077, 0u);
+        if (!c.existing) {
+            for (const mode_t mode : modesAtOpening)
+                EXPECT_EQ(mode & 077, 0u) << std::oct << mode;
+        }
+        if (c.existing) {
+            EXPECT_NE(inodeOf(lock), inodeBefore) << "made anew, not changed in place";
+        }
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"TireU.lock"});
     }
     umask.reset();
 
     const ScratchFolder folder;
-    const CFileLock none(folder / "TireU.lock", CFileLock::Create::Never);
+    const CFileLock none(folder / "TireU.lock", CFileLock::Create::Never, LockPurpose::Read);
     EXPECT_EQ(none.State(), LockState::NoFile);
     EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(FileLock, AnOrdinaryUsersLockFileWithoutPermissionsIsMadeAnew)
+{
+    // Root opens a file of mode 000 as any other: only an ordinary user
+    // meets the refused opening.
+    const ScratchFolder folder;
+    const fs::path lock = folder / "TireU.lock";
+    EXPECT_TRUE(AsOrdinaryUser({folder.Path()}, [&] {
+        std::ofstream(lock).flush();
+        if (::chmod(lock.c_str(), 0) != 0)
+            return false;
+        const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+        return taken.Held() && lockModeOf(lock) == 0600;
+    }));
+}
+
+TEST(FileLock, AHoldThroughADescriptorOpenedBeforeTheLockFileWasMadePrivateStopsNothing)
+{
+    const ScratchFolder folder;
+    const fs::path lock = folder / "UserU.lock";
+    std::ofstream(lock).flush();
+    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+    // Opened while anyone could, and held since.
+    CLockHolder intruder(lock);
+    ASSERT_TRUE(intruder.Holding());
+    const CScriptedLockWaiter waiter(stopWaiting);
+    {
+        const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+        EXPECT_TRUE(taken.Held());
+        EXPECT_TRUE(waiter.Waited().empty());
+        EXPECT_EQ(lockModeOf(lock), 0600u);
+    }
+    EXPECT_TRUE(pathFileIsFree(lock));
 }
 
 TEST(FileLock, AnotherProcesssHoldIsWaitedForUntilItGoesOrTheWaitIsStopped)
@@ -176,17 +277,22 @@ TEST(FileLock, AnotherProcesssHoldIsWaitedForUntilItGoesOrTheWaitIsStopped)
         const char* name;
         CLockHolder::Mode mode;
         bool letGo; // the holder lets go at the first wait; else the waiter stops
+        LockPurpose purpose;
     };
     const Case cases[] = {
-        {"another Torvane saving, which lets go", CLockHolder::Mode::Exclusive, true},
-        {"another Torvane saving, not waited for to the end", CLockHolder::Mode::Exclusive, false},
-        {"anyone who can read the file, holding it shared", CLockHolder::Mode::Shared, false},
+        {"another Torvane saving, which lets go", CLockHolder::Mode::Exclusive, true, LockPurpose::Save},
+        {"another Torvane saving, not waited for to the end", CLockHolder::Mode::Exclusive, false,
+         LockPurpose::Save},
+        {"a start reading, not waited for to the end", CLockHolder::Mode::Exclusive, false,
+         LockPurpose::Read},
+        {"anyone who can read the file, holding it shared", CLockHolder::Mode::Shared, false,
+         LockPurpose::Save},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ScratchFolder folder;
         const fs::path lock = folder / "TireU.lock";
-        std::ofstream(lock).flush();
+        MakeLockFileAsTheProgramDoes(lock);
         CLockHolder holder(lock, c.mode);
         ASSERT_TRUE(holder.Holding());
         const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
@@ -196,11 +302,54 @@ TEST(FileLock, AnotherProcesssHoldIsWaitedForUntilItGoesOrTheWaitIsStopped)
                 holder.Release();
             return true;
         });
-        const CFileLock taken(lock, CFileLock::Create::IfMissing);
+        const CFileLock taken(lock, CFileLock::Create::IfMissing, c.purpose);
         EXPECT_EQ(taken.State(), c.letGo ? LockState::Held : LockState::GivenUp);
         EXPECT_EQ(waiter.Waited(), std::vector<fs::path>{lock});
+        EXPECT_EQ(waiter.Purposes(), std::vector<LockPurpose>{c.purpose});
         EXPECT_EQ(waiter.Ended(), 1);
     }
+}
+
+TEST(FileLock, AHoldThatCannotBeWaitedForIsAnsweredAtOnce)
+{
+    const ScratchFolder folder;
+    const fs::path routes = folder / "RouteU.lock";
+    const fs::path paths = folder / "PathU.lock";
+    for (const auto& path : {routes, paths})
+        MakeLockFileAsTheProgramDoes(path);
+
+    // This process holds it already: a second opening's lock would wait on
+    // the first for ever.
+    {
+        const CScriptedLockWaiter waiter(stopWaiting);
+        const CFileLock first(routes, CFileLock::Create::IfMissing, LockPurpose::Save);
+        ASSERT_TRUE(first.Held());
+        const CFileLock second(routes, CFileLock::Create::IfMissing, LockPurpose::Save);
+        EXPECT_EQ(second.State(), LockState::Refused);
+        EXPECT_EQ(second.Refusal().kind, LOCK_REFUSAL::Kind::HeldHere);
+        EXPECT_TRUE(waiter.Waited().empty());
+        EXPECT_TRUE(first.StillNamesItsFile());
+    }
+
+    // Another process holds it while this one waits for another lock (the
+    // window's pause runs timers that may save): not a wait inside a wait.
+    CLockHolder routesHolder(routes);
+    CLockHolder pathsHolder(paths);
+    ASSERT_TRUE(routesHolder.Holding() && pathsHolder.Holding());
+    std::optional<LOCK_REFUSAL::Kind> inner;
+    const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
+        if (call == 0) {
+            const CFileLock during(paths, CFileLock::Create::IfMissing, LockPurpose::Save);
+            inner = during.Refusal().kind;
+            routesHolder.Release();
+        }
+        return true;
+    });
+    const CFileLock outer(routes, CFileLock::Create::IfMissing, LockPurpose::Save);
+    EXPECT_TRUE(outer.Held());
+    EXPECT_EQ(inner, LOCK_REFUSAL::Kind::InsideAnotherWait);
+    EXPECT_EQ(waiter.Waited(), std::vector<fs::path>{routes}) << "the inner lock asked no waiter";
+    EXPECT_EQ(waiter.Ended(), 1);
 }
 
 TEST(FileLock, ALockFileReplacedBetweenItsOpeningAndTheLockIsTakenAgain)
@@ -218,17 +367,18 @@ TEST(FileLock, ALockFileReplacedBetweenItsOpeningAndTheLockIsTakenAgain)
         SCOPED_TRACE(c.name);
         const ScratchFolder folder;
         const fs::path lock = folder / "TireU.lock";
-        std::ofstream(lock).flush();
+        MakeLockFileAsTheProgramDoes(lock);
         int replaced = 0;
         SetFileLockOpenedHook([&](const fs::path& path) {
             if (replaced++ >= c.replacements)
                 return;
             const fs::path fresh = folder / "fresh";
             std::ofstream(fresh).flush();
+            ::chmod(fresh.c_str(), 0600);
             fs::rename(fresh, path);
         });
         {
-            const CFileLock taken(lock, CFileLock::Create::IfMissing);
+            const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
             SetFileLockOpenedHook(nullptr);
             EXPECT_EQ(taken.State(), c.state);
             if (taken.Held()) {
@@ -243,68 +393,44 @@ TEST(FileLock, ALockFileReplacedBetweenItsOpeningAndTheLockIsTakenAgain)
     }
 }
 
-TEST(FileLock, NoFileIsCommittedWhileAHeldLockFileIsRemovedOrReplaced)
-{
-    struct Case {
-        const char* name;
-        std::function<void(const ScratchFolder&, const fs::path& lock)> breakLock;
-    };
-    const Case cases[] = {
-        {"removed", [](const ScratchFolder&, const fs::path& lock) { fs::remove(lock); }},
-        {"replaced",
-         [](const ScratchFolder& folder, const fs::path& lock) {
-             std::ofstream(folder / "other.lock").flush();
-             fs::rename(folder / "other.lock", lock);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ScratchFolder folder;
-        const fs::path lock = folder / "TireU.lock";
-        const fs::path records = folder / "TireU.csv";
-        std::ofstream(records) << "before\n";
-        {
-            const CFileLock taken(lock, CFileLock::Create::IfMissing);
-            ASSERT_TRUE(taken.Held());
-            c.breakLock(folder, lock);
-            EXPECT_FALSE(taken.StillNamesItsFile());
-            std::string error;
-            EXPECT_FALSE(WriteFileAtomically(records, "after\n", &error));
-            EXPECT_NE(error.find(lock.string()), std::string::npos) << error;
-            EXPECT_EQ(readText(records), "before\n");
-        }
-        EXPECT_TRUE(WriteFileAtomically(records, "after\n"));
-        EXPECT_EQ(readText(records), "after\n");
-    }
-}
-
-TEST(FileLock, ABoxThatOnlyTellsWaitsUntilTheLastLockIsLetGo)
+TEST(FileLock, BoxesThatOnlyTellWaitForTheLastHoldAndComeInTheOrderRaised)
 {
     const ScratchFolder folder;
-    const CScopedRecordingSink sink;
-    const auto texts = [&] {
-        std::vector<std::string> shown;
-        for (const auto& message : sink.Messages())
-            shown.push_back(message.text);
-        return shown;
-    };
+    CBoxSink boxes;
+    SetMessageSink(&boxes);
+    std::vector<std::string> recordedInside;
     {
-        const CFileLock routes(folder / "RouteU.lock", CFileLock::Create::IfMissing);
+        const CFileLock routes(folder / "RouteU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
         EXPECT_TRUE(AnyFileLockHeld());
+        EXPECT_EQ(ShowMessage("route found", MB_OK), IDOK);
         {
-            const CFileLock paths(folder / "PathU.lock", CFileLock::Create::IfMissing);
+            const CFileLock paths(folder / "PathU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
             EXPECT_EQ(ShowMessage("damaged", MB_OK | MB_ICONWARNING), IDOK);
             // A question cannot wait for its answer.
             EXPECT_EQ(ShowMessage("keep it?", MB_YESNO), IDYES);
             EXPECT_EQ(ShowCaptionedMessage("told", "Caption"), IDOK);
-            EXPECT_EQ(texts(), std::vector<std::string>{"keep it?"});
+            {
+                // A change that opens a sink of its own hears what it raises.
+                const CScopedRecordingSink quiet;
+                ShowMessage("a trial's own", MB_OK);
+                for (const auto& message : quiet.Messages())
+                    recordedInside.push_back(message.text);
+            }
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"keep it?"});
         }
-        EXPECT_EQ(texts(), std::vector<std::string>{"keep it?"}) << "one lock is still held";
+        {
+            const CMessageHold change;
+            ShowMessage("route saved", MB_OK);
+        }
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"keep it?"}) << "one lock is still held";
     }
     EXPECT_FALSE(AnyFileLockHeld());
-    EXPECT_EQ(texts(), (std::vector<std::string>{"keep it?", "damaged", "told"}));
-    ASSERT_EQ(sink.Messages().size(), 3u);
-    EXPECT_EQ(sink.Messages()[2].caption, "Caption");
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"keep it?", "route found", "damaged", "told", "route saved"}));
+    EXPECT_EQ(recordedInside, std::vector<std::string>{"a trial's own"});
+    ASSERT_EQ(boxes.Messages().size(), 5u);
+    EXPECT_EQ(boxes.Messages()[3].caption, "Caption");
+    SetMessageSink(nullptr);
 }
 
 } // namespace TORVANE_UNITY_ID

@@ -1,17 +1,23 @@
 // The program's wait for another program's lock: a short wait shows only the
 // wait cursor, a longer one its window and no wait cursor, and the end of a
-// wait, stopped or not, leaves neither. A wait that starts while another
-// pauses (a timer that saves) gives up and leaves the first one whole.
+// wait, stopped or not, leaves neither. The window says what stopping costs.
+// A lock tried while the wait pauses (a timer that saves) is refused rather
+// than waited for, and the first wait's window stays whole.
+#include "foundation/lock_holder.h"
 #include "test_classes.h"
 #include "uikit/lock_wait_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -20,7 +26,9 @@ class TestLockWaitDialog : public QObject {
 private slots:
     void theWindowComesAfterItsMomentAndTheCursorGoes_data();
     void theWindowComesAfterItsMomentAndTheCursorGoes();
-    void aWaitStartedDuringAPauseGivesUpAndLeavesTheFirst();
+    void theWindowSaysWhatStoppingCosts_data();
+    void theWindowSaysWhatStoppingCosts();
+    void aLockTriedDuringAPauseIsRefusedAndLeavesTheWait();
 };
 
 namespace {
@@ -55,13 +63,13 @@ void TestLockWaitDialog::theWindowComesAfterItsMomentAndTheCursorGoes()
     std::chrono::milliseconds now{0};
     CLockWaitDialog waiter([&now] { return now; });
     waiter.SetPause(0ms);
-    QVERIFY(waiter.KeepWaiting(kLock));
+    QVERIFY(waiter.KeepWaiting(kLock, LockPurpose::Save));
     now = std::chrono::milliseconds(waited);
     if (stopped) {
-        QVERIFY(waiter.KeepWaiting(kLock));
+        QVERIFY(waiter.KeepWaiting(kLock, LockPurpose::Save));
         waiter.Window()->StopButton()->click();
     }
-    QCOMPARE(waiter.KeepWaiting(kLock), !stopped);
+    QCOMPARE(waiter.KeepWaiting(kLock, LockPurpose::Save), !stopped);
     QCOMPARE(waiter.Window() != nullptr, window);
     QCOMPARE(waitCursorShown(), !window);
     if (window)
@@ -71,30 +79,70 @@ void TestLockWaitDialog::theWindowComesAfterItsMomentAndTheCursorGoes()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TestLockWaitDialog::aWaitStartedDuringAPauseGivesUpAndLeavesTheFirst()
+void TestLockWaitDialog::theWindowSaysWhatStoppingCosts_data()
 {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("never");
+    QTest::newRow("a save") << true << "your change is not saved"
+                            << "reads your records";
+    QTest::newRow("a start") << false << "reads your records without the lock"
+                             << "change";
+}
+
+void TestLockWaitDialog::theWindowSaysWhatStoppingCosts()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, says);
+    QFETCH(QString, never);
+    const CLockWaitWindow window(kLock, save ? LockPurpose::Save : LockPurpose::Read);
+    const QString text = window.Text()->text();
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY2(!text.contains(never), qPrintable(text));
+    // Whoever holds it: not told as the user's own Torvane alone.
+    QVERIFY2(text.contains("another user"), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromStdString("rm '" + kLock.string() + "'")), qPrintable(text));
+}
+
+void TestLockWaitDialog::aLockTriedDuringAPauseIsRefusedAndLeavesTheWait()
+{
+    const QTemporaryDir folder;
+    const std::filesystem::path routes = folder.filePath("RouteU.lock").toStdString();
+    const std::filesystem::path paths = folder.filePath("PathU.lock").toStdString();
+    for (const auto& path : {routes, paths})
+        MakeLockFileAsTheProgramDoes(path);
+    CLockHolder routesHolder(routes);
+    CLockHolder pathsHolder(paths);
+    QVERIFY(routesHolder.Holding() && pathsHolder.Holding());
+
     std::chrono::milliseconds now{0};
     CLockWaitDialog waiter([&now] { return now; });
     waiter.SetPause(0ms);
-    QVERIFY(waiter.KeepWaiting(kLock));
-    now = 1s;
-    const std::filesystem::path other = kLock.parent_path() / "PathU.lock";
-    int innerAnswers = 0;
-    bool innerKeptWaiting = true;
-    // A call posted before the wait, run by the wait's pause, that saves
-    // another table whose lock is taken too.
-    QTimer::singleShot(0, [&] {
-        innerKeptWaiting = waiter.KeepWaiting(other);
-        ++innerAnswers;
-        waiter.WaitEnded(other);
-    });
-    QVERIFY(waiter.KeepWaiting(kLock));
-    QCOMPARE(innerAnswers, 1);
-    QVERIFY(!innerKeptWaiting);
-    QVERIFY(waiter.Window());
-    QVERIFY(waiter.Window()->Text()->text().contains(QString::fromStdString(kLock.string())));
-    QVERIFY(waiter.KeepWaiting(kLock));
-    waiter.WaitEnded(kLock);
+    SetLockWaiter(&waiter);
+    const auto restore = qScopeGuard([] { SetLockWaiter(nullptr); });
+    int pauses = 0;
+    std::optional<LOCK_REFUSAL::Kind> inner;
+    bool windowThroughout = true;
+    // Each pause of the wait runs the event loop: the window comes at its
+    // moment, then a timer saves another table, and then the holder goes.
+    std::function<void()> step = [&] {
+        ++pauses;
+        now += 300ms;
+        if (pauses == 3) {
+            const CFileLock during(paths, CFileLock::Create::IfMissing, LockPurpose::Save);
+            inner = during.Refusal().kind;
+            windowThroughout = waiter.Window() && waiter.Window()->isVisible();
+        }
+        if (pauses == 4)
+            routesHolder.Release();
+        else
+            QTimer::singleShot(0, step);
+    };
+    QTimer::singleShot(0, step);
+    const CFileLock outer(routes, CFileLock::Create::IfMissing, LockPurpose::Save);
+    QVERIFY(outer.Held());
+    QCOMPARE(inner, std::optional(LOCK_REFUSAL::Kind::InsideAnotherWait));
+    QVERIFY(windowThroughout);
     QVERIFY(!waiter.Window());
     QVERIFY(!QGuiApplication::overrideCursor());
 }

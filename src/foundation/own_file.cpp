@@ -1,0 +1,65 @@
+#include "foundation/own_file.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+NotOwnFile judged(const struct stat& info)
+{
+    if (S_ISLNK(info.st_mode))
+        return NotOwnFile::SymbolicLink;
+    if (!S_ISREG(info.st_mode))
+        return NotOwnFile::NotAFile;
+    if (info.st_uid != ::geteuid())
+        return NotOwnFile::OtherOwner;
+    if (info.st_nlink > 1)
+        return NotOwnFile::SecondName;
+    return NotOwnFile::None;
+}
+
+} // namespace
+
+OWN_FILE OpenOwnFile(const std::filesystem::path& path, int flags, mode_t mode)
+{
+    OWN_FILE file;
+    file.fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (file.fd < 0) {
+        file.error = errno;
+        if (::lstat(path.c_str(), &file.info) == 0)
+            file.refusal = judged(file.info);
+        if (file.refusal == NotOwnFile::None)
+            file.refusal = file.error == ELOOP ? NotOwnFile::SymbolicLink : NotOwnFile::CannotOpen;
+        return file;
+    }
+    file.made = (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);
+    if (::fstat(file.fd, &file.info) != 0) {
+        file.error = errno;
+        file.refusal = NotOwnFile::CannotOpen;
+    } else {
+        file.refusal = judged(file.info);
+    }
+    if (file.refusal != NotOwnFile::None) {
+        ::close(file.fd);
+        file.fd = -1;
+    }
+    return file;
+}
+
+bool LockNow(int fd)
+{
+    int locked = -1;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0;
+}
+
+bool NamesFile(const std::filesystem::path& path, const struct stat& held)
+{
+    struct stat named {};
+    return ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
