@@ -310,17 +310,21 @@ std::vector<SaveGoneWrong> savesGoneWrong()
     const auto nothing = [](const fs::path&) {};
     const auto none = [](const std::string&, const fs::path&) { return false; };
     return {
+        // After the cache is written, as the CSV is: where a save that
+        // committed file by file had its cache in place already.
         {"its lock file removed while it saves",
-         [](const std::string&, const fs::path& userDir) {
-             fs::remove(userDir / "TireU.lock");
+         [](const std::string& path, const fs::path& userDir) {
+             if (path.ends_with("TireU.csv"))
+                 fs::remove(userDir / "TireU.lock");
              return false;
          },
          nothing,
          {"TireU.lock", "removed or replaced while Torvane saved them"}},
         {"its lock file replaced while it saves",
-         [](const std::string&, const fs::path& userDir) {
-             if (!fs::exists(userDir / "other.lock"))
-                 MakeLockFileAsTheProgramDoes(userDir / "other.lock");
+         [](const std::string& path, const fs::path& userDir) {
+             if (!path.ends_with("TireU.csv"))
+                 return false;
+             MakeLockFileAsTheProgramDoes(userDir / "other.lock");
              fs::rename(userDir / "other.lock", userDir / "TireU.lock");
              return false;
          },

@@ -337,10 +337,15 @@ TEST(FileLock, AHoldThatCannotBeWaitedForIsAnsweredAtOnce)
     CLockHolder pathsHolder(paths);
     ASSERT_TRUE(routesHolder.Holding() && pathsHolder.Holding());
     std::optional<LOCK_REFUSAL::Kind> inner;
+    bool during = false;
     const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
+        if (during)
+            return false; // a wait inside the wait: stopped, so that none waits for ever
         if (call == 0) {
-            const CFileLock during(paths, CFileLock::Create::IfMissing, LockPurpose::Save);
-            inner = during.Refusal().kind;
+            during = true;
+            const CFileLock pathsLock(paths, CFileLock::Create::IfMissing, LockPurpose::Save);
+            during = false;
+            inner = pathsLock.Refusal().kind;
             routesHolder.Release();
         }
         return true;

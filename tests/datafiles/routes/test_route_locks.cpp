@@ -91,6 +91,24 @@ TEST_F(RouteLocks, TheLegsDamageIsToldOnlyOnceTheRoutesLockIsLetGo)
     EXPECT_EQ(ReadFileBytes(RouteFiles() / "PathU.csv.bad"), damaged);
 }
 
+TEST_F(RouteLocks, WhatBothTablesFindIsToldInTheOrderFound)
+{
+    // Both files damaged by hand since the start: the route's save, made
+    // first, keeps its file aside first; the legs' save then keeps theirs.
+    const std::string nul(1, '\0');
+    ReplaceFileBytes(RouteFiles() / "RouteU.csv",
+                     ReadFileBytes(RouteFiles() / "RouteU.csv") + "5001,Da" + nul + "mage,3,1,,3,1\n");
+    ReplaceFileBytes(RouteFiles() / "PathU.csv",
+                     ReadFileBytes(RouteFiles() / "PathU.csv") + "5001,0,1" + nul + "0,1\n");
+    EXPECT_EQ(m_Tables->routes.DeleteUserRoute(5000, m_Tables->paths), 0)
+        << Problems(m_Tables->paths) << Problems(m_Tables->routes);
+    ASSERT_EQ(m_Sink.Messages().size(), 2u);
+    EXPECT_NE(m_Sink.Messages()[0].text.find("RouteU.csv.bad"), std::string::npos)
+        << m_Sink.Messages()[0].text;
+    EXPECT_NE(m_Sink.Messages()[1].text.find("PathU.csv.bad"), std::string::npos)
+        << m_Sink.Messages()[1].text;
+}
+
 TEST_F(RouteLocks, ARouteWhoseLockCannotBeHadIsRefusedBeforeEitherTableIsWritten)
 {
     // In the place of the lock file the start made.
