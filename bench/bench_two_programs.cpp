@@ -8,6 +8,17 @@
 // a waiter installed as the program installs its own, which tries again
 // every millisecond and counts the waits ("waits", "longest_wait_ms").
 //
+// Or a third process removes the lock file, or replaces it by another, every
+// 2 ms while both add (BM_TwoProgramsAddingTiresWhileTheLockFileGoes): a
+// save whose lock file went before its commit is refused. The counters say
+// what the user would meet: how many adds were refused ("refused_adds"), how
+// many of those were told once with the lock's message ("refused_told_once"),
+// how many refused tires the next start loads from the CSV or, with the CSV
+// removed, from the cache ("refused_loaded", "refused_in_cache": none), and
+// how many acknowledged tires it lacks ("acknowledged_lost"): a lock file
+// that goes lets a second save in, which a save stalled between its check
+// and its renames can still meet.
+//
 // And one program's save of one added tire into a table of so many of the
 // user's tires: what a save costs as the table grows. Where the folder is
 // (TMPDIR) decides what the flushes cost: two of the three files of a save
@@ -24,8 +35,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -106,11 +121,18 @@ private:
 
 struct PROGRAM {
     pid_t pid = -1;
-    int report = -1; // what it writes when it ends: failed adds, waits, longest wait
+    int report = -1; // what it writes when it ends (PROGRAM_REPORT)
 };
 
+std::string tireModel(char program, int i)
+{
+    return std::string(1, program) + std::to_string(i);
+}
+
 // A program that loads the tires, waits for the start signal and adds its
-// tires, a save after each; it reports how many adds failed and its waits.
+// tires, a save after each; it reports how many adds failed, its waits,
+// and which adds were refused, with whether each was told once, naming the
+// lock file.
 PROGRAM StartProgram(char name, const int gate[2])
 {
     int report[2];
@@ -131,16 +153,26 @@ PROGRAM StartProgram(char name, const int gate[2])
     char signal = 0;
     while (::read(gate[0], &signal, 1) < 0 && errno == EINTR) {
     }
+    int toldOnce = 0;
+    std::string refused;
     for (int i = 0; i < kTiresEach; ++i) {
         CTireData tire;
         tire.m_Type = 2;
-        tire.m_Model = std::string(1, name) + std::to_string(i);
+        tire.m_Model = tireModel(name, i);
         tire.m_Size = 500;
         tire.m_LoadedRadius = 19.5;
-        failed += table.AddTire(tire, true) != 0 ? 1 : 0;
+        const std::size_t toldBefore = sink.Messages().size();
+        if (table.AddTire(tire, true) == 0)
+            continue;
+        ++failed;
+        refused += " " + std::to_string(i);
+        const bool once = sink.Messages().size() == toldBefore + 1 &&
+                          sink.Messages().back().text.find("TireU.lock") != std::string::npos;
+        toldOnce += once ? 1 : 0;
     }
     const std::string line = std::to_string(failed) + " " + std::to_string(waiter.Waits()) + " " +
-                             std::to_string(waiter.LongestMs()) + "\n";
+                             std::to_string(waiter.LongestMs()) + " " + std::to_string(toldOnce) + refused +
+                             "\n";
     static_cast<void>(::write(report[1], line.data(), line.size()));
     ::_exit(0);
 }
@@ -149,6 +181,8 @@ struct PROGRAM_REPORT {
     int failed = kTiresEach;
     int waits = 0;
     double longestMs = 0.0;
+    int toldOnce = 0;
+    std::vector<int> refused; // the numbers of the tires whose adds were refused
 };
 
 PROGRAM_REPORT EndOf(const PROGRAM& program)
@@ -162,7 +196,10 @@ PROGRAM_REPORT EndOf(const PROGRAM& program)
     while (::waitpid(program.pid, &status, 0) < 0 && errno == EINTR) {
     }
     PROGRAM_REPORT report;
-    std::sscanf(line.c_str(), "%d %d %lf", &report.failed, &report.waits, &report.longestMs);
+    std::istringstream fields(line);
+    fields >> report.failed >> report.waits >> report.longestMs >> report.toldOnce;
+    for (int i = 0; fields >> i;)
+        report.refused.push_back(i);
     return report;
 }
 
@@ -191,6 +228,42 @@ pid_t StartLockTaker(const fs::path& lockFile, const int stopPipe[2], const int 
     ::_exit(0);
 }
 
+// The lock file as the program makes it.
+void makeLockFile(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// Removes the lock file, or puts another in its place, every 2 ms until its
+// pipe closes.
+pid_t StartLockBreaker(const fs::path& lockFile, bool replace, const int stopPipe[2], const int gate[2])
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    ::close(gate[1]);
+    ::close(stopPipe[1]);
+    char signal = 0;
+    while (::read(gate[0], &signal, 1) < 0 && errno == EINTR) {
+    }
+    const fs::path other = lockFile.string() + ".other";
+    for (;;) {
+        std::error_code ec;
+        if (replace) {
+            makeLockFile(other);
+            fs::rename(other, lockFile, ec);
+        } else {
+            fs::remove(lockFile, ec);
+        }
+        pollfd wait{stopPipe[0], POLLIN, 0};
+        if (::poll(&wait, 1, 2) != 0)
+            break;
+    }
+    ::_exit(0);
+}
+
 // range(0): 1 when a third process takes the lock now and then.
 void BM_TwoProgramsAddingTires(benchmark::State& state)
 {
@@ -203,7 +276,7 @@ void BM_TwoProgramsAddingTires(benchmark::State& state)
         state.PauseTiming();
         folder.ClearUserFolder();
         const fs::path lockFile = folder.UserFolder() / "TireU.lock";
-        std::ofstream(lockFile).flush();
+        makeLockFile(lockFile);
         int gate[2];
         int stop[2];
         if (::pipe(gate) != 0 || ::pipe(stop) != 0) {
@@ -236,6 +309,91 @@ void BM_TwoProgramsAddingTires(benchmark::State& state)
 }
 BENCHMARK(BM_TwoProgramsAddingTires)
     ->ArgName("lock_taker")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The models the table holds.
+std::set<std::string> modelsOf(const CTireDataFile& table)
+{
+    std::set<std::string> models;
+    for (const auto& tire : table.m_MasterList)
+        if (tire)
+            models.insert(tire->m_Model);
+    return models;
+}
+
+// range(0): 0 the lock file is removed every 2 ms, 1 replaced.
+void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
+{
+    const bool replace = state.range(0) != 0;
+    CTwoProgramsFolder folder;
+    int refused = 0;
+    int toldOnce = 0;
+    int refusedLoaded = 0;
+    int refusedInCache = 0;
+    int acknowledgedLost = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.ClearUserFolder();
+        const fs::path lockFile = folder.UserFolder() / "TireU.lock";
+        makeLockFile(lockFile);
+        int gate[2];
+        int stop[2];
+        if (::pipe(gate) != 0 || ::pipe(stop) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const PROGRAM programA = StartProgram('A', gate);
+        const PROGRAM programB = StartProgram('B', gate);
+        const pid_t breaker = StartLockBreaker(lockFile, replace, stop, gate);
+        ::close(gate[0]);
+        ::close(stop[0]);
+        state.ResumeTiming();
+        ::close(gate[1]); // all three start
+        const PROGRAM_REPORT a = EndOf(programA);
+        const PROGRAM_REPORT b = EndOf(programB);
+        state.PauseTiming();
+        ::close(stop[1]);
+        int status = 0;
+        ::waitpid(breaker, &status, 0);
+        const CScopedRecordingSink sink;
+        CTireDataFile next;
+        const std::set<std::string> loaded = next.Load() == 0 ? modelsOf(next) : std::set<std::string>{};
+        // The next start with the CSV gone reads the cache alone.
+        fs::remove(folder.UserFolder() / "TireU.csv");
+        CTireDataFile fromCache;
+        const std::set<std::string> cached =
+            fromCache.Load() == 0 ? modelsOf(fromCache) : std::set<std::string>{};
+        refused = a.failed + b.failed;
+        toldOnce = a.toldOnce + b.toldOnce;
+        refusedLoaded = 0;
+        refusedInCache = 0;
+        acknowledgedLost = 0;
+        for (const auto& [name, report] : {std::pair{'A', &a}, std::pair{'B', &b}}) {
+            for (int i = 0; i < kTiresEach; ++i) {
+                const std::string model = tireModel(name, i);
+                const bool wasRefused =
+                    std::find(report->refused.begin(), report->refused.end(), i) != report->refused.end();
+                if (wasRefused) {
+                    refusedLoaded += loaded.count(model) ? 1 : 0;
+                    refusedInCache += cached.count(model) ? 1 : 0;
+                } else {
+                    acknowledgedLost += loaded.count(model) && cached.count(model) ? 0 : 1;
+                }
+            }
+        }
+        state.ResumeTiming();
+    }
+    state.counters["refused_adds"] = refused;
+    state.counters["refused_told_once"] = toldOnce;
+    state.counters["refused_loaded"] = refusedLoaded;
+    state.counters["refused_in_cache"] = refusedInCache;
+    state.counters["acknowledged_lost"] = acknowledgedLost;
+}
+BENCHMARK(BM_TwoProgramsAddingTiresWhileTheLockFileGoes)
+    ->ArgName("replaced")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)

@@ -385,17 +385,19 @@ bool putBack(const std::filesystem::path& target, const TARGET_BEFORE& before)
 
 CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* error)
 {
-    if (!guard.StillNamesItsFile()) {
-        setError(error, guard.Path().string() + ": removed or replaced while this save held it");
-        errno = ESTALE;
-        return Outcome::LockLost;
-    }
     // What each target was, for putting back; a save of one file has
     // nothing to put back.
     std::vector<TARGET_BEFORE> before;
     if (m_Steps.size() > 1)
         for (const STEP& step : m_Steps)
             before.push_back(targetBefore(step.target));
+    // As late as can be: another save let in by a lock file removed after
+    // this check may still meet this one's renames, but not its reads.
+    if (!guard.StillNamesItsFile()) {
+        setError(error, guard.Path().string() + ": removed or replaced while this save held it");
+        errno = ESTALE;
+        return Outcome::LockLost;
+    }
     for (std::size_t i = 0; i < m_Steps.size(); ++i) {
         STEP& step = m_Steps[i];
         bool done = true;
