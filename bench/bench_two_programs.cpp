@@ -35,6 +35,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -264,39 +265,53 @@ pid_t StartLockBreaker(const fs::path& lockFile, bool replace, const int stopPip
     ::_exit(0);
 }
 
+// One round: the user folder emptied, the lock file made, both programs
+// started at one signal with a third process beside them when third
+// starts one (it gets the lock file and the pipes: the stop pipe closes
+// once both programs are done), the time of their adds taken; what they
+// report. False (skipped with an error) when there is no pipe.
+using ThirdProcess = std::function<pid_t(const fs::path& lockFile, const int stop[2], const int gate[2])>;
+bool RunRound(benchmark::State& state, CTwoProgramsFolder& folder, const ThirdProcess& third,
+              PROGRAM_REPORT& a, PROGRAM_REPORT& b)
+{
+    state.PauseTiming();
+    folder.ClearUserFolder();
+    const fs::path lockFile = folder.UserFolder() / "TireU.lock";
+    makeLockFile(lockFile);
+    int gate[2];
+    int stop[2];
+    if (::pipe(gate) != 0 || ::pipe(stop) != 0) {
+        state.SkipWithError("no pipe");
+        return false;
+    }
+    const PROGRAM programA = StartProgram('A', gate);
+    const PROGRAM programB = StartProgram('B', gate);
+    const pid_t other = third ? third(lockFile, stop, gate) : -1;
+    ::close(gate[0]);
+    ::close(stop[0]);
+    state.ResumeTiming();
+    ::close(gate[1]); // all start
+    a = EndOf(programA);
+    b = EndOf(programB);
+    state.PauseTiming();
+    ::close(stop[1]);
+    int status = 0;
+    if (other > 0)
+        ::waitpid(other, &status, 0);
+    return true;
+}
+
 // range(0): 1 when a third process takes the lock now and then.
 void BM_TwoProgramsAddingTires(benchmark::State& state)
 {
-    const bool lockTaker = state.range(0) != 0;
+    const ThirdProcess taker = state.range(0) != 0 ? ThirdProcess(StartLockTaker) : ThirdProcess();
     CTwoProgramsFolder folder;
     int records = 0;
     PROGRAM_REPORT a;
     PROGRAM_REPORT b;
     for (auto _ : state) {
-        state.PauseTiming();
-        folder.ClearUserFolder();
-        const fs::path lockFile = folder.UserFolder() / "TireU.lock";
-        makeLockFile(lockFile);
-        int gate[2];
-        int stop[2];
-        if (::pipe(gate) != 0 || ::pipe(stop) != 0) {
-            state.SkipWithError("no pipe");
+        if (!RunRound(state, folder, taker, a, b))
             return;
-        }
-        const PROGRAM programA = StartProgram('A', gate);
-        const PROGRAM programB = StartProgram('B', gate);
-        const pid_t taker = lockTaker ? StartLockTaker(lockFile, stop, gate) : -1;
-        ::close(gate[0]);
-        ::close(stop[0]);
-        state.ResumeTiming();
-        ::close(gate[1]); // both start
-        a = EndOf(programA);
-        b = EndOf(programB);
-        state.PauseTiming();
-        ::close(stop[1]);
-        int status = 0;
-        if (taker > 0)
-            ::waitpid(taker, &status, 0);
         const CScopedRecordingSink sink;
         CTireDataFile table;
         records = table.Load() == 0 ? table.GetCount() - 1 : -1; // less the one shipped tire
@@ -334,30 +349,14 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
     int refusedLoaded = 0;
     int refusedInCache = 0;
     int acknowledgedLost = 0;
+    const ThirdProcess breaker = [replace](const fs::path& lockFile, const int stop[2], const int gate[2]) {
+        return StartLockBreaker(lockFile, replace, stop, gate);
+    };
     for (auto _ : state) {
-        state.PauseTiming();
-        folder.ClearUserFolder();
-        const fs::path lockFile = folder.UserFolder() / "TireU.lock";
-        makeLockFile(lockFile);
-        int gate[2];
-        int stop[2];
-        if (::pipe(gate) != 0 || ::pipe(stop) != 0) {
-            state.SkipWithError("no pipe");
+        PROGRAM_REPORT a;
+        PROGRAM_REPORT b;
+        if (!RunRound(state, folder, breaker, a, b))
             return;
-        }
-        const PROGRAM programA = StartProgram('A', gate);
-        const PROGRAM programB = StartProgram('B', gate);
-        const pid_t breaker = StartLockBreaker(lockFile, replace, stop, gate);
-        ::close(gate[0]);
-        ::close(stop[0]);
-        state.ResumeTiming();
-        ::close(gate[1]); // all three start
-        const PROGRAM_REPORT a = EndOf(programA);
-        const PROGRAM_REPORT b = EndOf(programB);
-        state.PauseTiming();
-        ::close(stop[1]);
-        int status = 0;
-        ::waitpid(breaker, &status, 0);
         const CScopedRecordingSink sink;
         CTireDataFile next;
         const std::set<std::string> loaded = next.Load() == 0 ? modelsOf(next) : std::set<std::string>{};
