@@ -105,6 +105,12 @@ CMainFrame::CMainFrame(QWidget* parent, int screenWidth) : QMainWindow(parent), 
     setAcceptDrops(true);
     setCentralWidget(m_MdiArea);
     m_MdiArea->setViewMode(QMdiArea::SubWindowView);
+    // A window that closes, by the user or by itself (a new route document
+    // left without a route, a run's cancelled document), hands the front to
+    // the one used just before it, and with it the configuration the commands
+    // act on; the area's own choice, the window made first, would hand the
+    // commands a configuration the user was not looking at.
+    m_MdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // Windows are kept inside the area as its room changes; one the user
     // drags past an edge stays within reach of the scroll bars.
     m_MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

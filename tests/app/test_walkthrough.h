@@ -90,6 +90,7 @@ private slots:
     void theGuidesTourIsFollowed();
     void everyWindowIsReachedThroughTheWindowMenu();
     void aLoginAtALowerLevelClosesTheFuelMapPlot();
+    void aCancelledRouteChoiceLeavesTheSampleInFront();
     void aStartFindsAnotherProgramHoldingALockAndTheWaitIsStopped();
 
 private:

@@ -1,5 +1,6 @@
 // Walks of the class of test_walkthrough.h: every window within reach of the
-// Window menu, and the windows a login at a lower level closes.
+// Window menu, the windows a login at a lower level closes, and the window in
+// front after a route choice is cancelled.
 #include "test_walkthrough.h"
 
 #include "app/main_frame.h"
@@ -11,6 +12,7 @@
 #include "foundation/current_user.h"
 #include "foundation/services.h"
 #include "reports/charts/graph_views.h"
+#include "run_dialogs/route_select_dialog.h"
 #include "ui_fuel_map_dialog.h"
 #include "uikit/command_ids.h"
 
@@ -255,4 +257,57 @@ void TestWalkthrough::aLoginAtALowerLevelClosesTheFuelMapPlot()
     QVERIFY(!listedForSales);
     // The configuration itself stays open.
     QVERIFY(configurationWindows > 0);
+}
+
+// The start's Config1 and a sample open, the sample's gradeability chart in
+// front: Simulation > Select Route makes a route document, which closes
+// itself again when the choice is cancelled with Escape. The chart comes
+// back to the front, and the commands still act on the sample.
+void TestWalkthrough::aCancelledRouteChoiceLeavesTheSampleInFront()
+{
+    const fs::path manual = Sample("Manual T10-1650.cfg");
+    QString chart;
+    QString titleBefore;
+    QString frontAfter;
+    QString titleAfter;
+    int windows = 0;
+    const auto front = [](CMainFrame* frame) {
+        const QMdiSubWindow* window = frame->MdiArea()->activeSubWindow();
+        return window ? window->windowTitle() : QString();
+    };
+
+    const WALK_RESULT result = RunWalk(
+        g_Codes,
+        {
+            LogIn(),
+            OpenFile(manual),
+            WithConfiguration("sample opened", true).Then(Trigger(ID_PERFORMANCE_GRADEABILITY)),
+            Settled("gradeability")
+                .When([](CMainFrame* frame) { return !frame->findChildren<CGradeabilityView*>().isEmpty(); })
+                .Do([&](CMainFrame* frame) {
+                    chart = front(frame);
+                    titleBefore = frame->windowTitle();
+                    windows = SubWindowCount(frame);
+                })
+                .Shot("125-gradeability-in-front")
+                .Then(Trigger(ID_SIMULATION_SELECT_ROUTE)),
+            Modal<CRouteSelectDialog>("a route").Then(
+                [](CRouteSelectDialog* select) { QTest::keyClick(select, Qt::Key_Escape); }),
+            Settled("cancelled")
+                .When([&](CMainFrame* frame) { return SubWindowCount(frame) == windows; })
+                .Do([&](CMainFrame* frame) {
+                    frontAfter = front(frame);
+                    titleAfter = frame->windowTitle();
+                })
+                .Shot("126-route-choice-cancelled")
+                .Then(Close),
+        },
+        {ContinueWelcome(), DeclineOrAcknowledge()});
+
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.taken.size(), result.steps);
+    QVERIFY2(chart.endsWith(QLatin1String(":- Gradeability")), qPrintable(chart));
+    QCOMPARE(titleBefore, QStringLiteral("Torvane - Manual T10-1650.cfg"));
+    QCOMPARE(frontAfter, chart);
+    QCOMPARE(titleAfter, titleBefore);
 }

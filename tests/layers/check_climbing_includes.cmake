@@ -5,15 +5,27 @@
 # "reports/../run_dialogs/progress_dialog.h" leaves through the link into
 # src/, where every layer lies. The layers hold only while every header is
 # named from an include root, downward. An include with ".." anywhere in its
-# path is refused, quoted or not; the lines it is on are listed.
+# path is refused, quoted or not; the lines it is on are listed. A Designer
+# form's <header> (of a promoted widget) and <include> elements are includes
+# too: uic writes each into the ui_*.h it makes, which the form's target
+# compiles as its own header.
 # -D TREE=<source tree>: its src/, tests/, bench/ and tools/ are read.
 set(include_line "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]")
+set(form_line "<(header|include)([ \t][^>]*)?>([^<]*)</(header|include)>")
 file(GLOB_RECURSE sources LIST_DIRECTORIES false ${TREE}/src/* ${TREE}/tests/* ${TREE}/bench/* ${TREE}/tools/*)
-list(FILTER sources INCLUDE REGEX "\\.(h|hpp|cpp|inc)$")
+list(FILTER sources INCLUDE REGEX "\\.(h|hpp|cpp|inc|ui)$")
 set(failures "")
 foreach(source IN LISTS sources)
+  # The path is the pattern's first group in a source, its third in a form.
+  if(source MATCHES "\\.ui$")
+    set(pattern "${form_line}")
+    set(path_group 3)
+  else()
+    set(pattern "${include_line}")
+    set(path_group 1)
+  endif()
   # Only the lines that name a parent folder are looked at closely.
-  file(STRINGS ${source} lines REGEX "${include_line}" ENCODING UTF-8)
+  file(STRINGS ${source} lines REGEX "${pattern}" ENCODING UTF-8)
   list(FILTER lines INCLUDE REGEX "\\.\\.")
   if(NOT lines)
     continue()
@@ -21,8 +33,8 @@ foreach(source IN LISTS sources)
   file(READ ${source} text)
   set(from 0)
   foreach(line IN LISTS lines)
-    string(REGEX MATCH "${include_line}" found "${line}")
-    set(included "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "${pattern}" found "${line}")
+    set(included "${CMAKE_MATCH_${path_group}}")
     if(NOT included MATCHES "(^|/)\\.\\.(/|$)")
       continue()
     endif()

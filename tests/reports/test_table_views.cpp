@@ -13,6 +13,7 @@
 #include "app_test_folders.h"
 #include "dataset/data_file_manager.h"
 #include "documents/config_doc.h"
+#include "documents/result_window_kinds.h"
 #include "documents/run_data_source.h"
 #include "foundation/clipboard_text.h"
 #include "foundation/current_user.h"
@@ -22,6 +23,7 @@
 #include "model/config.h"
 #include "model/engine_tables.h"
 #include "performance/result_tables.h"
+#include "performance/result_test_support.h"
 #include "performance/start_table.h"
 #include "recorded_drawing.h"
 #include "report_drawing_fixture.h"
@@ -53,6 +55,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -87,44 +90,14 @@ std::unique_ptr<CDataTable> smallTable(int headingLines, int rows)
     return table;
 }
 
-ResultWindow windowOf(int result)
+// The result's row of the result windows table: its window and the view
+// format that chooses between its chart and its table.
+const RESULT_WINDOW_KIND& kindOf(int result)
 {
-    switch (result) {
-    case RESULT_ACCELERATION:
-        return ResultWindow::Acceleration;
-    case RESULT_FUEL_ECONOMY:
-        return ResultWindow::FuelEconomy;
-    case RESULT_GRADEABILITY:
-        return ResultWindow::Gradeability;
-    case RESULT_OPERATING_RANGE:
-        return ResultWindow::OperatingRange;
-    case RESULT_SHIFT_SCHEDULE:
-        return ResultWindow::ShiftSchedule;
-    case RESULT_STARTABILITY:
-        return ResultWindow::Startability;
-    default:
-        return ResultWindow::VehiclePower;
-    }
-}
-
-ViewFormat formatOf(int result)
-{
-    switch (result) {
-    case RESULT_ACCELERATION:
-        return ViewFormat::Acceleration;
-    case RESULT_FUEL_ECONOMY:
-        return ViewFormat::FuelEconomy;
-    case RESULT_GRADEABILITY:
-        return ViewFormat::Gradeability;
-    case RESULT_OPERATING_RANGE:
-        return ViewFormat::OperatingRange;
-    case RESULT_SHIFT_SCHEDULE:
-        return ViewFormat::ShiftSchedule;
-    case RESULT_STARTABILITY:
-        return ViewFormat::Startability;
-    default:
-        return ViewFormat::VehiclePower;
-    }
+    const RESULT_WINDOW_KIND* kind = FindResultWindowKindOfType(result);
+    if (!kind || !kind->config)
+        throw std::out_of_range("no result window for result type " + std::to_string(result));
+    return *kind;
 }
 
 // The document's table window of a performance result (RESULT_*); none
@@ -152,8 +125,8 @@ struct AppWithSample {
     CResultTableView* openResultTable(int result)
     {
         CViewFormats formats;
-        formats.Set(formatOf(result), CViewFormats::TABLE);
-        config->GetResults().ToggleResultWindow(windowOf(result), formats);
+        formats.Set(kindOf(result).format, CViewFormats::TABLE);
+        config->GetResults().ToggleResultWindow(kindOf(result).config->window, formats);
         return findResultTable(*config, result);
     }
 
@@ -161,6 +134,30 @@ struct AppWithSample {
     CReportsTestHost app;
     QPointer<CConfigDoc> config;
 };
+
+// What each result's table window shows, one row per row of
+// STEADY_STATE_RESULTS in its order: a result added there without its row
+// here does not build. The frame's edges are those of its span (eighths,
+// sixths or quarters); the cruise rating's columns widen only the vehicle
+// power table.
+struct CONFIG_TABLE_VIEW {
+    int result;
+    const char* title;
+    int left, right;             // the frame's edges
+    int cruiseLeft, cruiseRight; // with the engine's cruise rating
+    bool spaced8pt;              // the startability's lines: 1.1 x the 8 pt step, not the 11 pt step
+    bool waitCursor;             // drawn under the wait cursor
+};
+constexpr CONFIG_TABLE_VIEW CONFIG_TABLE_VIEWS[] = {
+    {RESULT_ACCELERATION, "Acceleration Table", 120, 660, 120, 660, false, true},
+    {RESULT_FUEL_ECONOMY, "Fuel Economy Table", 220, 560, 220, 560, false, true},
+    {RESULT_GRADEABILITY, "Gradeability Table", 153, 626, 153, 626, false, true},
+    {RESULT_OPERATING_RANGE, "Operating Range Table", 153, 626, 153, 626, false, true},
+    {RESULT_SHIFT_SCHEDULE, "Shift Schedule Table", 153, 626, 153, 626, false, true},
+    {RESULT_STARTABILITY, "Startability table", 120, 660, 120, 660, true, true},
+    {RESULT_VEHICLE_POWER, "Vehicle Power Table", 153, 626, 120, 660, false, false},
+};
+static_assert(FollowsSteadyStateResults(CONFIG_TABLE_VIEWS, &CONFIG_TABLE_VIEW::result));
 
 // The current user's units for the life of a scope.
 class CScopedUnits {
@@ -336,36 +333,25 @@ void TestTableViews::bodyIsFramedAndScrollAreaCoversIt()
 
 void TestTableViews::configurationViewsOpenFramedAndCaptioned_data()
 {
-    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("row"); // of CONFIG_TABLE_VIEWS
     QTest::addColumn<bool>("cruise");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("right");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("acceleration") << int(RESULT_ACCELERATION) << false << 120 << 660
-                                  << QString("Acceleration Table");
-    QTest::newRow("fuel economy") << int(RESULT_FUEL_ECONOMY) << false << 220 << 560
-                                  << QString("Fuel Economy Table");
-    QTest::newRow("gradeability") << int(RESULT_GRADEABILITY) << false << 153 << 626
-                                  << QString("Gradeability Table");
-    QTest::newRow("operating range") << int(RESULT_OPERATING_RANGE) << false << 153 << 626
-                                     << QString("Operating Range Table");
-    QTest::newRow("vehicle power, cruise rating")
-        << int(RESULT_VEHICLE_POWER) << true << 120 << 660 << QString("Vehicle Power Table");
-    QTest::newRow("vehicle power, no cruise rating")
-        << int(RESULT_VEHICLE_POWER) << false << 153 << 626 << QString("Vehicle Power Table");
-    QTest::newRow("shift schedule") << int(RESULT_SHIFT_SCHEDULE) << false << 153 << 626
-                                    << QString("Shift Schedule Table");
-    QTest::newRow("startability") << int(RESULT_STARTABILITY) << false << 120 << 660
-                                  << QString("Startability table");
+    for (std::size_t row = 0; row < std::size(CONFIG_TABLE_VIEWS); ++row) {
+        // NAMED_RESULTS follows the same rows.
+        const std::string name = NAMED_RESULTS[row].name;
+        QTest::newRow(name.c_str()) << int(row) << false;
+        QTest::newRow((name + ", cruise rating").c_str()) << int(row) << true;
+    }
 }
 
 void TestTableViews::configurationViewsOpenFramedAndCaptioned()
 {
-    QFETCH(int, result);
+    QFETCH(int, row);
     QFETCH(bool, cruise);
-    QFETCH(int, left);
-    QFETCH(int, right);
-    QFETCH(QString, title);
+    const CONFIG_TABLE_VIEW& expected = CONFIG_TABLE_VIEWS[row];
+    const int result = expected.result;
+    const int left = cruise ? expected.cruiseLeft : expected.left;
+    const int right = cruise ? expected.cruiseRight : expected.right;
+    const QString title = QString::fromUtf8(expected.title);
     AppWithSample program(m_Folders->Root());
     QVERIFY(program.config);
     CConfigDoc& config = *program.config;
@@ -392,15 +378,13 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
     const CDataTable* table = config.GetResults().GetResultTable(result);
     QVERIFY(table);
     const int lines = table->m_nHeadingLines + table->GetRowCount() + 1;
-    // The startability frame allows 1.1 x the 8 pt step a line, the others the 11 pt step.
-    const int height = result == RESULT_STARTABILITY ? int(1.1 * 12 * lines) : lines * 17;
+    const int height = expected.spaced8pt ? int(1.1 * 12 * lines) : lines * 17;
     QCOMPARE(canvas->Rectangles()[0].bottom, -34 - height - 3);
     QCOMPARE(view->Lines().GetScrollSize(),
              (CanvasSize{std::max(580, right + 11) + 40, 20 - canvas->Rectangles()[0].bottom}));
     QCOMPARE(view->GetFrameCaption(), QString::fromStdString(config.GetTitle()) + ": " + title);
     QCOMPARE(view->GetFrameCaption(), QString(SAMPLE) + ": " + title);
-    // The vehicle power table draws without the wait cursor.
-    QCOMPARE(canvas->waitCursorAtFrame, result != RESULT_VEHICLE_POWER);
+    QCOMPARE(canvas->waitCursorAtFrame, expected.waitCursor);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     if (QMdiSubWindow* frame = view->GetParentFrame();
         frame && qEnvironmentVariableIsSet("TORVANE_SHOTS_DIR")) {
@@ -413,11 +397,8 @@ void TestTableViews::configurationViewsOpenFramedAndCaptioned()
 
     // The command toggles it closed again.
     CViewFormats formats;
-    for (ViewFormat format : {ViewFormat::Acceleration, ViewFormat::FuelEconomy, ViewFormat::Gradeability,
-                              ViewFormat::OperatingRange, ViewFormat::VehiclePower, ViewFormat::ShiftSchedule,
-                              ViewFormat::Startability})
-        formats.Set(format, CViewFormats::TABLE);
-    const ResultWindow window = windowOf(result);
+    formats.Set(kindOf(result).format, CViewFormats::TABLE);
+    const ResultWindow window = kindOf(result).config->window;
     QVERIFY(config.GetResults().CanOpenResultWindow(window, formats));
     QVERIFY(config.GetResults().HasResultWindow(window));
     config.GetResults().ToggleResultWindow(window, formats);
@@ -732,10 +713,8 @@ void TestTableViews::thePageFollowsTheWindowsFont()
 void TestTableViews::opensAsWideAsItsTable_data()
 {
     QTest::addColumn<int>("result");
-    QTest::newRow("gradeability, in sixths") << int(RESULT_GRADEABILITY);
-    QTest::newRow("acceleration, in eighths") << int(RESULT_ACCELERATION);
-    QTest::newRow("fuel economy, in quarters") << int(RESULT_FUEL_ECONOMY);
-    QTest::newRow("startability, 8 pt lines") << int(RESULT_STARTABILITY);
+    for (const NAMED_RESULT& result : NAMED_RESULTS)
+        QTest::newRow(result.name) << result.type;
 }
 
 // View > Change Format opens a table in a window that shows all of it, with

@@ -15,7 +15,6 @@
 #include "performance/top_speed_search.h"
 #include "performance/vehicle_power_table.h"
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -163,55 +162,59 @@ TEST_F(DisplayPasses, OnlyTheSteadyStateResultsAreBuiltByType)
 
 // Through the base, each table runs its own passes in its own order: the
 // gradeability marks its rows after the unit pass, the fuel economy converts
-// the notes it has just made, the shift schedule adds its notes last.
+// the notes it has just made, the shift schedule adds its notes last. A case
+// per row of STEADY_STATE_RESULTS, in its order: a result added there without
+// its passes here does not build.
 TEST_F(DisplayPasses, TheBaseRunsEachTablesOwnPasses)
 {
     struct PassCase {
         int type;
-        std::function<std::unique_ptr<CDataTable>(const CConfig&)> byHand;
+        std::unique_ptr<CDataTable> (*byHand)(const CConfig&);
     };
-    const PassCase cases[] = {
+    static constexpr PassCase cases[] = {
         {RESULT_ACCELERATION,
-         [](const CConfig& c) {
+         [](const CConfig& c) -> std::unique_ptr<CDataTable> {
              auto t = std::make_unique<CAccelerationTable>(c);
              t->ConvertUnits();
              return t;
          }},
         {RESULT_FUEL_ECONOMY,
-         [](const CConfig& c) {
+         [](const CConfig& c) -> std::unique_ptr<CDataTable> {
              auto t = std::make_unique<CFuelEconTable>(c);
              t->AddNotes(c);
              t->ConvertUnits();
              return t;
          }},
         {RESULT_GRADEABILITY,
-         [](const CConfig& c) {
+         [](const CConfig& c) -> std::unique_ptr<CDataTable> {
              auto t = std::make_unique<CGradeTable>(c);
              t->ConvertUnits();
              t->AddNotes(c);
              return t;
          }},
         {RESULT_OPERATING_RANGE,
-         [](const CConfig& c) {
+         [](const CConfig& c) -> std::unique_ptr<CDataTable> {
              auto t = std::make_unique<COpRangeTable>(c);
              t->ConvertUnits();
              return t;
          }},
         {RESULT_SHIFT_SCHEDULE,
-         [](const CConfig& c) {
+         [](const CConfig& c) -> std::unique_ptr<CDataTable> {
              auto t = std::make_unique<CShiftTable>(c);
              t->ConvertUnits();
              t->AddSpeedNotes(c);
              return t;
          }},
-        {RESULT_STARTABILITY, [](const CConfig& c) { return std::make_unique<CStartTable>(c); }},
+        {RESULT_STARTABILITY,
+         [](const CConfig& c) -> std::unique_ptr<CDataTable> { return std::make_unique<CStartTable>(c); }},
         {RESULT_VEHICLE_POWER,
-         [](const CConfig& c) {
+         [](const CConfig& c) -> std::unique_ptr<CDataTable> {
              auto t = std::make_unique<CVehiclePowerTable>(c);
              t->ConvertUnits();
              return t;
          }},
     };
+    static_assert(FollowsSteadyStateResults(cases, &PassCase::type));
     units.Units().SetPreset(1);
     const auto config = ManualWithCruise();
     for (const PassCase& c : cases) {
