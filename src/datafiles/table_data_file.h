@@ -391,7 +391,7 @@ private:
     // writes it (every save of the table fails) until the next load.
     bool overlayUserPart(bool mend);
     // The file's lines that read back as themselves into m_DeletedList: the
-    // result of ReadOwnTextPart.
+    // result of ReadTextPart, which judges them as it judges the user's CSV.
     [[nodiscard]] int readDeletedRecords();
     // The shipped records that m_DeletedList names left out of the all list,
     // the user's versions in their places, the shipped records that user

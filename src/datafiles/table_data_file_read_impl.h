@@ -378,28 +378,32 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
 template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
 {
     m_DeletedList.RemoveAll();
-    return this->ReadOwnTextPart(this->GetDeletedFileName(), this->GetHeaderText(),
-                                 [this](std::string_view line, std::string& problem) {
-                                     const std::string asRead(line); // the field readers cut the buffer
-                                     TRecord& record = *m_DeletedList.AddNew();
-                                     if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
-                                         // The program writes each record one way, so any other line
-                                         // is damage even when it parses: a changed digit or letter
-                                         // would otherwise set aside another shipped record.
-                                         if (this->FormatTextRecord(record) == 0) {
-                                             std::string_view again(CDataFile::LineBuffer());
-                                             if (again.ends_with('\n'))
-                                                 again.remove_suffix(1);
-                                             if (again == asRead)
-                                                 return true;
-                                             problem = LineNotAsWrittenText(std::string(again));
-                                         } else {
-                                             problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
-                                         }
-                                     }
-                                     m_DeletedList.RemoveLast();
-                                     return false;
-                                 });
+    return this->ReadTextPart(
+        this->GetDeletedFileName(), this->GetHeaderText(),
+        [this](std::string& problem) {
+            // As read, before the field readers cut the buffer.
+            const std::string asRead(CDataFile::ReadBuffer(),
+                                     static_cast<std::size_t>(this->LastLineLength()));
+            TRecord& record = *m_DeletedList.AddNew();
+            if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
+                // The program writes each record one way, so any other line
+                // is damage even when it parses: a changed digit or letter
+                // would otherwise set aside another shipped record.
+                if (this->FormatTextRecord(record) == 0) {
+                    std::string_view again(CDataFile::LineBuffer());
+                    if (again.ends_with('\n'))
+                        again.remove_suffix(1);
+                    if (again == asRead)
+                        return true;
+                    problem = LineNotAsWrittenText(std::string(again));
+                } else {
+                    problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
+                }
+            }
+            m_DeletedList.RemoveLast();
+            return false;
+        },
+        nullptr, CDataFile::CsvDamage::ReadOn);
 }
 
 template <class TRecord> USER_PART_OVERLAY CTableDataFile<TRecord>::setAsideDeletedRecords()
