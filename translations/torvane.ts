@@ -3459,6 +3459,12 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>no shipped record is left with the key of this line (none has it, or the lines before it name each that has), expected the shipped record that it names</source>
+        <comment>62956</comment>
+        <extracomment>IDS_LINE_NAMES_NO_SHIPPED_RECORD</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The list of shipped records that you changed or deleted, %s, is damaged. It was kept as %s, and the list was written again with every change that could still be read from it. A shipped record whose line was lost shows as shipped again.</source>
         <comment>62947</comment>
         <extracomment>IDS_DELETED_FILE_SET_ASIDE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>

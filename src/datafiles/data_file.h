@@ -26,7 +26,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <sys/types.h>
@@ -289,54 +288,38 @@ protected:
     // PART_READ_ERROR or PART_BAD_RECORD (data_file_results.h). What was taken
     // before a failure stays taken.
 
-    // Reads a CSV part: the first line must name the columns of header (in
-    // any letter case, blanks around the names allowed), else the part fails
-    // as PART_BAD_HEADER; an empty file is an empty part (headerRead tells it
-    // apart). Each further line goes, in the read buffer, to takeLine, which
-    // parses it and returns false with a problem text when the line cannot be
-    // taken. A last line that the file ends without a line end and with fewer
-    // fields than header has columns is a file cut short: it fails the part.
-    // Each problem gets the file and line put before it.
+    // Reads a CSV part: the first line must name the columns of header, in
+    // any letter case, with blanks around the names and after the byte order
+    // mark that spreadsheet editors put first (none of which changes a
+    // record), else the part fails as PART_BAD_HEADER; an empty file is an
+    // empty part (headerRead tells it apart). Each further line goes, in the
+    // read buffer, to takeLine, which parses it and returns false with a
+    // problem text when the line cannot be taken. A last line that the file
+    // ends without a line end and with fewer fields than header has columns
+    // is a file cut short: it fails the part. Each problem gets the file and
+    // line put before it.
     //
-    // The user's own parts have no other copy of lines added by hand, so
-    // they are read on past damage (ReadOn): every line that can be taken
-    // is, each damaged line is reported, a first line that is not the header
-    // is tried as a record (the header may be what was lost), and the result
-    // is the first damage as ReadOwnTextPart gives it: an empty file, and one
-    // that is there but cannot be opened, are damage too. And they are held
-    // to what the program and a user's editor write: a line holding a control
-    // character other than its line end and TAB (a NUL of a zero-filled tail
-    // that a crash while writing left, a stray CR) is damage, the header
-    // line too; a lone CR ends a line only in a file whose first line it
-    // ends (ReadLine); every line, the last too, ends with its line end (one
-    // without it was cut, perhaps inside a number that still reads as one)
-    // and has as many fields as header has columns; and a number field must
-    // be wholly a number, not empty (Decimals::Whole, through the table's
-    // line reader).
+    // The user's own files (their records, and the list of the shipped
+    // records they changed or deleted) have no other copy of lines added by
+    // hand, so they are read on past damage (ReadOn), each line judged by
+    // this one ladder: every line that can be taken is, each damaged line is
+    // reported, a first line that is not the header is tried as a record
+    // (the header may be what was lost), and the result is the first damage:
+    // PART_BAD_HEADER (the first line, or an empty file), PART_BAD_RECORD (a
+    // later line) or PART_READ_ERROR (a file that is there but cannot be
+    // opened or read whole). And they are held to what the program and a
+    // user's editor write: a line holding a control character other than its
+    // line end and TAB (a NUL of a zero-filled tail that a crash while
+    // writing left, a stray CR) is damage, the header line too; a lone CR
+    // ends a line only in a file whose first line it ends (ReadLine); every
+    // line, the last too, ends with its line end (one without it was cut,
+    // perhaps inside a number that still reads as one) and has as many
+    // fields as header has columns; and a number field must be wholly a
+    // number, not empty (Decimals::Whole, through the table's line reader).
     enum class CsvDamage { StopReading, ReadOn };
     [[nodiscard]] int ReadTextPart(const std::string& path, const std::string& header,
                                    const std::function<bool(std::string& problem)>& takeLine,
                                    bool* headerRead = nullptr, CsvDamage onDamage = CsvDamage::StopReading);
-    // Reads a CSV part that only the program writes (a user part's
-    // deleted-records file), whose every line is known: its first line is
-    // header exactly, and each further line ends with its line end. So any
-    // other line is damage, and the reading goes on past it, so that one bad
-    // line does not cost the lines after it: every line other than the
-    // header, up to 2046 bytes and ended, goes, in the read buffer, to
-    // takeLine with its bytes as read (line, before a field reader cuts it),
-    // which returns false with a problem text when it is not a line the
-    // program writes; a first line that is not the header goes there too
-    // (the header may be what was lost), its problem not reported. A line
-    // holding a control character, a lone CR and a line with more or fewer
-    // fields than header has columns are as for ReadOn. Each damaged line
-    // is reported with its file and line. PART_READ: the file was whole;
-    // PART_NOT_OPENED: there is none (not reported); else the first damage:
-    // PART_BAD_HEADER (the first line, or an empty file), PART_BAD_RECORD (a
-    // later line) or PART_READ_ERROR (a file that is there but cannot be
-    // opened or read whole).
-    [[nodiscard]] int
-    ReadOwnTextPart(const std::string& path, const std::string& header,
-                    const std::function<bool(std::string_view line, std::string& problem)>& takeLine);
     // Reads a cache part: the header must name this table and its record size;
     // then expect(std::size_t count) learns how many whole records follow, and
     // each of them goes to takeRecord(const unsigned char* record, std::string&
@@ -472,10 +455,10 @@ private:
     int m_TextLine = 0;
     // How ReadLine takes a CR that no LF follows. In every file as a line
     // end (OpenTextFile sets it). In the user's own files (ReadTextPart with
-    // ReadOn, ReadOwnTextPart) as their first line end takes it: a line end
-    // in a file whose lines end so, else a byte of its line, so that a CR
-    // that damage put inside a field cannot split its line in two, each of
-    // which might read as a record.
+    // ReadOn) as their first line end takes it: a line end in a file whose
+    // lines end so, else a byte of its line, so that a CR that damage put
+    // inside a field cannot split its line in two, each of which might read
+    // as a record.
     enum class LoneCr { EndsLine, AsFirstLineEnd, InLine };
     LoneCr m_TextLoneCr = LoneCr::EndsLine;
     bool m_TextLineTooLong = false;

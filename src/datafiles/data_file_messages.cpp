@@ -164,6 +164,11 @@ std::string LineNotAsWrittenText(const std::string& readBack)
     return FormatText(IDS_LINE_NOT_AS_WRITTEN, readBack.c_str());
 }
 
+std::string LineNamesNoShippedRecordText()
+{
+    return LoadStringOrThrow(IDS_LINE_NAMES_NO_SHIPPED_RECORD);
+}
+
 std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile)
 {
     return FormatText(IDS_DELETED_FILE_SET_ASIDE, file.c_str(), badFile.c_str());

@@ -47,6 +47,9 @@ std::string CacheCutShortText(const std::string& file, int counted, long long fo
 // A line of a file that only the program writes that does not read back as
 // itself: what it reads back as.
 std::string LineNotAsWrittenText(const std::string& readBack);
+// A line of the list of changed shipped records that names none that is
+// there and not named by a line before it.
+std::string LineNamesNoShippedRecordText();
 // A damaged deleted-records file: kept as bad and written anew; or kept
 // where it was, and why.
 std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile);

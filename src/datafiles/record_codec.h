@@ -92,18 +92,27 @@ inline std::string IndexedColumn(const char* prefix, int index)
     return prefix + std::to_string(index + 1);
 }
 
+// Every comma of a text becomes a blank, so that a CSV needs no quoting; line
+// ends too, which would split the record's line. The one rule for what the
+// record operations keep (CCommaReplacer) and what a file gives (FieldText).
+inline void ReplaceCommas(std::string& text)
+{
+    for (char& c : text)
+        if (c == ',' || c == '\n' || c == '\r')
+            c = ' ';
+}
+
 // A text field as a table keeps it: valid UTF-8 without control characters
-// other than TAB (CleanText), and without a comma, which a record's
-// operations make a blank (CCommaReplacer): one that a damaged cache gave
-// would be saved as a field more, and the user's CSV then read as damaged
-// at every start. A text that fitted its field of width bytes still fits
-// when its damaged bytes have become the longer U+FFFD: it is cut on a
-// character boundary; one that did not fit is left for the fit check to
-// refuse.
+// other than TAB (CleanText), and without a comma (ReplaceCommas): one that
+// a damaged cache gave would be saved as a field more, and the user's CSV
+// then read as damaged at every start. A text that fitted its field of width
+// bytes still fits when its damaged bytes have become the longer U+FFFD: it
+// is cut on a character boundary; one that did not fit is left for the fit
+// check to refuse.
 inline std::string FieldText(std::string_view raw, int width)
 {
     std::string text = CleanText(raw);
-    std::replace(text.begin(), text.end(), ',', ' ');
+    ReplaceCommas(text);
     const auto room = static_cast<std::size_t>(width - 1);
     if (raw.size() <= room && text.size() > room)
         text.resize(Utf8PrefixLength(text, room));
@@ -523,20 +532,14 @@ private:
     }
 };
 
-// Every comma of a text becomes a blank, so that a CSV needs no quoting; line
-// ends too, which would split the record's line.
+// ReplaceCommas over every text of a record.
 class CCommaReplacer {
 public:
     void Int(const char*, int&, CacheInt, unsigned = FIELD_PLAIN) {}
     void Double(const char*, double&, unsigned = FIELD_PLAIN) {}
     void Double8(const char*, double&) {}
     void Bool(const char*, bool&) {}
-    void Text(const char*, std::string& value, int, unsigned = FIELD_PLAIN)
-    {
-        for (char& c : value)
-            if (c == ',' || c == '\n' || c == '\r')
-                c = ' ';
-    }
+    void Text(const char*, std::string& value, int, unsigned = FIELD_PLAIN) { ReplaceCommas(value); }
     void Doubles(const char*, double*, int) {}
     void DoubleAsInt(const char*, double&, CacheInt) {}
 };

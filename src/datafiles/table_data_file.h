@@ -352,6 +352,7 @@ private:
     // Gives records kept from a CSV the values a cache would have given back
     // (floats to seven digits, integers to their field's width).
     void roundAsCached(CRecordList<TRecord>& records) const;
+    void roundAsCached(TRecord& record) const;
 
     // The user-only policy.
     [[nodiscard]] int loadUserOnly();
@@ -413,8 +414,11 @@ private:
     // aside or written anew, it stays as it is and no save of the table
     // writes it (every save of the table fails) until the next load.
     bool overlayUserPart(bool mend);
-    // The file's lines that read back as themselves into m_DeletedList: the
-    // result of ReadOwnTextPart.
+    // The file's lines that read back as themselves and name a shipped
+    // record (m_Shipped) into m_DeletedList, rounded as cached: the result
+    // of ReadTextPart, which judges them as it judges the user's CSV. Every
+    // read of the table (a load, a save's read under the lock) reads the
+    // list through it, and so judges it alike.
     [[nodiscard]] int readDeletedRecords();
     // The shipped records that m_DeletedList names left out of the all list,
     // the user's versions in their places, the shipped records that user

@@ -105,14 +105,18 @@ void CTableDataFile<TRecord>::mergeCachedRecords(CRecordList<TRecord>& fromCsv,
 
 template <class TRecord> void CTableDataFile<TRecord>::roundAsCached(CRecordList<TRecord>& records) const
 {
+    for (const auto& record : records)
+        if (record)
+            roundAsCached(*record);
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::roundAsCached(TRecord& record) const
+{
     std::vector<unsigned char> buffer(static_cast<std::size_t>(this->GetRecordSize()));
     std::string problem;
-    for (const auto& record : records) {
-        std::fill(buffer.begin(), buffer.end(), 0);
-        // A buffer just packed always unpacks.
-        if (record && packInto(*record, buffer.data(), problem))
-            static_cast<void>(unpackInto(buffer.data(), *record, problem));
-    }
+    // A buffer just packed always unpacks.
+    if (packInto(record, buffer.data(), problem))
+        static_cast<void>(unpackInto(buffer.data(), record, problem));
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::loadUserOnly()
@@ -345,9 +349,6 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
     const bool withShipped = m_Policy == TablePolicy::BaseAndUserParts;
     const int read = withShipped ? readDeletedRecords() : PART_NOT_OPENED;
     const bool deletedDamaged = read != PART_READ && read != PART_NOT_OPENED;
-    // Their keys must meet the shipped records' as these came back from
-    // the cache.
-    roundAsCached(m_DeletedList);
     const USER_PART_OVERLAY plan = setAsideDeletedRecords();
     const std::string csv = GetPartFileName(false, true);
     if (!plan.repeated.empty())
@@ -378,28 +379,52 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
 template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
 {
     m_DeletedList.RemoveAll();
-    return this->ReadOwnTextPart(this->GetDeletedFileName(), this->GetHeaderText(),
-                                 [this](std::string_view line, std::string& problem) {
-                                     const std::string asRead(line); // the field readers cut the buffer
-                                     TRecord& record = *m_DeletedList.AddNew();
-                                     if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
-                                         // The program writes each record one way, so any other line
-                                         // is damage even when it parses: a changed digit or letter
-                                         // would otherwise set aside another shipped record.
-                                         if (this->FormatTextRecord(record) == 0) {
-                                             std::string_view again(CDataFile::LineBuffer());
-                                             if (again.ends_with('\n'))
-                                                 again.remove_suffix(1);
-                                             if (again == asRead)
-                                                 return true;
-                                             problem = LineNotAsWrittenText(std::string(again));
-                                         } else {
-                                             problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
-                                         }
-                                     }
-                                     m_DeletedList.RemoveLast();
-                                     return false;
-                                 });
+    // The shipped records of each key that no line before has named: each
+    // line sets aside one (OverlayUserPart). A line that names none (its
+    // model changed by a byte, a line repeated, a record the shipped files
+    // no longer hold) sets aside nothing: the record it was written for
+    // shows again, and the list written again loses that deletion. So it is
+    // damage, told, and kept with the file aside. A shipped part that gave
+    // no record (one that could not be read) judges none: the list waits
+    // whole for the records it names.
+    std::map<std::string, int> unnamed;
+    for (const auto& shipped : m_Shipped)
+        if (shipped)
+            ++unnamed[KeyOf(*shipped)];
+    const bool judged = !unnamed.empty();
+    return this->ReadTextPart(
+        this->GetDeletedFileName(), this->GetHeaderText(),
+        [this, &unnamed, judged](std::string& problem) {
+            // As read, before the field readers cut the buffer.
+            const std::string asRead(CDataFile::ReadBuffer(),
+                                     static_cast<std::size_t>(this->LastLineLength()));
+            TRecord& record = *m_DeletedList.AddNew();
+            if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
+                // The program writes each record one way, so any other line
+                // is damage even when it parses: a changed digit or letter
+                // would otherwise set aside another shipped record.
+                if (this->FormatTextRecord(record) == 0) {
+                    std::string_view again(CDataFile::LineBuffer());
+                    if (again.ends_with('\n'))
+                        again.remove_suffix(1);
+                    if (again != asRead) {
+                        problem = LineNotAsWrittenText(std::string(again));
+                    } else {
+                        // Its key as the shipped records' came back from the cache.
+                        roundAsCached(record);
+                        const auto left = unnamed.find(KeyOf(record));
+                        if (!judged || (left != unnamed.end() && left->second-- > 0))
+                            return true;
+                        problem = LineNamesNoShippedRecordText();
+                    }
+                } else {
+                    problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
+                }
+            }
+            m_DeletedList.RemoveLast();
+            return false;
+        },
+        nullptr, CDataFile::CsvDamage::ReadOn);
 }
 
 template <class TRecord> USER_PART_OVERLAY CTableDataFile<TRecord>::setAsideDeletedRecords()

@@ -5,11 +5,13 @@
 // written again from what could be kept, so that the next save, and the next
 // start, keep those changes.
 #include "user_changes_harness.h"
+#include "user_file_cases.h"
 
 #include "foundation/damaged_file.h"
 #include "foundation/message_sink.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -179,57 +181,148 @@ TEST_F(DeletedRecordsDamage, ASecondDamageIsKeptBesideTheFirst)
     EXPECT_EQ(ReadUser("TireU.del.2.bad"), second);
 }
 
-// A table read again in the same process (a reload, or a save's read of the
-// files under their lock) judges the user's files as a start does: a NUL
-// before the header of either file is told once, the file kept as it was
-// found, and every change it still shows kept.
-TEST_F(DeletedRecordsDamage, IsJudgedAlikeByEveryReadOfTheTable)
+// The user's changes of the shipped records, each saved as the editors save
+// it: shipped record 0 changed under its key, shipped record 1 deleted and a
+// copy of record 2 added under a key of its own. The list then names records
+// 0 and 1 (list); deleted is the line of record 1, and renamed that line
+// with its key changed by a byte, so that it names no shipped record. both
+// is the list with renamed and a NUL before its header.
+template <class Table> struct ChangedShipped;
+
+template <> struct ChangedShipped<CTireDataFile> {
+    static constexpr const char* list =
+        "Type,Model,Size,LoadedRadius\n0,9.00-20,552,17.72\n0,10.00-20,525,18.63\n";
+    static constexpr const char* deleted = "0,10.00-20,525,18.63\n";
+    static constexpr const char* renamed = "0,10.00255,525,18.63\n";
+    static constexpr std::string_view both{
+        "\0Type,Model,Size,LoadedRadius\n0,9.00-20,552,17.72\n0,10.00255,525,18.63\n", 71};
+    static void Added(CTireData& r) { r.m_Model = "FZ DEL 11R"; }
+    // What the save after the read adds, a copy of record 0.
+    static void Probe(CTireData& r)
+    {
+        r.m_Type = 1;
+        r.m_Model = "FZ PROBE";
+    }
+};
+
+template <> struct ChangedShipped<CAxleDataFile> {
+    static constexpr const char* list = "Manufacturer,NDriveAxles,Ratio\nMeritor,1,2.47\nMeritor,1,2.64\n";
+    static constexpr const char* deleted = "Meritor,1,2.64\n";
+    static constexpr const char* renamed = "Meritor,1,2.65\n";
+    static constexpr std::string_view both{
+        "\0Manufacturer,NDriveAxles,Ratio\nMeritor,1,2.47\nMeritor,1,2.65\n", 62};
+    static void Added(CAxleData& r) { r.m_Manufacturer = "FZ Del"; }
+    static void Probe(CAxleData& r) { r.m_Manufacturer = "FZ Probe"; }
+};
+
+template <class Table> class DeletedListReads : public ShippedTableTest<Table> {
+};
+
+using ChangedTables = ::testing::Types<CTireDataFile, CAxleDataFile>;
+TYPED_TEST_SUITE(DeletedListReads, ChangedTables);
+
+// Every read of the table judges the user's files alike: a start, a reload
+// in the same process and a save's read of the files under their lock. A
+// NUL before the header of either file is damage whatever else is wrong in
+// it; a line of the list that names no shipped record (its key changed by a
+// byte) is damage too. Each is told once, the file kept as it was found,
+// and every change it still shows kept; the shipped record that the changed
+// line named shows again, as the message says, and no later save or start
+// is told anything more. (The pair was once told as the NUL alone, the
+// changed line taken as a deletion of nothing, and the deletion it stood
+// for dropped by the next save; the changed line alone was told not at all.)
+TYPED_TEST(DeletedListReads, AreJudgedAlikeByEveryReadOfTheTable)
 {
-    enum class Read { Reload, Save };
-    struct Case {
+    using Case = UserFileCase<TypeParam>;
+    using Steps = ChangedShipped<TypeParam>;
+    using Record = typename TypeParam::Record;
+    using user_file_cases::LineOf;
+    using user_file_cases::RecordsWithParts;
+    enum class Read { Start, Reload, Save };
+    struct Damage {
         const char* what;
-        const char* file;
-        Read read;
+        bool list; // else the user's CSV
+        bool nul;
+        bool renamed;
     };
-    const Case cases[] = {
-        {"the list, read again by a reload", "TireU.del", Read::Reload},
-        {"the list, read again by a save", "TireU.del", Read::Save},
-        {"the user's CSV, read again by a reload", "TireU.csv", Read::Reload},
-        {"the user's CSV, read again by a save", "TireU.csv", Read::Save},
+    const Damage damages[] = {
+        {"the list, a NUL before its header", true, true, false},
+        {"the list, a line's key changed", true, false, true},
+        {"the list, both", true, true, true},
+        {"the user's CSV, a NUL before its header", false, true, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        makeUserChanges();
-        CTireDataFile table;
-        ASSERT_EQ(table.Load(), 0) << Problems(table);
-        ASSERT_EQ(user_changes::TiresWithParts(table), kAllChangesKept);
-        const std::string path = (UserDir() / c.file).string();
-        const std::string damaged = std::string(1, '\0') + ReadFileBytes(path);
-        ReplaceFileBytes(path, damaged);
-
-        CScopedRecordingSink sink;
-        std::vector<std::string> expected = kAllChangesKept;
-        if (c.read == Read::Reload) {
+    for (const Damage& damage : damages) {
+        for (const Read read : {Read::Start, Read::Reload, Read::Save}) {
+            SCOPED_TRACE(std::string(damage.what) + (read == Read::Start    ? ", read by a start"
+                                                     : read == Read::Reload ? ", read by a reload"
+                                                                            : ", read by a save"));
+            for (const auto& entry : std::filesystem::directory_iterator(this->UserDir()))
+                std::filesystem::remove_all(entry.path());
+            TypeParam table;
             ASSERT_EQ(table.Load(), 0) << Problems(table);
-        } else {
-            CTireData wide = user_changes::Tire(4, "Wide Base", 495, 20.5);
-            ASSERT_EQ(table.AddTire(wide, true), 0) << Problems(table);
-            expected.push_back("4,Wide Base,495 u");
-        }
-        EXPECT_TRUE(
-            HasProblem(table, {c.file, "line 1: the line holds the control character 0x00 at byte 1"}))
-            << Problems(table);
-        EXPECT_TRUE(ToldOnce(sink, {path + ",", path + ".bad"}));
-        EXPECT_EQ(ReadFileBytes(path + ".bad"), damaged);
-        EXPECT_EQ(user_changes::TiresWithParts(table), expected);
+            const Record kept = *table.m_MasterList.GetAt(0);
+            const Record gone = *table.m_MasterList.GetAt(1);
+            Record added = *table.m_MasterList.GetAt(2);
+            Record changed = kept;
+            Case::Change(changed);
+            ASSERT_EQ(Case::Modify(table, kept, changed), 0) << Problems(table);
+            ASSERT_EQ(Case::Delete(table, gone), 0) << Problems(table);
+            Steps::Added(added);
+            ASSERT_EQ(Case::Add(table, added), 0) << Problems(table);
+            ASSERT_EQ(table.Load(), 0) << Problems(table);
+            const std::string list = table.GetDeletedFileName();
+            ASSERT_EQ(ReadFileBytes(list), Steps::list);
 
-        // What was written in its place is whole, and holds every change.
-        CScopedRecordingSink nextSink;
-        CTireDataFile next;
-        ASSERT_EQ(next.Load(), 0);
-        EXPECT_EQ(Problems(next), "");
-        EXPECT_EQ(nextSink.Messages().size(), 0u);
-        EXPECT_EQ(user_changes::TiresWithParts(next), expected);
+            const std::string path = damage.list ? list : table.GetUserFileName(false);
+            std::string damaged = ReadFileBytes(path);
+            if (damage.renamed)
+                damaged = user_changes::Replaced(damaged, Steps::deleted, Steps::renamed);
+            if (damage.nul)
+                damaged.insert(0, 1, '\0');
+            if (damage.nul && damage.renamed) {
+                ASSERT_EQ(damaged, Steps::both);
+            }
+            ReplaceFileBytes(path, damaged);
+            std::vector<std::string> expected = RecordsWithParts(table);
+            if (damage.renamed)
+                expected.insert(expected.begin() + 1, "s " + LineOf(table, gone));
+
+            CScopedRecordingSink sink;
+            TypeParam fresh;
+            TypeParam& reader = read == Read::Start ? fresh : table;
+            if (read != Read::Save) {
+                ASSERT_EQ(reader.Load(), 0) << Problems(reader);
+            }
+            Record probe = *reader.m_MasterList.GetAt(0);
+            Steps::Probe(probe);
+            ASSERT_EQ(Case::Add(reader, probe), 0) << Problems(reader);
+            expected.push_back("u " + LineOf(reader, probe));
+
+            EXPECT_EQ(RecordsWithParts(reader), expected);
+            if (damage.nul) {
+                EXPECT_TRUE(HasProblem(
+                    reader, {path + " line 1: the line holds the control character 0x00 at byte 1"}))
+                    << Problems(reader);
+            }
+            if (damage.renamed) {
+                EXPECT_TRUE(HasProblem(
+                    reader, {path + " line 3: no shipped record is left with the key of this line"}))
+                    << Problems(reader);
+            }
+            EXPECT_TRUE(ToldOnce(sink, {path + ",", path + ".bad"}));
+            EXPECT_EQ(ReadFileBytes(path + ".bad"), damaged);
+            // The list the save wrote lacks only the line that named nothing.
+            EXPECT_EQ(ReadFileBytes(list),
+                      damage.renamed ? user_changes::Replaced(Steps::list, Steps::deleted, "") : Steps::list);
+
+            // What was written in its place is whole, and holds every change.
+            CScopedRecordingSink nextSink;
+            TypeParam next;
+            ASSERT_EQ(next.Load(), 0);
+            EXPECT_EQ(Problems(next), "");
+            EXPECT_EQ(nextSink.Messages().size(), 0u);
+            EXPECT_EQ(RecordsWithParts(next), expected);
+        }
     }
 }
 

@@ -268,6 +268,17 @@ TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
     EXPECT_EQ(ReadData("Axle.csv"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
     EXPECT_EQ(ReadUser("AxleU.csv"),
               "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n");
+    // The list still names the two shipped records that the shipped CSV no
+    // longer holds: a line that names none is told once, and the list kept
+    // aside.
+    {
+        CScopedRecordingSink sink;
+        CAxleDataFile first;
+        ASSERT_EQ(first.Load(), 0);
+        EXPECT_TRUE(HasProblem(first, {"AxleU.del line 2: no shipped record"})) << Problems(first);
+        EXPECT_TRUE(HasProblem(first, {"AxleU.del line 3: no shipped record"})) << Problems(first);
+        EXPECT_TRUE(ToldOnce(sink, {"AxleU.del.bad"}));
+    }
     std::vector<std::string> exported;
     for (const std::string& row : nextStart())
         exported.push_back(row.substr(0, row.size() - 2));

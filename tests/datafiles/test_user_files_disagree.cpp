@@ -44,11 +44,13 @@ TEST_F(UserFilesDisagree, EachKeyHasOneRecordTheUserIsToldOnceAndTheNextStartAgr
          allKept,
          {"TireU.csv", "TireU.del"},
          false},
+        // The changed line names no shipped record, which makes the list
+        // damaged: told as such, the user's record standing in all the same.
         {"a line of the list changed into another whole one",
          user_changes::Replaced(kDeletedTires, "Super Single,500", "Super Singel,500"),
          "",
          allKept,
-         {"TireU.csv", "TireU.del"},
+         {"TireU.del", "TireU.del.bad"},
          false},
         {"a user line repeated",
          "",

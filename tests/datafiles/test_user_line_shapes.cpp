@@ -153,13 +153,15 @@ TYPED_TEST(SavedLines, EveryLineASaveWritesReadsBackWhole)
     }
 }
 
-using AxleLineShapes = DataFolderTest;
+class AxleLineShapes : public DataFolderTest {
+protected:
+    static constexpr const char* kHeader = "Manufacturer,NDriveAxles,Ratio\n";
 
-TEST_F(AxleLineShapes, ACutOrGarbledLineNeverTakesAShippedAxlesPlace)
-{
-    WriteData("Axle.csv", kShippedAxles);
+    // The user changes two shipped ratios and adds one of their own, each
+    // saved.
+    void makeUserChanges()
     {
-        // The user changes two shipped ratios and adds one of their own.
+        WriteData("Axle.csv", kShippedAxles);
         CAxleDataFile table;
         ASSERT_EQ(table.Load(), 0) << Problems(table);
         CAxleData changed = Axle(3.3641);
@@ -168,11 +170,17 @@ TEST_F(AxleLineShapes, ACutOrGarbledLineNeverTakesAShippedAxlesPlace)
         ASSERT_EQ(table.AddAxle(own, true), 0) << Problems(table);
         changed = Axle(2.7911);
         ASSERT_EQ(table.ModifyAxle(Axle(2.79), changed, true), 0) << Problems(table);
+        ASSERT_EQ(ReadUser("AxleU.csv"),
+                  std::string(kHeader) + "Meritor,1,2.7911\nMeritor,1,3.3641\nMeritor,1,3.7361\n");
+        ASSERT_EQ(ReadUser("AxleU.del"), std::string(kHeader) + "Meritor,1,3.36\nMeritor,1,2.79\n");
     }
-    const std::string header = "Manufacturer,NDriveAxles,Ratio\n";
-    ASSERT_EQ(ReadUser("AxleU.csv"), header + "Meritor,1,2.7911\nMeritor,1,3.3641\nMeritor,1,3.7361\n");
+};
+
+TEST_F(AxleLineShapes, ACutOrGarbledLineNeverTakesAShippedAxlesPlace)
+{
+    makeUserChanges();
+    const std::string header = kHeader;
     const std::string deleted = ReadUser("AxleU.del");
-    ASSERT_EQ(deleted, header + "Meritor,1,3.36\nMeritor,1,2.79\n");
     const std::string savedCache = ReadUser("AxleU.dat");
 
     // No shipped ratio that the user changed comes back, nor does a record
@@ -220,6 +228,59 @@ TEST_F(AxleLineShapes, ACutOrGarbledLineNeverTakesAShippedAxlesPlace)
             EXPECT_TRUE(ToldOnce(sink, {"AxleU.csv,", "AxleU.csv.bad"}));
             EXPECT_EQ(ReadUser("AxleU.csv.bad"), shape.csv);
             EXPECT_EQ(ReadUser("AxleU.del"), deleted);
+        }
+    }
+}
+
+// The header of the user's CSV and of the list of changed shipped records is
+// judged alike: a byte order mark, other letter case or blanks around the
+// names, as spreadsheet editors write them, change no record and are taken
+// in both; another name, or a column less or more, is damage in both.
+// (The list, read on its own, once set itself aside for a BOM.)
+TEST_F(AxleLineShapes, AHeaderIsJudgedAlikeInTheUsersCsvAndTheList)
+{
+    struct Variant {
+        const char* what;
+        std::string header;
+        bool taken;
+    };
+    const Variant variants[] = {
+        {"a byte order mark before it", "\xEF\xBB\xBFManufacturer,NDriveAxles,Ratio", true},
+        {"in capitals", "MANUFACTURER,NDRIVEAXLES,RATIO", true},
+        {"blanks around its names", " Manufacturer ,\tNDriveAxles, Ratio ", true},
+        {"all three", "\xEF\xBB\xBF manufacturer , ndriveaxles,RATIO\t", true},
+        {"a name misspelt", "Manufacturer,NDriveAxle,Ratio", false},
+        {"a blank inside a name", "Manufacturer,NDrive Axles,Ratio", false},
+        {"a column less", "Manufacturer,Ratio", false},
+        {"a column more", "Manufacturer,NDriveAxles,Ratio,Note", false},
+    };
+    const std::vector<std::string> allKept = {"s Meritor,1,3.73", "u Meritor,1,2.7911", "u Meritor,1,3.3641",
+                                              "u Meritor,1,3.7361"};
+    for (const char* file : {"AxleU.csv", "AxleU.del"}) {
+        for (const Variant& variant : variants) {
+            SCOPED_TRACE(std::string(file) + ", the header " + variant.what);
+            for (const auto& entry : std::filesystem::directory_iterator(UserDir()))
+                std::filesystem::remove(entry.path());
+            makeUserChanges();
+            const std::string path = (UserDir() / file).string();
+            std::string bytes = ReadFileBytes(path);
+            bytes.replace(0, bytes.find('\n'), variant.header);
+            ReplaceFileBytes(path, bytes);
+
+            CScopedRecordingSink sink;
+            CAxleDataFile table;
+            ASSERT_EQ(table.Load(), 0) << Problems(table);
+            EXPECT_EQ(user_file_cases::RecordsWithParts(table), allKept);
+            if (variant.taken) {
+                EXPECT_EQ(Problems(table), "");
+                EXPECT_EQ(sink.Messages().size(), 0u);
+                EXPECT_EQ(ReadFileBytes(path), bytes);
+                EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+            } else {
+                EXPECT_TRUE(HasProblem(table, {path + " line 1: the first line is"})) << Problems(table);
+                EXPECT_TRUE(ToldOnce(sink, {path + ",", path + ".bad"}));
+                EXPECT_EQ(ReadFileBytes(path + ".bad"), bytes);
+            }
         }
     }
 }
