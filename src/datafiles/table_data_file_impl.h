@@ -157,9 +157,33 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
         return WriteBinaryFile() == 0 ? DF_SUCCESS : PART_FAILED;
     if (WriteTextFile(false) != 0)
         return WRITE_BASE_FAILED;
-    if (m_Policy == TablePolicy::BaseAndUserParts && WriteBinaryFile() != 0)
-        return WRITE_USER_FAILED;
-    return DF_SUCCESS;
+    if (m_Policy != TablePolicy::BaseAndUserParts)
+        return DF_SUCCESS;
+    // The shipped CSV now holds the shipped records as the table shows them:
+    // those the user deleted or changed are no longer in it, so the list
+    // names them no more (a line naming no shipped record is damage), and a
+    // changed one's new version is a record of the user's own.
+    CRecordList<TRecord> shipped = std::move(m_Shipped);
+    CRecordList<TRecord> deleted = std::move(m_DeletedList);
+    m_DeletedList.RemoveAll();
+    CRecordList<TRecord> written;
+    for (const TRecord* record : partRecords(false))
+        *written.AddNew() = *record;
+    keepShipped(written);
+    std::vector<int> overBase;
+    for (int i = 0; i < m_MasterList.GetCount(); ++i) {
+        if (m_MasterList.PartAt(i) == RecordPart::UserOverBase) {
+            m_MasterList.SetPartAt(i, RecordPart::User);
+            overBase.push_back(i);
+        }
+    }
+    if (WriteBinaryFile() == 0)
+        return DF_SUCCESS;
+    m_Shipped = std::move(shipped);
+    m_DeletedList = std::move(deleted);
+    for (const int i : overBase)
+        m_MasterList.SetPartAt(i, RecordPart::UserOverBase);
+    return WRITE_USER_FAILED;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()

@@ -256,7 +256,8 @@ TEST_F(ShippedRecordChanges, ADamagedDeletedRecordsFileIsReportedAndItsWholeLine
 }
 
 // Export To CSV writes the records the program uses, each in its part: a
-// shipped record the user changed in the user's CSV, one deleted in neither.
+// shipped record the user changed in the user's CSV, one deleted in neither,
+// and the list of changed shipped records agrees with the new shipped CSV.
 TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
 {
     CAxleDataFile table;
@@ -268,22 +269,17 @@ TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
     EXPECT_EQ(ReadData("Axle.csv"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
     EXPECT_EQ(ReadUser("AxleU.csv"),
               "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n");
-    // The list still names the two shipped records that the shipped CSV no
-    // longer holds: a line that names none is told once, and the list kept
-    // aside.
-    {
-        CScopedRecordingSink sink;
-        CAxleDataFile first;
-        ASSERT_EQ(first.Load(), 0);
-        EXPECT_TRUE(HasProblem(first, {"AxleU.del line 2: no shipped record"})) << Problems(first);
-        EXPECT_TRUE(HasProblem(first, {"AxleU.del line 3: no shipped record"})) << Problems(first);
-        EXPECT_TRUE(ToldOnce(sink, {"AxleU.del.bad"}));
-    }
+    // The shipped CSV no longer holds the two shipped records that the list
+    // named, so the list names them no more: the next start finds the files
+    // agreeing, and tells nothing.
+    EXPECT_FALSE(std::filesystem::exists(UserDir() / "AxleU.del"));
+    CScopedRecordingSink sink;
     std::vector<std::string> exported;
     for (const std::string& row : nextStart())
         exported.push_back(row.substr(0, row.size() - 2));
     EXPECT_EQ(exported,
               (std::vector<std::string>{"Meritor,2,4.1", "DANA,1,3.7", "Custom,1,5.29", "Dana,2,2.64"}));
+    EXPECT_EQ(sink.Messages().size(), 0u);
 }
 
 } // namespace TORVANE_UNITY_ID
