@@ -3801,21 +3801,9 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%s&quot; and the address were not removed: %s</source>
-        <comment>62967</comment>
-        <extracomment>IDS_OWNER_NOT_REMOVED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>there is not enough memory</source>
         <comment>62968</comment>
         <extracomment>IDS_OWNER_NO_MEMORY</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%s&quot; and the address were not changed: %s</source>
-        <comment>62969</comment>
-        <extracomment>IDS_OWNER_NOT_CHANGED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
