@@ -3911,12 +3911,6 @@ Results stored in the file %s.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The transmission table could not be saved.</source>
-        <comment>63980</comment>
-        <extracomment>IDS_TRANSMISSION_NOT_SAVED</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please enter a whole number.</source>
         <comment>63981</comment>
         <extracomment>IDS_FIELD_ENTER_INTEGER</extracomment>
@@ -4134,12 +4128,6 @@ Delete the cruise rating first.</source>
         <source>The record is no longer in the table; nothing was changed.</source>
         <comment>64053</comment>
         <extracomment>IDS_EDITOR_NOT_FOUND</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table could not be saved.</source>
-        <comment>64054</comment>
-        <extracomment>IDS_EDITOR_NOT_SAVED</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
