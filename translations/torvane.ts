@@ -3807,21 +3807,9 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%s&quot; and the address were not removed: %s</source>
-        <comment>62967</comment>
-        <extracomment>IDS_OWNER_NOT_REMOVED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>there is not enough memory</source>
         <comment>62968</comment>
         <extracomment>IDS_OWNER_NO_MEMORY</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%s&quot; and the address were not changed: %s</source>
-        <comment>62969</comment>
-        <extracomment>IDS_OWNER_NOT_CHANGED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3926,12 +3914,6 @@ Results stored in the file %s.</source>
         <source>It is no longer in the transmission table.</source>
         <comment>63979</comment>
         <extracomment>IDS_TRANSMISSION_NOT_FOUND</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The transmission table could not be saved.</source>
-        <comment>63980</comment>
-        <extracomment>IDS_TRANSMISSION_NOT_SAVED</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4152,12 +4134,6 @@ Delete the cruise rating first.</source>
         <source>The record is no longer in the table; nothing was changed.</source>
         <comment>64053</comment>
         <extracomment>IDS_EDITOR_NOT_FOUND</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table could not be saved.</source>
-        <comment>64054</comment>
-        <extracomment>IDS_EDITOR_NOT_SAVED</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -10,11 +10,6 @@ void ShowAddressOwnerMessage(FormatId id, const std::string& name, const std::st
     ShowMessage(FormatText(id, name.c_str(), detail.c_str()), MB_OK | MB_ICONWARNING);
 }
 
-std::string LastProblemOf(const CDataFile& table)
-{
-    return table.GetProblems().empty() ? std::string() : table.GetProblems().back();
-}
-
 std::string NoMemoryText()
 {
     std::string text;

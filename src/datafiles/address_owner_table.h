@@ -10,8 +10,9 @@
 // after it when removing, so that the files never hold an owner whose
 // address is missing. When a step fails, both tables are put back as they
 // were (and written again when they had been written), the caller gets the
-// failure code and the message sink a text that names the record and what
-// went wrong.
+// failure code and the message sink one text: for a save refused, the
+// refusing table's, which names its file and why; else one that names the
+// record and what went wrong.
 //
 // The two changes are defined in address_owner_table_impl.h, instantiated
 // with each owner table's source file.
@@ -31,8 +32,6 @@ struct ADDRESS_OWNER_TEXTS {
 // Shows text id, formatted with the record's name and a detail (a problem
 // text), through the message sink as a warning.
 void ShowAddressOwnerMessage(FormatId id, const std::string& name, const std::string& detail = std::string());
-// What a failed write of the table said: the last problem it reported.
-std::string LastProblemOf(const CDataFile& table);
 // The detail of a change that failed for want of memory.
 std::string NoMemoryText();
 

@@ -43,22 +43,17 @@ int CAddressOwnerTable<TRecord>::AddWithAddress(TRecord& owner, const CAddress& 
         ShowAddressOwnerMessage(IDS_OWNER_NOT_ADDED, candidate.m_Name, NoMemoryText());
         return added;
     }
-    // Each table's files are rewritten as they were; in memory first, as a
-    // save that fails would put a record back.
-    // The undo's own steps go unchecked: each record was just found or added,
-    // and a write that fails again has reported itself; the change answers
-    // with the first failure.
-    const auto undo = [&](bool ownerWritten) {
+    // A save refused writes nothing and is told by its table, naming the
+    // file and why; only a table saved before it is written again, as it
+    // was. The undo's own steps go unchecked: each record was just added,
+    // and a write that fails again tells itself; the change answers with
+    // the first failure.
+    const auto undo = [&] {
         static_cast<void>(this->DeleteRecord(candidate, false));
         static_cast<void>(addresses.DeleteAddress(address, false));
-        if (ownerWritten)
-            static_cast<void>(this->WriteBinaryFile());
-        static_cast<void>(addresses.WriteBinaryFile());
     };
     if (save && addresses.WriteBinaryFile() != 0) {
-        const std::string problem = LastProblemOf(addresses);
-        undo(false);
-        ShowAddressOwnerMessage(IDS_OWNER_NOT_ADDED, candidate.m_Name, problem);
+        undo();
         return ADD_SAVE_FAILED;
     }
     // Another program took the id meanwhile: the owner follows its address.
@@ -69,9 +64,8 @@ int CAddressOwnerTable<TRecord>::AddWithAddress(TRecord& owner, const CAddress& 
         this->FindRecord(candidate)->m_AddressId = id;
     }
     if (save && this->WriteBinaryFile() != 0) {
-        const std::string problem = LastProblemOf(*this);
-        undo(true);
-        ShowAddressOwnerMessage(IDS_OWNER_NOT_ADDED, candidate.m_Name, problem);
+        undo();
+        static_cast<void>(addresses.WriteBinaryFile());
         return ADD_SAVE_FAILED;
     }
     candidate.CopyTo(owner);
@@ -106,28 +100,23 @@ int CAddressOwnerTable<TRecord>::DeleteWithAddress(const std::string& name, CAdd
     if (!save)
         return DF_SUCCESS;
 
-    // The undo's own steps go unchecked: each record was just found or added,
-    // and a write that fails again has reported itself; the change answers
-    // with the first failure.
-    const auto undo = [&](bool addressWritten) {
-        if (address) {
+    // A save refused writes nothing and is told by its table, naming the
+    // file and why; only a table saved before it is written again, as it
+    // was. The undo's own steps go unchecked: each record was just found,
+    // and a write that fails again tells itself; the change answers with
+    // the first failure.
+    const auto undo = [&] {
+        if (address)
             static_cast<void>(addresses.RestoreRecord(*address, addressIndex, RecordPart::User));
-            if (addressWritten)
-                static_cast<void>(addresses.WriteBinaryFile());
-        }
         static_cast<void>(this->RestoreRecord(owner, ownerIndex, ownerPart));
-        static_cast<void>(this->WriteBinaryFile());
     };
     if (this->WriteBinaryFile() != 0) {
-        const std::string problem = LastProblemOf(*this);
-        undo(false);
-        ShowAddressOwnerMessage(IDS_OWNER_NOT_REMOVED, owner.m_Name, problem);
+        undo();
         return DELETE_SAVE_FAILED;
     }
     if (address && addresses.WriteBinaryFile() != 0) {
-        const std::string problem = LastProblemOf(addresses);
-        undo(true);
-        ShowAddressOwnerMessage(IDS_OWNER_NOT_REMOVED, owner.m_Name, problem);
+        undo();
+        static_cast<void>(this->WriteBinaryFile());
         return DELETE_SAVE_FAILED;
     }
     return DF_SUCCESS;
@@ -178,27 +167,24 @@ int CAddressOwnerTable<TRecord>::ModifyWithAddress(const std::string& oldName, T
         return DF_SUCCESS;
     }
 
-    // The undo's own steps go unchecked: each record was just found or added,
-    // and a write that fails again has reported itself; the change answers
-    // with the first failure.
-    const auto undo = [&](bool ownerWritten) {
+    // A save refused writes nothing and is told by its table, naming the
+    // file and why; only a table saved before it is written again, as it
+    // was. The undo's own steps go unchecked: each record was just changed,
+    // and a write that fails again tells itself; the change answers with
+    // the first failure.
+    const auto undo = [&] {
         TRecord restored(before);
         static_cast<void>(this->ModifyRecord(candidate, restored, false));
-        if (ownerWritten)
-            static_cast<void>(this->WriteBinaryFile());
         CAddressData restoredAddress(addressBefore);
         static_cast<void>(addresses.ModifyAddress(address, restoredAddress, false));
     };
     if (this->WriteBinaryFile() != 0) {
-        const std::string problem = LastProblemOf(*this);
-        undo(false);
-        ShowAddressOwnerMessage(IDS_OWNER_NOT_CHANGED, before.m_Name, problem);
+        undo();
         return MODIFY_SAVE_FAILED;
     }
     if (addresses.WriteBinaryFile() != 0) {
-        const std::string problem = LastProblemOf(addresses);
-        undo(true);
-        ShowAddressOwnerMessage(IDS_OWNER_NOT_CHANGED, before.m_Name, problem);
+        undo();
+        static_cast<void>(this->WriteBinaryFile());
         return MODIFY_SAVE_FAILED;
     }
     candidate.CopyTo(owner);

@@ -138,9 +138,9 @@ void CAxleEdDialog::accept()
         refuseRatio(ratioPrompt);
         return;
     }
-    const std::string refused = m_Values.Accept(data->GetAxleDataFile());
-    if (!refused.empty()) {
-        ShowMessage(refused, MB_OK | MB_ICONWARNING);
+    if (const EditorRefusal refused = m_Values.Accept(data->GetAxleDataFile())) {
+        if (!refused->empty())
+            ShowMessage(*refused, MB_OK | MB_ICONWARNING);
         return;
     }
     QDialog::accept();
@@ -271,9 +271,9 @@ void CAxleSelDialog::onDelete()
         return;
     if (ShowMessage(m_Values.DeleteQuestion(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    const std::string refused = m_Values.Delete(data->GetAxleDataFile());
-    if (!refused.empty()) {
-        ShowMessage(refused, MB_OK | MB_ICONWARNING);
+    if (const EditorRefusal refused = m_Values.Delete(data->GetAxleDataFile())) {
+        if (!refused->empty())
+            ShowMessage(*refused, MB_OK | MB_ICONWARNING);
         return;
     }
     if (!m_Values.HasRatios())

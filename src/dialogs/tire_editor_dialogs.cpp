@@ -91,10 +91,11 @@ void CTiresEdDialog::accept()
     m_Values.model = m_Model->text().toStdString();
     m_Values.sizeText = m_Size->text().toStdString();
     int field = -1;
-    const std::string refused = m_Values.Accept(data->GetTireDataFile(), field);
-    if (!refused.empty()) {
+    const EditorRefusal refused = m_Values.Accept(data->GetTireDataFile(), field);
+    if (refused) {
         QLineEdit* focus = field == 0 ? m_Model : field == 1 ? m_Size : nullptr;
-        ShowFieldPrompt(focus, refused);
+        if (!refused->empty())
+            ShowFieldPrompt(focus, *refused);
         return;
     }
     QDialog::accept();
@@ -183,9 +184,9 @@ void CTiresSelDialog::onDelete()
         return;
     if (ShowMessage(m_Values.DeleteQuestion(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    const std::string refused = m_Values.Delete(data->GetTireDataFile());
-    if (!refused.empty()) {
-        ShowMessage(refused, MB_OK | MB_ICONWARNING);
+    if (const EditorRefusal refused = m_Values.Delete(data->GetTireDataFile())) {
+        if (!refused->empty())
+            ShowMessage(*refused, MB_OK | MB_ICONWARNING);
         return;
     }
     onType();

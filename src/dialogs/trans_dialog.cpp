@@ -314,9 +314,9 @@ void CTransDialog::onDelete()
         return;
     if (ShowMessage(CTransValues::DeleteQuestion(*row), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    const std::string refused = CTransValues::Delete(*table, *row);
-    if (!refused.empty()) {
-        ShowMessage(refused, MB_OK | MB_ICONWARNING);
+    if (const EditorRefusal refused = CTransValues::Delete(*table, *row)) {
+        if (!refused->empty())
+            ShowMessage(*refused, MB_OK | MB_ICONWARNING);
         return;
     }
     const int index = m_Ui->models->currentRow();

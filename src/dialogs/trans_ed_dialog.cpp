@@ -321,7 +321,8 @@ void CTransEdDialog::refuse(const TRANS_ED_PROMPT& prompt)
     // The focus leaving the torque field for the refused one must not check
     // everything again and tell the same twice.
     m_Refusing = true;
-    ShowFieldPrompt(fieldOf(prompt), prompt.text);
+    if (!prompt.text->empty())
+        ShowFieldPrompt(fieldOf(prompt), *prompt.text);
     m_Refusing = false;
 }
 

@@ -217,9 +217,11 @@ void CRouteBuilder::Save(const std::string& description)
     const std::size_t routeProblems = m_Network.routes.GetProblems().size();
     const std::size_t pathProblems = m_Network.paths.GetProblems().size();
     const int result = m_Network.routes.AddUserRoute(route, steps, m_Network.paths);
+    // A save the tables refused (ADD_SAVE_FAILED) they have told, naming the
+    // file and why: the builder tells only of a route they would not take.
     if (result == DF_SUCCESS) {
         m_NewRouteId = route.m_RouteId;
-    } else {
+    } else if (result != ADD_SAVE_FAILED) {
         route.m_OriginId = m_Path.front().entry.startNodeId;
         route.m_DestinationId = m_Path.back().entry.endNodeId;
         CRouteDataFile::RemoveCommas(route);

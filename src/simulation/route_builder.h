@@ -115,8 +115,9 @@ public:
 
     // "Save": the route with the description (commas become blanks) and the
     // selected category, and its path, as one change that is saved at once.
-    // Without a leg nothing is saved. A failure is told to the user and
-    // leaves the tables as they were. The path is emptied in every case.
+    // Without a leg nothing is saved. A failure is told to the user once (a
+    // save refused, by the tables) and leaves the tables as they were. The
+    // path is emptied in every case.
     void Save(const std::string& description);
     // The RouteId that Save gave the route; -1 when it saved none.
     int GetNewRouteId() const { return m_NewRouteId; }

@@ -225,14 +225,17 @@ bool CRouteSelect::DeleteCurrentRoute()
         return false;
     const std::size_t routeProblems = m_Network.routes.GetProblems().size();
     const std::size_t pathProblems = m_Network.paths.GetProblems().size();
-    if (m_Network.routes.DeleteUserRoute(m_Current.m_RouteId, m_Network.paths) != DF_SUCCESS) {
+    const int result = m_Network.routes.DeleteUserRoute(m_Current.m_RouteId, m_Network.paths);
+    // A save the tables refused (DELETE_SAVE_FAILED) they have told, naming
+    // the file and why.
+    if (result != DF_SUCCESS && result != DELETE_SAVE_FAILED)
         ShowMessage(
             FormatText(
                 IDS_ROUTE_NOT_DELETED, name.c_str(),
                 RouteChangeProblem(m_Network.routes, routeProblems, m_Network.paths, pathProblems).c_str()),
             MB_OK | MB_ICONWARNING);
+    if (result != DF_SUCCESS)
         return false;
-    }
     // The origins stay as they are: one left without routes is listed, with
     // no destinations, until the lists are filled again.
     const int origin = m_Origin;

@@ -74,8 +74,8 @@ public:
     // "Delete Route": a shipped route is only named as one that cannot be
     // deleted; a route the user built is deleted with its path when the
     // user says yes, and the selected origin's destinations are listed
-    // again. A failed deletion is told and changes nothing. True when a
-    // route was deleted.
+    // again. A failed deletion is told once (a save refused, by the tables)
+    // and changes nothing. True when a route was deleted.
     [[nodiscard]] bool DeleteCurrentRoute();
 
     const CRouteData& GetCurrentRoute() const { return m_Current; }

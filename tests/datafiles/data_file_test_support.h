@@ -161,6 +161,14 @@ template <class Table, class Record> std::string TextLine(Table& table, const Re
     return CDataFile::LineBuffer();
 }
 
+// How the one message of a save that a table refused begins: it names the
+// table's user CSV (the file that failed and why follow, then "Nothing was
+// written." or what may hold part of the change).
+inline std::string SaveRefusedOpening(const std::filesystem::path& userCsv)
+{
+    return "Your change to the records in " + userCsv.string() + " was not saved: ";
+}
+
 // Whether the sink holds one message, holding every one of pieces.
 inline ::testing::AssertionResult ToldOnce(const CScopedRecordingSink& sink,
                                            const std::vector<std::string>& pieces)

@@ -730,7 +730,14 @@ void TestEngineDataEditor::aSaveThatFailsKeepsTheEditorOpen()
         QVERIFY(stayedOpen);
     }
     CDataFile::SetWriteFaultForTests({});
-    QCOMPARE(texts(sink), std::vector<std::string>(2, "The engine data could not be saved."));
+    // Each refused save told once, by the table, naming the file and why.
+    const std::vector<std::string> told = texts(sink);
+    QCOMPARE(told.size(), std::size_t(2));
+    for (const std::string& text : told)
+        QVERIFY2(text.starts_with("Your change to the records in " + csv + " was not saved: " + csv +
+                                  " could not be written") &&
+                     text.ends_with("Nothing was written."),
+                 text.c_str());
     // The table holds what its files hold.
     QCOMPARE(tableIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
     QCOMPARE(userFiles(), before);

@@ -393,6 +393,8 @@ void TestTireEditor::aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped()
                 QTimer::singleShot(0, duringOk);
             okOf(editor)->click();
             stayedOpen = editor->isVisible() && editor->Model()->text() == "385/65R22.5";
+            if (stayedOpen)
+                SaveShot(editor, "tire_editor_after_refused_save");
         });
         browser.AddButton()->click();
     };
@@ -400,11 +402,13 @@ void TestTireEditor::aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped()
     QVERIFY(waitText.contains(QString::fromStdString(lockFile.string())));
     QVERIFY(stayedOpen);
     QVERIFY(!waiter.Window());
+    // One message for the refused save: the table's, with the lock's reason.
     const auto told = Prompts(sink);
-    QCOMPARE(told.size(), std::size_t(2));
+    QCOMPARE(told.size(), std::size_t(1));
+    QVERIFY(told[0].starts_with("Your change to the records in " + (userFolder() / "TireU.csv").string() +
+                                " was not saved: "));
     QVERIFY(told[0].find("stopped waiting") != std::string::npos);
     QVERIFY(told[0].find(lockFile.string()) != std::string::npos);
-    QCOMPARE(told[1], std::string("The table could not be saved."));
     QCOMPARE(FilesUnder(userFolder()), before);
     QVERIFY(!tire(3, "385/65R22.5"));
 

@@ -1,7 +1,8 @@
 // Every change of the user and customer dialogs that touches a person and
 // the person's address together: when either file cannot be written, both
 // tables are as they were, in memory and on disk, the list and the logged-in
-// user or current customer too, and the user is told which record and why.
+// user or current customer too, and the user is told once, by the table
+// that refused the save, which file and why.
 #include "foundation/current_customer.h"
 #include "foundation/current_user.h"
 #include "people/accounts/customers.h"
@@ -123,7 +124,6 @@ void TestPeopleFailedSaves::aFailedSaveChangesNothing_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("failing");
-    QTest::addColumn<QString>("told");
 
     // Removing and changing write the person's file, then the address file;
     // adding writes the address file first.
@@ -131,17 +131,16 @@ void TestPeopleFailedSaves::aFailedSaveChangesNothing_data()
         const char* operation;
         const char* first;
         const char* second;
-        const char* told;
     } operations[] = {
-        {"user remove", "UserU.dat", "AddressU.dat", "\"plain\" and the address were not removed"},
-        {"user change", "UserU.dat", "AddressU.dat", "\"Metric\" and the address were not changed"},
-        {"customer add", "AddressU.dat", "CustomerU.dat", "\"Dee\" and the address were not added"},
-        {"customer change", "CustomerU.dat", "AddressU.dat", "\"Anna\" and the address were not changed"},
-        {"customer remove", "CustomerU.dat", "AddressU.dat", "\"Anna\" and the address were not removed"},
+        {"user remove", "UserU.dat", "AddressU.dat"},
+        {"user change", "UserU.dat", "AddressU.dat"},
+        {"customer add", "AddressU.dat", "CustomerU.dat"},
+        {"customer change", "CustomerU.dat", "AddressU.dat"},
+        {"customer remove", "CustomerU.dat", "AddressU.dat"},
     };
     for (const auto& o : operations) {
-        QTest::addRow("%s, second step fails", o.operation) << o.operation << o.second << o.told;
-        QTest::addRow("%s, first step fails", o.operation) << o.operation << o.first << o.told;
+        QTest::addRow("%s, second step fails", o.operation) << o.operation << o.second;
+        QTest::addRow("%s, first step fails", o.operation) << o.operation << o.first;
     }
 }
 
@@ -149,7 +148,6 @@ void TestPeopleFailedSaves::aFailedSaveChangesNothing()
 {
     QFETCH(QString, operation);
     QFETCH(QString, failing);
-    QFETCH(QString, told);
     const auto before = m_Folder->State();
     CAnsweringSink sink;
     std::vector<std::string> seenBefore;
@@ -158,9 +156,19 @@ void TestPeopleFailedSaves::aFailedSaveChangesNothing()
     QVERIFY(!outcome.done);
     QCOMPARE(m_Folder->State(), before);
     QCOMPARE(outcome.seen, seenBefore);
-    QVERIFY(!sink.Messages().empty());
+    // The question a removal asks, then the one message of the refused save:
+    // the refusing table's, naming its records, the file and that nothing
+    // was written.
+    const std::size_t asked = operation.endsWith("remove") ? 1 : 0;
+    QCOMPARE(sink.Messages().size(), asked + 1);
     const QString message = QString::fromStdString(sink.Messages().back().text);
-    QVERIFY2(message.contains(told) && message.contains(failing), qPrintable(message));
+    QString records = failing;
+    records.replace(".dat", ".csv");
+    QVERIFY2(message.startsWith("Your change to the records in ") &&
+                 message.contains("/" + records + " was not saved: ") &&
+                 message.contains("/" + failing + " could not be written") &&
+                 message.endsWith("Nothing was written."),
+             qPrintable(message));
 
     // Once the file can be written again, the same operation goes through.
     sink.Clear();

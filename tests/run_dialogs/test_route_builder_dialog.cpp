@@ -179,10 +179,14 @@ void TestRouteBuilderDialog::aFailedSaveIsToldAndChangesNothing()
     QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
     network.FailUserWrites(false);
     QCOMPARE(dialog.GetNewRouteId(), -1);
+    // Told once, by the path table, whose files are written first.
     QCOMPARE(sink.Texts().size(), std::size_t(1));
-    QVERIFY2(QString::fromStdString(sink.Texts()[0])
-                 .startsWith("The route 'Aston, North to Brill, South' was not saved: "),
-             sink.Texts()[0].c_str());
+    const QString told = QString::fromStdString(sink.Texts()[0]);
+    QVERIFY2(told.startsWith(QString::fromStdString("Your change to the records in " +
+                                                    network.UserFile("PathU.csv").string() +
+                                                    " was not saved: ")) &&
+                 told.contains(QString::fromStdString(network.UserFile("PathU.dat").string())),
+             qPrintable(told));
     QCOMPARE(network.Routes().GetCount(), routes);
     QCOMPARE(network.Paths().GetCount(), paths);
     QVERIFY(network.UserFiles() == before);

@@ -198,10 +198,14 @@ void TestRouteSelectDialog::aFailedDeletionIsToldAndChangesNothing()
     network.FailUserWrites(true);
     QTest::mouseClick(dialog.DeleteRouteButton(), Qt::LeftButton);
     network.FailUserWrites(false);
+    // The question, then the route table's one account of its refused save.
     QCOMPARE(sink.Texts().size(), std::size_t(2));
-    QVERIFY2(QString::fromStdString(sink.Texts()[1])
-                 .startsWith("The route 'Cray, East to Aston, North (Back home)' was not deleted: "),
-             sink.Texts()[1].c_str());
+    const QString told = QString::fromStdString(sink.Texts()[1]);
+    QVERIFY2(told.startsWith(QString::fromStdString("Your change to the records in " +
+                                                    network.UserFile("RouteU.csv").string() +
+                                                    " was not saved: ")) &&
+                 told.contains(QString::fromStdString(network.UserFile("RouteU.dat").string())),
+             qPrintable(told));
     QCOMPARE(RowsOf(dialog.DestinationList()), destinations);
     QCOMPARE(dialog.GetChoice().m_RouteId, 5000);
     CRouteData kept;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,12 +59,17 @@ public:
             [user](const std::string& path) { return path.rfind(user, 0) == 0; });
     }
 
+    // One of the user's route files (RouteU.csv).
+    std::filesystem::path UserFile(const std::string& name) const
+    {
+        return m_Folders.Root() / "user" / "Route Files" / name;
+    }
     // The user's route files as they are on the disk.
     std::vector<std::string> UserFiles() const
     {
         std::vector<std::string> out;
         for (const char* file : {"RouteU.csv", "RouteU.dat", "PathU.csv", "PathU.dat"}) {
-            std::ifstream in(m_Folders.Root() / "user" / "Route Files" / file, std::ios::binary);
+            std::ifstream in(UserFile(file), std::ios::binary);
             out.push_back(std::string(file) + ": " +
                           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
         }

@@ -89,14 +89,14 @@ std::string CAxleSelValues::DeleteQuestion() const
                       maker.c_str());
 }
 
-std::string CAxleSelValues::Delete(CAxleDataFile& table)
+EditorRefusal CAxleSelValues::Delete(CAxleDataFile& table)
 {
     CAxleData key;
     key.m_Manufacturer = maker;
     key.m_NDriveAxles = driveIndex + 1;
     key.m_Ratio = Ratio();
-    const std::string refused = DeleteRefusal(table.DeleteAxle(key, true));
-    if (refused.empty() && ratioIndex >= 0) {
+    EditorRefusal refused = DeleteRefusal(table.DeleteAxle(key, true));
+    if (!refused && ratioIndex >= 0) {
         ratios.erase(ratios.begin() + ratioIndex);
         ratioIndex = std::min(ratioIndex, static_cast<int>(ratios.size()) - 1);
     }
@@ -122,7 +122,7 @@ std::string CAxleEdValues::CheckRatio() const
     return CheckNumberField(ratioText, AXLE_ED_RATIO_LOW, AXLE_ED_RATIO_HIGH, ratio);
 }
 
-std::string CAxleEdValues::Accept(CAxleDataFile& table)
+EditorRefusal CAxleEdValues::Accept(CAxleDataFile& table)
 {
     if (std::string prompt = CheckMaker(); !prompt.empty())
         return prompt;

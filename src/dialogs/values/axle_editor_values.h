@@ -5,6 +5,7 @@
 // and the edited record with its checks. CAxleSelDialog and CAxleEdDialog
 // bind their controls to these.
 #include "datafiles/axle_data.h"
+#include "dialogs/values/editor_results.h"
 
 #include <string>
 #include <vector>
@@ -33,9 +34,9 @@ public:
     bool HasRatios() const { return !ratios.empty(); }
 
     std::string DeleteQuestion() const;
-    // Deletes the chosen ratio's record and saves: empty, or why not. The row
-    // goes only when the record went.
-    std::string Delete(CAxleDataFile& table);
+    // Deletes the chosen ratio's record and saves: nothing, or the refusal.
+    // The row goes only when the record went.
+    EditorRefusal Delete(CAxleDataFile& table);
 
     std::vector<std::string> makers;
     int makerIndex = -1;
@@ -57,9 +58,9 @@ public:
     // within 1..12, else empty.
     std::string CheckRatio() const;
     // OK: the manufacturer and the ratio checked, then the record added or
-    // changed and saved. Empty, or why not (the table unchanged, a failed
-    // save included).
-    std::string Accept(CAxleDataFile& table);
+    // changed and saved. Nothing, or the refusal (the table unchanged, a
+    // failed save included).
+    EditorRefusal Accept(CAxleDataFile& table);
 
     Mode mode;
     std::string maker;

@@ -4,47 +4,59 @@
 #include "dialogs/string_ids.h"
 #include "foundation/string_table.h"
 
+#include <cassert>
+
 bool IsBlankName(std::string_view text)
 {
     return text.find_first_not_of(" \t,") == std::string_view::npos;
 }
 
-std::string AddRefusal(int result, const std::string& keyTaken)
+EditorRefusal AddRefusal(int result, const std::string& keyTaken)
 {
     switch (result) {
     case DF_SUCCESS:
-        return {};
+        return std::nullopt;
     case ADD_KEY_EXISTS:
         return keyTaken;
     case ADD_NO_MEMORY:
         return LoadStringOrThrow(IDS_EDITOR_NO_MEMORY);
     case RECORD_DOES_NOT_FIT:
         return LoadStringOrThrow(IDS_EDITOR_DOES_NOT_FIT);
-    default:
-        return LoadStringOrThrow(IDS_EDITOR_NOT_SAVED);
+    case ADD_SAVE_FAILED:
+        return std::string();
     }
+    assert(false && "an add answers with one of the results above");
+    return std::string();
 }
 
-std::string ModifyRefusal(int result, const std::string& keyTaken)
+EditorRefusal ModifyRefusal(int result, const std::string& keyTaken)
 {
     switch (result) {
     case DF_SUCCESS:
-        return {};
+        return std::nullopt;
     case MODIFY_NOT_FOUND:
         return LoadStringOrThrow(IDS_EDITOR_NOT_FOUND);
     case MODIFY_KEY_TAKEN:
         return keyTaken;
     case RECORD_DOES_NOT_FIT:
         return LoadStringOrThrow(IDS_EDITOR_DOES_NOT_FIT);
-    default:
-        return LoadStringOrThrow(IDS_EDITOR_NOT_SAVED);
+    case MODIFY_SAVE_FAILED:
+        return std::string();
     }
+    assert(false && "a modify answers with one of the results above");
+    return std::string();
 }
 
-std::string DeleteRefusal(int result)
+EditorRefusal DeleteRefusal(int result)
 {
-    if (result == DF_SUCCESS)
-        return {};
-    return LoadStringOrThrow(IDS_EDITOR_NOT_DELETED) + "\n\n" +
-           LoadStringOrThrow(result == DELETE_NOT_FOUND ? IDS_EDITOR_NOT_FOUND : IDS_EDITOR_NOT_SAVED);
+    switch (result) {
+    case DF_SUCCESS:
+        return std::nullopt;
+    case DELETE_NOT_FOUND:
+        return LoadStringOrThrow(IDS_EDITOR_NOT_DELETED) + "\n\n" + LoadStringOrThrow(IDS_EDITOR_NOT_FOUND);
+    case DELETE_SAVE_FAILED:
+        return std::string();
+    }
+    assert(false && "a delete answers with one of the results above");
+    return std::string();
 }

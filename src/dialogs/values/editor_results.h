@@ -3,6 +3,7 @@
 // records: a name missing, and the reason when the table refuses a change.
 // The tables answer with numbers (datafiles/data_file_results.h), the user
 // is told in words, and the editor stays open with what was typed.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,17 @@
 // not be chosen again.
 bool IsBlankName(std::string_view text);
 
-// Empty for success; else the text for the result of an add. keyTaken is
-// what the user is told when a record with the same key is there already,
-// naming it ("A tire named 'X' is already in the list.").
-std::string AddRefusal(int result, const std::string& keyTaken);
+// What became of a change the editor asked of its table: nothing for a
+// change made; else the text the editor shows, which is empty for a save
+// the table refused: the table has told the user already, naming the file
+// and why, and a second box would only repeat it less well.
+using EditorRefusal = std::optional<std::string>;
+
+// The refusal of an add's result. keyTaken is what the user is told when a
+// record with the same key is there already, naming it ("A tire named 'X'
+// is already in the list.").
+EditorRefusal AddRefusal(int result, const std::string& keyTaken);
 // The same for a modify; keyTaken when the new key is another record's.
-std::string ModifyRefusal(int result, const std::string& keyTaken);
+EditorRefusal ModifyRefusal(int result, const std::string& keyTaken);
 // The same for a delete, headed by "The record could not be deleted."
-std::string DeleteRefusal(int result);
+EditorRefusal DeleteRefusal(int result);

@@ -69,8 +69,10 @@ RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedI
     };
     const bool idMoves = mode == RatingEditMode::Add || rating.EngineId != openedId;
     hold.emplace(m_EngineTable);
+    // A save the table refuses, it tells (naming the file and why) when the
+    // hold ends: the editor adds nothing.
     if (!hold->Held())
-        return notSaved(); // the table tells why first, when the hold ends
+        return RatingStore::Refused;
     if (idMoves) {
         std::set<int> stored;
         for (const CEngineData& record : m_EngineTable.StoredUserRecords())
@@ -94,7 +96,7 @@ RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedI
             return idTaken();
         if (result == DF_SUCCESS)
             return RatingStore::Stored;
-        return notSaved();
+        return result == ADD_SAVE_FAILED ? RatingStore::Refused : notSaved();
     }
 
     CEngineData original;
@@ -110,6 +112,8 @@ RatingStore CEngineDataEditing::Store(RatingEditMode mode, std::uint16_t openedI
         return idTaken();
     case MODIFY_NOT_FOUND:
         return notFound();
+    case MODIFY_SAVE_FAILED:
+        return RatingStore::Refused;
     default:
         return notSaved();
     }
@@ -155,10 +159,11 @@ bool CEngineDataEditing::Delete()
                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     const int result = pair ? m_PairTable.DeleteCPEngineAndSave(id) : m_EngineTable.DeleteEngineAndSave(id);
-    if (result != DF_SUCCESS) {
-        ShowMessageBox(result == DELETE_NOT_FOUND ? IDS_ENGINE_RECORD_NOT_FOUND : IDS_ENGINE_DATA_NOT_SAVED);
+    if (result == DELETE_NOT_FOUND)
+        ShowMessageBox(IDS_ENGINE_RECORD_NOT_FOUND);
+    // A save refused (DELETE_SAVE_FAILED) the table has told, naming the file and why.
+    if (result != DF_SUCCESS)
         return false;
-    }
     // Every list again, so that a model or year left without ratings goes;
     // the rating type, year and engine type stay where they are still
     // listed, and the rating list starts on its first item.

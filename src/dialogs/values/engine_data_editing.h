@@ -51,12 +51,13 @@ public:
     // VELTA Id ... already exists.") or a cruise pair's ("A cruise power
     // rating already uses VELTA Id ...": the browser lists pairs and engines
     // by these ids together; a Modify may keep an id it had), when the
-    // record is gone ("The engine record was not found.") or when it cannot
-    // be saved ("The engine data could not be saved."); the table then holds
-    // what it held. The ids are checked against the user's files as well,
-    // where another program of the user may have saved a rating since the
-    // table was read: an id the user typed that one of those holds is
-    // refused as another engine's, while the id Add proposed
+    // record is gone ("The engine record was not found.") or when the table
+    // will not take it ("The engine data could not be saved."); a save the
+    // table refuses, the table alone tells, naming the file and why. The
+    // table then holds what it held. The ids are checked against the user's
+    // files as well, where another program of the user may have saved a
+    // rating since the table was read: an id the user typed that one of
+    // those holds is refused as another engine's, while the id Add proposed
     // (CEngineRatingValues::ProposedEngineId) moves on to the next one free
     // in the table and the files, given back in rating.
     RatingStore Store(RatingEditMode mode, std::uint16_t openedId, CEngineRating& rating);

@@ -65,7 +65,7 @@ std::string CTiresSelValues::DeleteQuestion() const
     return FormatText(IDS_DELETE_TIRE_QUESTION, model.c_str(), typeName.c_str());
 }
 
-std::string CTiresSelValues::Delete(CTireDataFile& table) const
+EditorRefusal CTiresSelValues::Delete(CTireDataFile& table) const
 {
     CTireData key;
     key.m_Type = type;
@@ -104,7 +104,7 @@ double CTiresEdValues::SizeHigh() const
     return std::round(TIRE_SIZE_HIGH / m_Units.GetDistanceFactor() * 100.0) / 100.0;
 }
 
-std::string CTiresEdValues::Accept(CTireDataFile& table, int& field)
+EditorRefusal CTiresEdValues::Accept(CTireDataFile& table, int& field)
 {
     std::string checkedModel;
     field = 0;

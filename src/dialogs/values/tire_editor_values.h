@@ -5,6 +5,7 @@
 // radius the user did not change is written back as the record had it.
 // CTiresSelDialog and CTiresEdDialog bind their controls to these.
 #include "datafiles/tire_data.h"
+#include "dialogs/values/editor_results.h"
 #include "foundation/unit_settings.h"
 
 #include <string>
@@ -28,8 +29,8 @@ public:
     const CTireData* Chosen(const std::vector<CTireData>& records) const;
 
     std::string DeleteQuestion() const;
-    // Deletes the chosen record and saves: empty, or why not.
-    std::string Delete(CTireDataFile& table) const;
+    // Deletes the chosen record and saves: nothing, or the refusal.
+    EditorRefusal Delete(CTireDataFile& table) const;
     // "revs/km"
     std::string SizeLabel() const;
 
@@ -55,10 +56,10 @@ public:
     double SizeHigh() const;
 
     // OK: the fields checked in order (the model: its length, and there;
-    // the size), then the record added or changed and saved. Empty, or why
-    // not; field is 0 for the model, 1 for the size, -1 for the table's
-    // refusal.
-    std::string Accept(CTireDataFile& table, int& field);
+    // the size), then the record added or changed and saved. Nothing, or
+    // the refusal; field is 0 for the model, 1 for the size, -1 for the
+    // table's refusal.
+    EditorRefusal Accept(CTireDataFile& table, int& field);
 
     Mode mode;
     int type = 0;

@@ -7,6 +7,7 @@
 // The editor works through a transmission of its own: the selected record is
 // loaded into it, and what is written comes from it, so a modify keeps every
 // field of the record that the editor does not show.
+#include "dialogs/values/editor_results.h"
 #include "foundation/access_level.h"
 #include "foundation/unit_settings.h"
 #include "model/transmission.h"
@@ -33,11 +34,13 @@ struct TRANS_ED_SELECTION {
 // the ratio fields.
 enum class TransEdField { None, Manufacturer, Model, Torque, ForwardCount, ReverseCount, Forward, Reverse };
 
+// A refusal of the editor's checks or of the table (editor_results.h): no
+// text when nothing was refused, an empty one when the table told why.
 struct TRANS_ED_PROMPT {
-    std::string text; // empty: nothing refused
+    EditorRefusal text;
     TransEdField field = TransEdField::None;
     int index = 0;
-    bool Refused() const { return !text.empty(); }
+    bool Refused() const { return text.has_value(); }
 };
 
 struct TRANS_ED_TEXTS {

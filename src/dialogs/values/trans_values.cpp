@@ -1,6 +1,7 @@
 #include "dialogs/values/trans_values.h"
 
 #include "datafiles/converter_compatibility_data_file.h"
+#include "datafiles/data_file_results.h"
 #include "datafiles/transmission_data_file.h"
 #include "dialogs/string_ids.h"
 #include "dialogs/values/unlisted_note.h"
@@ -14,6 +15,7 @@
 #include "model/transmission.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 
 namespace {
@@ -402,17 +404,23 @@ std::string CTransValues::DeleteQuestion(const TRANS_ROW& row)
                       row.gears);
 }
 
-std::string CTransValues::Delete(CTransmissionDataFile& table, const TRANS_ROW& row)
+EditorRefusal CTransValues::Delete(CTransmissionDataFile& table, const TRANS_ROW& row)
 {
     CTransmissionData key;
     key.m_Manufacturer = row.manufacturer;
     key.m_NForwardGears = row.gears;
     key.m_Model = row.model;
-    const int result = table.DeleteTransmission(key, true);
-    if (result == 0)
-        return {};
-    return LoadStringOrThrow(IDS_TRANSMISSION_NOT_DELETED) + "\n\n" +
-           LoadStringOrThrow(result == -1 ? IDS_TRANSMISSION_NOT_FOUND : IDS_TRANSMISSION_NOT_SAVED);
+    switch (table.DeleteTransmission(key, true)) {
+    case DF_SUCCESS:
+        return std::nullopt;
+    case DELETE_NOT_FOUND:
+        return LoadStringOrThrow(IDS_TRANSMISSION_NOT_DELETED) + "\n\n" +
+               LoadStringOrThrow(IDS_TRANSMISSION_NOT_FOUND);
+    case DELETE_SAVE_FAILED:
+        return std::string();
+    }
+    assert(false && "a delete answers with one of the results above");
+    return std::string();
 }
 
 std::string CTransValues::Validate(int& failing) const

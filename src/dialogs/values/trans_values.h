@@ -6,6 +6,7 @@
 // and the checks at Apply and OK. CTransDialog binds its controls to one of
 // these; the tables are read through the interfaces passed in, so tests can
 // hand it records of their own.
+#include "dialogs/values/editor_results.h"
 #include "foundation/access_level.h"
 
 #include <array>
@@ -114,8 +115,9 @@ public:
     // others the records marked as added by users.
     static bool CanModify(const TRANS_ROW& row, AccessLevel accessLevel);
     static bool CanDelete(const TRANS_ROW& row, AccessLevel accessLevel);
-    // Deletes the row's record and saves: empty, or the message telling why not.
-    static std::string Delete(CTransmissionDataFile& table, const TRANS_ROW& row);
+    // Deletes the row's record and saves: nothing, or the refusal
+    // (editor_results.h).
+    static EditorRefusal Delete(CTransmissionDataFile& table, const TRANS_ROW& row);
     static std::string DeleteQuestion(const TRANS_ROW& row);
 
     // The checks of Apply and OK: the prompt of the first that fails (0 the

@@ -136,9 +136,11 @@ int CUserLogin::LoginNewUser(const std::string& name, const std::string& passwor
     user.m_Title = title;
     user.m_EnableWelcome = true; // and English units, as constructed
     // Checks the name before anything is added and takes the address back
-    // when the user cannot be added; the tables say what went wrong.
+    // when the user cannot be added; the tables say what went wrong. A save
+    // refused is told once, by the table that refused it, naming the file.
     if (const int added = m_Users.AddUserWithAddress(user, block, m_Addresses, true); added != DF_SUCCESS) {
-        ShowMessageBox(IDS_NEW_USER_FAILED);
+        if (added != ADD_SAVE_FAILED)
+            ShowMessageBox(IDS_NEW_USER_FAILED);
         return added;
     }
     // The user takes the stored form (commas as blanks) of both records.

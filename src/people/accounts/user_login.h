@@ -68,7 +68,9 @@ public:
     // with a new address (AddressId the largest plus one, English units, the
     // welcome screen on), then logs it in: 0; NOT_CREATED; or the non-zero
     // code of the failed add, which the tables have explained in a message
-    // before "The attempt to create a new user has been unsuccessful.".
+    // before "The attempt to create a new user has been unsuccessful.", or
+    // alone for a save refused (ADD_SAVE_FAILED): the table's message names
+    // the file and why.
     [[nodiscard]] int LoginNewUser(const std::string& name, const std::string& password);
 
     // Writes the user's units and welcome flag back to its record (saved) and

@@ -1,5 +1,6 @@
 // Customers and users added and removed together with their addresses: both
-// tables change, or neither does, and a failure is told to the message sink.
+// tables change, or neither does, and a failure is told to the message sink
+// once (a save refused, by the table that refused it).
 #include "datafiles/data_file_test_support.h"
 
 #include "datafiles/address_owner_table.h"
@@ -110,6 +111,17 @@ protected:
         std::filesystem::create_directory(UserDir() / file);
     }
     void unblockWrites(const char* file) { std::filesystem::remove(UserDir() / file); }
+
+    // The one message of a save refused at the blocked cache: its table's,
+    // which names the table's CSV, the blocked file and that nothing was
+    // written.
+    ::testing::AssertionResult toldRefusedAt(const std::string& blocked) const
+    {
+        const std::string csv = blocked.substr(0, blocked.size() - 4) + ".csv";
+        return ToldOnce(m_Sink,
+                        {SaveRefusedOpening(UserDir() / csv),
+                         (UserDir() / blocked).string() + " could not be written", "Nothing was written."});
+    }
 
     static CAddress newAddress()
     {
@@ -229,10 +241,7 @@ TYPED_TEST(AddressOwner, AnAddWhoseSaveFailsIsTakenBackFromBothTables)
                 EXPECT_EQ(after[i], this->m_Before[i]) << blocked << " " << i;
             }
         }
-        ASSERT_EQ(this->m_Sink.Messages().size(), 1u) << blocked;
-        EXPECT_NE(this->m_Sink.Messages()[0].text.find(std::string(blocked) + ": cannot be written"),
-                  std::string::npos)
-            << this->m_Sink.Messages()[0].text;
+        EXPECT_TRUE(this->toldRefusedAt(blocked)) << blocked;
         // Restore the blocked cache for the next round.
         ASSERT_EQ(this->m_Addresses->WriteBinaryFile(), 0);
         ASSERT_EQ(this->m_Owners->WriteBinaryFile(), 0);
@@ -295,8 +304,7 @@ TYPED_TEST(AddressOwner, ARemovalWhoseSaveFailsPutsBothBackInTheirPlaces)
             }
         }
         EXPECT_NE(O::Find(*this->m_Owners, first), nullptr);
-        ASSERT_EQ(this->m_Sink.Messages().size(), 1u);
-        EXPECT_NE(this->m_Sink.Messages()[0].text.find("were not removed"), std::string::npos);
+        EXPECT_TRUE(this->toldRefusedAt(blocked)) << blocked;
         ASSERT_EQ(this->m_Addresses->WriteBinaryFile(), 0);
         ASSERT_EQ(this->m_Owners->WriteBinaryFile(), 0);
     }
@@ -420,10 +428,7 @@ TYPED_TEST(AddressOwner, AChangeWhoseSaveFailsIsTakenBackFromBothTables)
         }
         EXPECT_NE(O::Find(*this->m_Owners, own), nullptr);
         EXPECT_EQ(O::Find(*this->m_Owners, "Green"), nullptr);
-        ASSERT_EQ(this->m_Sink.Messages().size(), 1u) << blocked;
-        EXPECT_NE(this->m_Sink.Messages()[0].text.find(std::string(blocked) + ": cannot be written"),
-                  std::string::npos)
-            << this->m_Sink.Messages()[0].text;
+        EXPECT_TRUE(this->toldRefusedAt(blocked)) << blocked;
         ASSERT_EQ(this->m_Addresses->WriteBinaryFile(), 0);
         ASSERT_EQ(this->m_Owners->WriteBinaryFile(), 0);
         EXPECT_EQ(this->state(), this->m_Before) << blocked;

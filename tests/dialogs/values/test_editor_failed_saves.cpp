@@ -1,9 +1,10 @@
 // One rule for every data editor: a delete or change whose save failed is
 // undone, in the table and in what the editor shows, so that the next save
 // that works (of anything) does not write it and the next start does not
-// load it. Shown on the axle, tire and transmission editors, each deleting
-// and changing a shipped record while the user's files cannot be written,
-// then saving another record, then starting again.
+// load it; and it is told once, by the table, which names the file and why.
+// Shown on the axle, tire and transmission editors, each deleting and
+// changing a shipped record while the user's files cannot be written, then
+// saving another record, then starting again.
 #include "datafiles/automatic_gear_data_file.h"
 #include "datafiles/axle_data_file.h"
 #include "datafiles/converter_loss_data_file.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,10 +48,10 @@ public:
     virtual ~CEditorSession() = default;
     virtual std::vector<std::string> Records() = 0;
     // The editor's delete and change of a shipped record, and another record
-    // saved: what the editor refused with, empty when it did it.
-    virtual std::string DeleteShipped() = 0;
-    virtual std::string ChangeShipped() = 0;
-    virtual std::string SaveAnother() = 0;
+    // saved: what the editor refused with, nothing when it did it.
+    virtual EditorRefusal DeleteShipped() = 0;
+    virtual EditorRefusal ChangeShipped() = 0;
+    virtual EditorRefusal SaveAnother() = 0;
     // Whether the editor still shows the shipped record it was asked to delete.
     virtual bool ShowsShipped() = 0;
 };
@@ -58,18 +60,18 @@ class CAxleSession : public CEditorSession {
 public:
     CAxleSession() { EXPECT_EQ(m_Table.Load(), 0); }
     std::vector<std::string> Records() override { return linesOf(m_Table); }
-    std::string DeleteShipped() override
+    EditorRefusal DeleteShipped() override
     {
         choose();
         return m_Browser.Delete(m_Table);
     }
-    std::string ChangeShipped() override
+    EditorRefusal ChangeShipped() override
     {
         CAxleEdValues editor(CAxleEdValues::Mode::Modify, "Meritor", 1, 4.1);
         editor.ratioText = "4.3";
         return editor.Accept(m_Table);
     }
-    std::string SaveAnother() override
+    EditorRefusal SaveAnother() override
     {
         return CAxleEdValues(CAxleEdValues::Mode::Add, "Eaton", 0, 2.47).Accept(m_Table);
     }
@@ -105,12 +107,12 @@ class CTireSession : public CEditorSession {
 public:
     CTireSession() : m_Browser(m_Units) { EXPECT_EQ(m_Table.Load(), 0); }
     std::vector<std::string> Records() override { return linesOf(m_Table); }
-    std::string DeleteShipped() override
+    EditorRefusal DeleteShipped() override
     {
         m_Browser.SelectType(records(), 1);
         return m_Browser.Delete(m_Table);
     }
-    std::string ChangeShipped() override
+    EditorRefusal ChangeShipped() override
     {
         m_Browser.SelectType(records(), 1);
         const std::vector<CTireData> shown = records();
@@ -119,7 +121,7 @@ public:
         int field = 0;
         return editor.Accept(m_Table, field);
     }
-    std::string SaveAnother() override
+    EditorRefusal SaveAnother() override
     {
         CTiresEdValues editor(CTiresEdValues::Mode::Add, m_Units, 4, nullptr);
         editor.model = "Wide Base";
@@ -151,9 +153,9 @@ class CTransmissionSession : public CEditorSession {
 public:
     CTransmissionSession() { EXPECT_EQ(m_Table.Load(), 0) << Problems(m_Table); }
     std::vector<std::string> Records() override { return linesOf(m_Table); }
-    std::string DeleteShipped() override { return CTransValues::Delete(m_Table, shippedRow()); }
-    std::string ChangeShipped() override { return changeTorque("Kelder", "KA-3000", "1900"); }
-    std::string SaveAnother() override { return changeTorque("Nordwerk", "NW 6", "2100"); }
+    EditorRefusal DeleteShipped() override { return CTransValues::Delete(m_Table, shippedRow()); }
+    EditorRefusal ChangeShipped() override { return changeTorque("Kelder", "KA-3000", "1900"); }
+    EditorRefusal SaveAnother() override { return changeTorque("Nordwerk", "NW 6", "2100"); }
     bool ShowsShipped() override
     {
         CTransValues browser;
@@ -172,7 +174,7 @@ private:
         row.model = "KA-3000";
         return row;
     }
-    std::string changeTorque(const char* maker, const char* model, const char* torque)
+    EditorRefusal changeTorque(const char* maker, const char* model, const char* torque)
     {
         const CTransmissionTables tables{m_Table, m_Gears, m_Losses, m_Converters};
         CTransEdValues editor(TransEdMode::Modify, CUnitSettings(), TRANS_ED_SELECTION{maker, model, 6});
@@ -211,6 +213,7 @@ std::string transmissionLine(const char* maker, const char* model, int torque)
 
 struct EDITOR_CASE {
     const char* editor;
+    const char* table; // the name of its files: TireU.csv, TireU.dat
     // The shipped CSV and the user's CSV, each without its header.
     std::function<void(const std::filesystem::path& data, const std::filesystem::path& user)> writeFiles;
     std::function<std::unique_ptr<CEditorSession>()> start;
@@ -237,22 +240,22 @@ protected:
     }
 };
 
-TEST_F(EditorFailedSaves, AreUndoneAndNeverSavedLater)
+TEST_F(EditorFailedSaves, AreToldOnceByTheTableUndoneAndNeverSavedLater)
 {
     const std::vector<EDITOR_CASE> editors = {
-        {"axles",
+        {"axles", "Axle",
          [](const auto& data, const auto& user) {
              writeParts<CAxleDataFile>(data, user, "Dana,1,3.7\nMeritor,2,4.1\nMeritor,2,3.42\n",
                                        "Custom,1,5.29\n");
          },
          [] { return std::make_unique<CAxleSession>(); }},
-        {"tires",
+        {"tires", "Tire",
          [](const auto& data, const auto& user) {
              writeParts<CTireDataFile>(data, user, "1,22.5 LP,501,19.3\n2,Low Pro,510,19.8\n",
                                        "3,Super Single,500,21.2\n");
          },
          [] { return std::make_unique<CTireSession>(); }},
-        {"transmissions",
+        {"transmissions", "Transmission",
          [](const auto& data, const auto& user) {
              writeParts<CTransmissionDataFile>(data, user, transmissionLine("Kelder", "KA-3000", 2000),
                                                transmissionLine("Nordwerk", "NW 6", 2000));
@@ -261,7 +264,7 @@ TEST_F(EditorFailedSaves, AreUndoneAndNeverSavedLater)
     };
     struct FAILED_CHANGE {
         const char* what;
-        std::string (CEditorSession::*change)();
+        EditorRefusal (CEditorSession::*change)();
     };
     const FAILED_CHANGE changes[] = {{"delete", &CEditorSession::DeleteShipped},
                                      {"modify", &CEditorSession::ChangeShipped}};
@@ -276,7 +279,7 @@ TEST_F(EditorFailedSaves, AreUndoneAndNeverSavedLater)
         // What the next start loads after a run that only saved the other
         // record.
         startAfresh();
-        EXPECT_EQ(editor.start()->SaveAnother(), "");
+        EXPECT_EQ(editor.start()->SaveAnother(), std::nullopt);
         const std::vector<std::string> otherSaved = editor.start()->Records();
 
         for (const FAILED_CHANGE& change : changes) {
@@ -286,19 +289,25 @@ TEST_F(EditorFailedSaves, AreUndoneAndNeverSavedLater)
             CScopedRecordingSink sink;
             {
                 const auto session = editor.start();
+                sink.Sink().Clear();
                 CDataFile::SetWriteFaultForTests(
                     [&](const std::string& path) { return path.starts_with(userFolder); });
-                EXPECT_NE(((*session).*change.change)(), "");
+                // Refused without a text of the editor's: the table told it.
+                EXPECT_EQ(((*session).*change.change)(), std::string());
                 CDataFile::SetWriteFaultForTests({});
+                const std::string table = editor.table;
+                EXPECT_TRUE(
+                    ToldOnce(sink, {SaveRefusedOpening(UserDir() / (table + "U.csv")),
+                                    (UserDir() / (table + "U.dat")).string(), "Nothing was written."}));
                 EXPECT_EQ(session->Records(), started);
                 EXPECT_TRUE(session->ShowsShipped());
-                EXPECT_EQ(session->SaveAnother(), "");
+                EXPECT_EQ(session->SaveAnother(), std::nullopt);
             }
             const auto next = editor.start();
             EXPECT_EQ(next->Records(), otherSaved);
             EXPECT_TRUE(next->ShowsShipped());
             // The change itself works once the files can be written.
-            EXPECT_EQ(((*next).*change.change)(), "");
+            EXPECT_EQ(((*next).*change.change)(), std::nullopt);
         }
     }
 }

@@ -653,6 +653,8 @@ TEST_F(EngineTables, AStoredRatingNeedsAnIdOfItsOwn)
     }
 }
 
+// Each refused save is told once, by the table, which names the file and
+// why; the editor adds no box of its own.
 TEST_F(EngineTables, ARatingThatCannotBeSavedLeavesTheTableAsItWas)
 {
     CScopedRecordingSink sink;
@@ -664,8 +666,14 @@ TEST_F(EngineTables, ARatingThatCannotBeSavedLeavesTheTableAsItWas)
     values.Rating().Model = "VK16";
     EXPECT_EQ(editing.Store(RatingEditMode::Modify, 1001, values.Rating()), RatingStore::Refused);
     CDataFile::SetWriteFaultForTests({});
-    EXPECT_EQ(textsOf(sink), (std::vector<std::string>{"The engine data could not be saved.",
-                                                       "The engine data could not be saved."}));
+    const std::vector<std::string> told = textsOf(sink);
+    ASSERT_EQ(told.size(), 2u) << "one message for each refused save";
+    for (const std::string& text : told) {
+        EXPECT_EQ(text.rfind(SaveRefusedOpening(UserDir() / "EngineU.csv"), 0), 0u) << text;
+        EXPECT_NE(text.find((UserDir() / "EngineU.dat").string() + " could not be written"),
+                  std::string::npos)
+            << text;
+    }
     EXPECT_EQ(engineIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
     CEngineData record;
     ASSERT_EQ(m_Engines->GetEngine(record, 1001), 0);
@@ -673,8 +681,8 @@ TEST_F(EngineTables, ARatingThatCannotBeSavedLeavesTheTableAsItWas)
 }
 
 // A lock that cannot be had (a link in its file's place) refuses the save
-// before any id is looked at or any file written: the table says why, and
-// the editor that the rating was not saved, not that its id (one the user
+// before any id is looked at or any file written: the table says why, once,
+// and the editor says nothing more, least of all that its id (one the user
 // has) is taken.
 TEST_F(EngineTables, ARatingWhoseLockCannotBeHadIsRefusedBeforeAnythingIsWritten)
 {
@@ -697,9 +705,9 @@ TEST_F(EngineTables, ARatingWhoseLockCannotBeHadIsRefusedBeforeAnythingIsWritten
     CEngineDataEditing editing(*m_Engines, *m_Pairs, 1002);
     EXPECT_EQ(editing.Store(RatingEditMode::Add, 1002, values.Rating()), RatingStore::Refused);
     const std::vector<std::string> told = textsOf(sink);
-    ASSERT_EQ(told.size(), 2u);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind(SaveRefusedOpening(UserDir() / "EngineU.csv"), 0), 0u) << told[0];
     EXPECT_NE(told[0].find("symbolic link"), std::string::npos) << told[0];
-    EXPECT_EQ(told[1], "The engine data could not be saved.");
     EXPECT_EQ(engineIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
     EXPECT_EQ(userFiles(), filesBefore);
 }
@@ -758,6 +766,20 @@ TEST_F(EngineTables, ADeleteAsksAndKeepsPairsWhole)
         EXPECT_EQ(sink.Texts(),
                   std::vector<std::string>{
                       "This rating is used as part of a cruise rating.\nDelete the cruise rating first."});
+        EXPECT_EQ(engineIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
+    }
+    {
+        // A save refused: told once, by the table; nothing deleted.
+        CScriptedSink sink({IDYES});
+        CEngineDataEditing editing(*m_Engines, *m_Pairs, 20000);
+        editing.Init();
+        CDataFile::SetWriteFaultForTests([](const std::string&) { return true; });
+        EXPECT_FALSE(editing.Delete());
+        CDataFile::SetWriteFaultForTests({});
+        ASSERT_EQ(sink.Texts().size(), 2u);
+        EXPECT_EQ(sink.Texts()[0], "Delete the selected rating?");
+        EXPECT_EQ(sink.Texts()[1].rfind(SaveRefusedOpening(UserDir() / "EngineU.csv"), 0), 0u)
+            << sink.Texts()[1];
         EXPECT_EQ(engineIds(), (std::vector<int>{1001, 1002, 1003, 20000}));
     }
     {

@@ -196,35 +196,37 @@ TEST(EditorNames, BlankWhenAListCouldShowNothing)
         EXPECT_FALSE(IsBlankName(name)) << "'" << name << "'";
 }
 
-TEST(EditorRefusals, EachResultTellsWhy)
+// A save the table refused is refused without a text: the table has told
+// the user which file and why.
+TEST(EditorRefusals, EachResultTellsWhyUnlessTheTableHasTold)
 {
     const std::string taken = "A tire named 'X' is already in the list.";
-    const std::string notSaved = "The table could not be saved.";
+    const std::string toldByTheTable;
     const std::string notFound = "The record is no longer in the table; nothing was changed.";
     const std::string doesNotFit = "The record does not fit the table's fields; nothing was changed.";
     const struct {
         const char* name;
-        std::string (*refusal)(int, const std::string&);
+        EditorRefusal (*refusal)(int, const std::string&);
         int result;
-        std::string text;
+        EditorRefusal text;
     } cases[] = {
-        {"add done", AddRefusal, DF_SUCCESS, ""},
+        {"add done", AddRefusal, DF_SUCCESS, std::nullopt},
         {"add of a key there already", AddRefusal, ADD_KEY_EXISTS, taken},
         {"add without memory", AddRefusal, ADD_NO_MEMORY, "There is not enough memory to add the record."},
-        {"add not saved", AddRefusal, ADD_SAVE_FAILED, notSaved},
+        {"add not saved", AddRefusal, ADD_SAVE_FAILED, toldByTheTable},
         {"add that does not fit", AddRefusal, RECORD_DOES_NOT_FIT, doesNotFit},
-        {"modify done", ModifyRefusal, DF_SUCCESS, ""},
+        {"modify done", ModifyRefusal, DF_SUCCESS, std::nullopt},
         {"modify of a record gone", ModifyRefusal, MODIFY_NOT_FOUND, notFound},
         {"modify to another record's key", ModifyRefusal, MODIFY_KEY_TAKEN, taken},
-        {"modify not saved", ModifyRefusal, MODIFY_SAVE_FAILED, notSaved},
+        {"modify not saved", ModifyRefusal, MODIFY_SAVE_FAILED, toldByTheTable},
         {"modify that does not fit", ModifyRefusal, RECORD_DOES_NOT_FIT, doesNotFit},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.refusal(c.result, taken), c.text) << c.name;
 
-    EXPECT_EQ(DeleteRefusal(DF_SUCCESS), "");
+    EXPECT_EQ(DeleteRefusal(DF_SUCCESS), std::nullopt);
     EXPECT_EQ(DeleteRefusal(DELETE_NOT_FOUND), "The record could not be deleted.\n\n" + notFound);
-    EXPECT_EQ(DeleteRefusal(DELETE_SAVE_FAILED), "The record could not be deleted.\n\n" + notSaved);
+    EXPECT_EQ(DeleteRefusal(DELETE_SAVE_FAILED), toldByTheTable);
 }
 
 } // namespace TORVANE_UNITY_ID

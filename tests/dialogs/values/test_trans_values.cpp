@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -511,17 +512,20 @@ TEST_F(TransValuesTable, ADeleteSavedOrRefused)
     row.gears = 13;
     row.model = "M13";
     EXPECT_EQ(CTransValues::DeleteQuestion(row), "Delete the transmission M13 (Acme, 13 gears)?");
-    EXPECT_EQ(CTransValues::Delete(table(), row), "");
+    EXPECT_EQ(CTransValues::Delete(table(), row), std::nullopt);
     EXPECT_EQ(listed("Acme", 13), std::vector<std::string>{});
     EXPECT_EQ(CTransValues::Delete(table(), row),
               "The transmission could not be deleted.\n\nIt is no longer in the transmission table.");
 
+    // A save refused is told by the table alone, naming its file and why.
     CDataFile::SetWriteFaultForTests([](const std::string&) { return true; });
     row.gears = 10;
     row.model = "M10";
-    EXPECT_EQ(CTransValues::Delete(table(), row),
-              "The transmission could not be deleted.\n\nThe transmission table could not be saved.");
+    m_Sink.Sink().Clear();
+    EXPECT_EQ(CTransValues::Delete(table(), row), std::string());
     CDataFile::SetWriteFaultForTests({});
+    EXPECT_TRUE(ToldOnce(m_Sink, {SaveRefusedOpening(UserDir() / "TransmissionU.csv"), "TransmissionU.dat",
+                                  "Nothing was written."}));
     // A delete whose save failed is undone.
     EXPECT_EQ(listed("Acme", 10), std::vector<std::string>{"M10/10"});
 }

@@ -500,7 +500,9 @@ struct FAILED_LOGIN {
     int answer;
     bool detailsOk;
     bool addressWriteFails;
-    std::vector<std::string> messages; // "*": the table's own account of the failure
+    // "*": the address table's own account of its refused save, the one
+    // message of that failure.
+    std::vector<std::string> messages;
 };
 
 std::vector<FAILED_LOGIN> failedLogins()
@@ -512,7 +514,7 @@ std::vector<FAILED_LOGIN> failedLogins()
         {"bad code", "Ole Berg", "nope", IDNO, false, false, {invalid}},
         {"new user declined", "New Person", kAdministrator, IDNO, false, false, {create}},
         {"details cancelled", "New Person", kAdministrator, IDYES, false, false, {create, failed}},
-        {"address not saved", "New Person", kAdministrator, IDYES, true, true, {create, "*", failed}},
+        {"address not saved", "New Person", kAdministrator, IDYES, true, true, {create, "*"}},
     };
 }
 
@@ -552,9 +554,13 @@ TEST_P(FailedLogin, AFailedLoginLeavesTheUserAndLevel)
     ASSERT_EQ(w.prompts.m_LoginShown.size(), std::size_t(2));
     ASSERT_EQ(int(m_Sink.m_Messages.size()), int(messages.size()));
     for (std::size_t i = 0; i < messages.size(); ++i) {
+        const std::string& told = m_Sink.m_Messages[i].text;
         if (messages[i] != "*") {
-            ASSERT_EQ(m_Sink.m_Messages[i].text, messages[i]);
+            ASSERT_EQ(told, messages[i]);
+            continue;
         }
+        EXPECT_EQ(told.rfind("Your change to the records in ", 0), 0u) << told;
+        EXPECT_NE(told.find("AddressU.dat could not be written"), std::string::npos) << told;
     }
 
     ASSERT_EQ(w.user.m_Name, before.m_Name);

@@ -303,11 +303,13 @@ TEST_F(RouteSelection, AFailedDeletionIsToldAndChangesNothing)
     FailUserWrites();
     EXPECT_FALSE(select.DeleteCurrentRoute());
     CDataFile::SetWriteFaultForTests({});
+    // The question, then the route table's one account of its refused save.
     ASSERT_EQ(m_Sink.Messages().size(), 2u);
-    EXPECT_EQ(m_Sink.Messages()[1].text.rfind(
-                  "The route 'Cray, East to Aston, North (Back home)' was not deleted: ", 0),
-              0u)
-        << m_Sink.Messages()[1].text;
+    const std::string& told = m_Sink.Messages()[1].text;
+    EXPECT_EQ(told.rfind(SaveRefusedOpening(UserDir() / "Route Files" / "RouteU.csv"), 0), 0u) << told;
+    EXPECT_NE(told.find((UserDir() / "Route Files" / "RouteU.dat").string() + " could not be written"),
+              std::string::npos)
+        << told;
     EXPECT_EQ(TablesState(), before);
     EXPECT_EQ(RowTexts(select.Destinations()), destinations);
     EXPECT_EQ(select.GetChoice().m_RouteId, 5000);
@@ -499,11 +501,33 @@ TEST_F(RouteBuilding, AFailedSaveIsToldAndLeavesTheTablesAsTheyWere)
     builder.Save("New");
     CDataFile::SetWriteFaultForTests({});
     EXPECT_EQ(builder.GetNewRouteId(), -1);
+    // The legs are saved first: the path table's one account of its refusal.
     ASSERT_EQ(m_Sink.Messages().size(), 1u);
-    EXPECT_EQ(
-        m_Sink.Messages()[0].text.rfind("The route 'Aston, North to Brill, South (New)' was not saved: ", 0),
-        0u)
-        << m_Sink.Messages()[0].text;
+    const std::string& told = m_Sink.Messages()[0].text;
+    EXPECT_EQ(told.rfind(SaveRefusedOpening(UserDir() / "Route Files" / "PathU.csv"), 0), 0u) << told;
+    EXPECT_NE(told.find((UserDir() / "Route Files" / "PathU.dat").string() + " could not be written"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(TablesState(), before);
+}
+
+// A route the tables will not take (a description longer than its field)
+// is no refused save: the builder tells it, naming the route and why.
+TEST_F(RouteBuilding, ARouteTheTablesWillNotTakeIsToldByTheBuilder)
+{
+    const auto before = TablesState();
+    CRouteBuilder builder(Network());
+    builder.Open();
+    ASSERT_TRUE(AddTo(builder, 2));
+    const std::string description(40, 'd');
+    builder.Save(description);
+    EXPECT_EQ(builder.GetNewRouteId(), -1);
+    ASSERT_EQ(m_Sink.Messages().size(), 1u);
+    const std::string& told = m_Sink.Messages()[0].text;
+    EXPECT_EQ(told.rfind("The route 'Aston, North to Brill, South (" + description + ")' was not saved: ", 0),
+              0u)
+        << told;
+    EXPECT_NE(told.find("Description has 40 bytes"), std::string::npos) << told;
     EXPECT_EQ(TablesState(), before);
 }
 
