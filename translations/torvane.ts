@@ -9914,7 +9914,8 @@ Invalid Y Axis</source>
         <source>Waiting for another program to let go of
 %s
 
-Another program holds this lock: another Torvane of yours while it saves the same records, or a program of another user that opened the file. A hold that never ends ends when the lock file is removed (rm &apos;%s&apos;); Torvane makes it anew.
+Another program holds this lock: another Torvane of yours while it saves the same records, or a program of another user that opened the file. If it never lets go, remove the lock file, and Torvane makes it anew:
+rm &apos;%s&apos;
 
 %s</source>
         <comment>61701</comment>
