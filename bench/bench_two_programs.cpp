@@ -11,7 +11,8 @@
 // Or a third process removes the lock file, or replaces it by another, every
 // 2 ms while both add (BM_TwoProgramsAddingTiresWhileTheLockFileGoes): a
 // save whose lock file went before its commit is refused. The counters say
-// what the user would meet: how many adds were refused ("refused_adds"), how
+// what the user would meet, summed over the rounds ("rounds", each of 2 x 100
+// adds): how many adds were refused ("refused_adds"), how
 // many of those were told once with the lock's message ("refused_told_once"),
 // how many refused tires the next start loads from the CSV or, with the CSV
 // removed, from the cache ("refused_loaded", "refused_in_cache": none), and
@@ -344,6 +345,9 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
 {
     const bool replace = state.range(0) != 0;
     CTwoProgramsFolder folder;
+    // Summed over every round, so that a rare loss is not hidden by the
+    // last round's figures.
+    int rounds = 0;
     int refused = 0;
     int toldOnce = 0;
     int refusedLoaded = 0;
@@ -365,11 +369,9 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
         CTireDataFile fromCache;
         const std::set<std::string> cached =
             fromCache.Load() == 0 ? modelsOf(fromCache) : std::set<std::string>{};
-        refused = a.failed + b.failed;
-        toldOnce = a.toldOnce + b.toldOnce;
-        refusedLoaded = 0;
-        refusedInCache = 0;
-        acknowledgedLost = 0;
+        ++rounds;
+        refused += a.failed + b.failed;
+        toldOnce += a.toldOnce + b.toldOnce;
         for (const auto& [name, report] : {std::pair{'A', &a}, std::pair{'B', &b}}) {
             for (int i = 0; i < kTiresEach; ++i) {
                 const std::string model = tireModel(name, i);
@@ -385,6 +387,7 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
         }
         state.ResumeTiming();
     }
+    state.counters["rounds"] = rounds;
     state.counters["refused_adds"] = refused;
     state.counters["refused_told_once"] = toldOnce;
     state.counters["refused_loaded"] = refusedLoaded;
