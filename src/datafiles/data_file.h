@@ -388,17 +388,6 @@ protected:
     // stages its removal; 0, or -1 (reported).
     [[nodiscard]] int RemoveFile(const std::string& path);
 
-    // A file as it was before a save that changes several files, so that the
-    // save can put it back when a later file fails.
-    struct FILE_BACKUP {
-        bool taken = false; // false: something is there but could not be read
-        bool existed = false;
-        std::string bytes;
-    };
-    FILE_BACKUP BackupFile(const std::string& path) const;
-    // Puts the file back as the backup holds it (removes it when there was
-    // none), written as a user's file is; 0, or -1 (reported).
-    [[nodiscard]] int RestoreFile(const std::string& path, const FILE_BACKUP& backup);
 
 private:
     // A cache part's file as read whole.

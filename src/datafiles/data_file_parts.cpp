@@ -286,47 +286,6 @@ int CDataFile::finishCacheRecords(const std::string& path, const CACHE_RECORDS& 
     return PART_READ;
 }
 
-CDataFile::FILE_BACKUP CDataFile::BackupFile(const std::string& path) const
-{
-    FILE_BACKUP backup;
-    std::unique_ptr<unsigned char[]> bytes;
-    std::size_t size = 0;
-    const int read = readWholeFile(path, bytes, size);
-    if (read == -1 && errno == ENOENT) {
-        backup.taken = true;
-        return backup;
-    }
-    if (read != 0)
-        return backup;
-    backup.taken = true;
-    backup.existed = true;
-    backup.bytes.assign(reinterpret_cast<const char*>(bytes.get()), size);
-    return backup;
-}
-
-int CDataFile::RestoreFile(const std::string& path, const FILE_BACKUP& backup)
-{
-    if (!backup.existed) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        if (!ec)
-            return 0;
-        ReportProblem(WriteFailedText(path, ec.message()));
-        return -1;
-    }
-    if (OpenBinaryFile(path, true, true) != 0) {
-        ReportProblem(WriteFailedText(path, std::strerror(errno)));
-        return -1;
-    }
-    if (std::fwrite(backup.bytes.data(), 1, backup.bytes.size(), m_BinaryFile) != backup.bytes.size())
-        m_BinaryWriteFailed = true;
-    if (CloseBinaryFile() != 0) {
-        ReportProblem(WriteFailedText(path, m_LastWriteError));
-        return -1;
-    }
-    return 0;
-}
-
 void CDataFile::reportRecordProblem(const std::string& path, int record, const std::string& problem)
 {
     ReportProblem(ProblemText(RecordContextText(path, record), problem));
