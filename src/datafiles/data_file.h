@@ -388,7 +388,6 @@ protected:
     // stages its removal; 0, or -1 (reported).
     [[nodiscard]] int RemoveFile(const std::string& path);
 
-
 private:
     // A cache part's file as read whole.
     struct CACHE_RECORDS {
