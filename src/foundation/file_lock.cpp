@@ -174,8 +174,10 @@ CFileLock::Try CFileLock::tryOnce(Create create)
             return Try::Replaced; // made meanwhile: looked at again
     }
     if (file.refusal == NotOwnFile::CannotOpen && file.error == EACCES && ownRegularFile(file.info)) {
-        // A lock file of the user's own without its read bit (mode 000).
-        if (replaceWithFreshFile(m_Path))
+        // A lock file of the user's own without its read bit (mode 000):
+        // made anew, or, where the folder does not let it be, given its bits.
+        if (replaceWithFreshFile(m_Path) ||
+            ::fchmodat(AT_FDCWD, m_Path.c_str(), kLockFileMode, AT_SYMLINK_NOFOLLOW) == 0)
             return Try::Replaced;
         return refuse(LOCK_REFUSAL::Kind::CannotOpen, EACCES);
     }

@@ -237,19 +237,27 @@ TEST(FileLock, TheLockFileIsMadePrivateAndOneFoundWithOtherBitsIsMadeAnew)
     EXPECT_TRUE(folder.Entries().empty());
 }
 
-TEST(FileLock, AnOrdinaryUsersLockFileWithoutPermissionsIsMadeAnew)
+TEST(FileLock, AnOrdinaryUsersLockFileWithoutPermissionsIsMadeAnewOrGivenItsBits)
 {
     // Root opens a file of mode 000 as any other: only an ordinary user
     // meets the refused opening.
-    const ScratchFolder folder;
-    const fs::path lock = folder / "TireU.lock";
-    EXPECT_TRUE(AsOrdinaryUser({folder.Path()}, [&] {
-        std::ofstream(lock).flush();
-        if (::chmod(lock.c_str(), 0) != 0)
-            return false;
-        const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
-        return taken.Held() && lockModeOf(lock) == 0600;
-    }));
+    for (const bool folderWritable : {true, false}) {
+        SCOPED_TRACE(folderWritable ? "made anew" : "in a folder that may not be written: given its bits");
+        const ScratchFolder folder;
+        const fs::path lock = folder / "TireU.lock";
+        EXPECT_TRUE(AsOrdinaryUser({folder.Path()}, [&] {
+            std::ofstream(lock).flush();
+            const ino_t inodeBefore = inodeOf(lock);
+            if (::chmod(lock.c_str(), 0) != 0 ||
+                (!folderWritable && ::chmod(folder.Path().c_str(), 0500) != 0))
+                return false;
+            const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+            const bool held =
+                taken.Held() && lockModeOf(lock) == 0600 && (inodeOf(lock) == inodeBefore) == !folderWritable;
+            ::chmod(folder.Path().c_str(), 0700);
+            return held;
+        }));
+    }
 }
 
 TEST(FileLock, AHoldThroughADescriptorOpenedBeforeTheLockFileWasMadePrivateStopsNothing)
