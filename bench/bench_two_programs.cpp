@@ -47,6 +47,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -234,8 +235,10 @@ pid_t StartLockTaker(const fs::path& lockFile, const int stopPipe[2], const int 
 void makeLockFile(const fs::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
+    if (fd < 0)
+        return;
+    ::fchmod(fd, 0600); // whatever the umask, or the program would make it anew
+    ::close(fd);
 }
 
 // Removes the lock file, or puts another in its place, every 2 ms until its

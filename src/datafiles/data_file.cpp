@@ -429,9 +429,10 @@ int CDataFile::closeFile(std::FILE*& file, std::unique_ptr<CTempFileBeside>& tem
     } else if (m_Stage) {
         m_Stage->Stage(std::move(temp));
     } else if (std::string error; !temp->Commit(&error)) {
+        const int why = errno;
         // The commit names the target first; the problem texts name it themselves.
         const std::string named = path + ": ";
-        setWriteError(errno, error.starts_with(named) ? error.substr(named.size()) : error);
+        setWriteError(why, error.starts_with(named) ? error.substr(named.size()) : error);
         result = -1;
     }
     temp.reset(); // an uncommitted temporary file goes with it

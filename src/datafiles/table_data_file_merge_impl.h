@@ -254,7 +254,6 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
         m_DeletedList.RemoveAll();
         const int readDeleted = readDeletedRecords();
         deletedDamaged = readDeleted != PART_READ && readDeleted != PART_NOT_OPENED;
-        roundAsCached(m_DeletedList);
         deleted = std::move(m_DeletedList);
         m_DeletedList = std::move(held);
     }

@@ -75,26 +75,25 @@ LOCK_REFUSAL::Kind refusalOf(NotOwnFile why)
     return LOCK_REFUSAL::Kind::CannotOpen;
 }
 
-// Puts a fresh 0600 file in the place of the lock file: made under a
-// temporary name, its bits set whatever the umask, then renamed over the
-// old one, so that the name never leads to a file that others could open.
-// False when the folder does not let it be done.
-bool replaceWithFreshFile(const std::filesystem::path& lock)
+// Puts a fresh 0600 file in the place of the lock file found as found:
+// made under a temporary name, its bits set whatever the umask, then
+// renamed over the old one, so that the name never leads to a file that
+// others could open. Not over a file that another Torvane has put there
+// since (it may hold it already): that one is looked at again. False when
+// the folder does not let it be done.
+bool replaceWithFreshFile(const std::filesystem::path& lock, const struct stat& found)
 {
     std::string temp = lock.string() + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool replaced = ::fchmod(fd, kLockFileMode) == 0 && ::rename(temp.c_str(), lock.c_str()) == 0;
+    const bool stillFound = NamesFile(lock, found);
+    const bool replaced =
+        stillFound && ::fchmod(fd, kLockFileMode) == 0 && ::rename(temp.c_str(), lock.c_str()) == 0;
     ::close(fd);
     if (!replaced)
         ::unlink(temp.c_str());
-    return replaced;
-}
-
-bool ownRegularFile(const struct stat& info)
-{
-    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
+    return replaced || !stillFound;
 }
 
 } // namespace
@@ -173,10 +172,12 @@ CFileLock::Try CFileLock::tryOnce(Create create)
         if (file.refusal == NotOwnFile::CannotOpen && file.error == EEXIST)
             return Try::Replaced; // made meanwhile: looked at again
     }
-    if (file.refusal == NotOwnFile::CannotOpen && file.error == EACCES && ownRegularFile(file.info)) {
-        // A lock file of the user's own without its read bit (mode 000):
-        // made anew, or, where the folder does not let it be, given its bits.
-        if (replaceWithFreshFile(m_Path) ||
+    // What the path names was judged (lstat) and is the user's own regular
+    // file with one name, which cannot be opened: one without its read bit
+    // (mode 000), made anew or, where the folder does not let it be, given
+    // its bits.
+    if (file.refusal == NotOwnFile::CannotOpen && file.error == EACCES && S_ISREG(file.info.st_mode)) {
+        if (replaceWithFreshFile(m_Path, file.info) ||
             ::fchmodat(AT_FDCWD, m_Path.c_str(), kLockFileMode, AT_SYMLINK_NOFOLLOW) == 0)
             return Try::Replaced;
         return refuse(LOCK_REFUSAL::Kind::CannotOpen, EACCES);
@@ -195,7 +196,7 @@ CFileLock::Try CFileLock::tryOnce(Create create)
     if ((file.info.st_mode & 07777) != kLockFileMode) {
         // Only this opening can have made it, so nobody else has it open:
         // its bits are set. One found so may be open elsewhere since.
-        if (!file.made && replaceWithFreshFile(m_Path)) {
+        if (!file.made && replaceWithFreshFile(m_Path, file.info)) {
             ::close(file.fd);
             return Try::Replaced;
         }

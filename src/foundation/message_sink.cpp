@@ -148,7 +148,8 @@ void ShowDiagnostic(const std::string& line)
 }
 
 // A recording sink is never kept waiting, so nothing raised in its scope
-// is left for the sinks around it.
+// is left for the sinks around it; what a sink installed inside the scope
+// still keeps goes to the one the scope puts back.
 CScopedRecordingSink::CScopedRecordingSink() : m_Previous(g_Sink)
 {
     install(&m_Sink);
@@ -156,5 +157,5 @@ CScopedRecordingSink::CScopedRecordingSink() : m_Previous(g_Sink)
 
 CScopedRecordingSink::~CScopedRecordingSink()
 {
-    install(m_Previous);
+    SetMessageSink(m_Previous);
 }
