@@ -3555,13 +3555,13 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Torvane cannot write the folder of your records, %s (%s), so it read %s there without their locks. Nothing was written to them, and no change to them can be saved until you may write the folder.</source>
+        <source>Torvane cannot write the folder of your records, %s (%s), so it reads %s there without their locks. Nothing was written to them, and no change to them can be saved until you may write the folder.</source>
         <comment>62931</comment>
         <extracomment>IDS_FOLDER_NOT_WRITABLE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The disk that holds the folder of your records, %s, is full (%s), so Torvane read %s there without their locks. Nothing was written to them, and no change to them can be saved until there is room on the disk.</source>
+        <source>The disk that holds the folder of your records, %s, is full (%s), so Torvane reads %s there without their locks. Nothing was written to them, and no change to them can be saved until there is room on the disk.</source>
         <comment>62932</comment>
         <extracomment>IDS_FOLDER_DISK_FULL (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>

@@ -54,13 +54,16 @@ std::vector<std::string> UserFilesOf(const CDataFile& table)
     return there;
 }
 
-std::vector<std::string> UserFilesIn(const std::string& folder)
+std::vector<std::string> UnlockedUserFilesIn(const std::string& folder)
 {
     std::vector<std::string> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.ends_with("U.csv") || name.ends_with("U.dat") || name.ends_with("U.del"))
+        if (!name.ends_with("U.csv") && !name.ends_with("U.dat") && !name.ends_with("U.del"))
+            continue;
+        const auto lock = entry.path().parent_path() / (name.substr(0, name.size() - 4) + ".lock");
+        if (std::filesystem::symlink_status(lock, error).type() == std::filesystem::file_type::not_found)
             files.push_back(entry.path().string());
     }
     std::sort(files.begin(), files.end());

@@ -117,6 +117,7 @@
 #include <vector>
 
 class CFileLock;
+class CStagedFiles;
 
 enum class TablePolicy {
     BasePart,         // shipped records only
@@ -138,9 +139,10 @@ bool IsDamagedCsvPart(int partResult);
 // CSV and cache and its deleted-records file.
 class CDataFile;
 std::vector<std::string> UserFilesOf(const CDataFile& table);
-// The user's files of every table in folder ("...U.csv", "...U.dat",
-// "...U.del"), sorted.
-std::vector<std::string> UserFilesIn(const std::string& folder);
+// The user's files in folder ("...U.csv", "...U.dat", "...U.del") of the
+// tables without a lock file, sorted: where none can be made, those are
+// read without their locks.
+std::vector<std::string> UnlockedUserFilesIn(const std::string& folder);
 std::string JoinedFileNames(const std::vector<std::string>& files);
 // The errno for which no lock file can be made in the user's folder at all
 // (it may not be written, or its disk is full), for a lock refused so;
@@ -429,8 +431,6 @@ private:
     // The file that the user part came from kept aside and the user part
     // saved anew; true when it was. Otherwise held, and the user told.
     bool replaceDamagedUserFile();
-    // Refuses a save while the user part's file is held (reported).
-    [[nodiscard]] bool userFileHeld();
     // The deleted-records file from m_DeletedList: written, or removed when
     // there is none to list. 0 or -1 (reported).
     [[nodiscard]] int writeDeletedRecords();
@@ -465,8 +465,14 @@ private:
     void renumberTakenIds(SAVE_MERGE& merge, const STORED_RECORDS& theirs,
                           const std::vector<const TRecord*>& theirRecords);
     // The user's files from the table, staged and then committed under the
-    // lock: true, or false with the save refused (refuseSave).
-    [[nodiscard]] bool writeUserFiles(bool tellIt);
+    // lock with last: true, or false with the save refused (refuseSave).
+    [[nodiscard]] bool writeUserFiles(bool tellIt, CStagedFiles* last);
+    // Staged files put in place under the table's lock, checked once before
+    // the first (atomic_file.h): true, or false with the change refused.
+    [[nodiscard]] bool commitStaged(CStagedFiles& staged, bool tellIt);
+    // A load's rewrite of the deleted-records file (writeDeletedRecords),
+    // under its lock as a save's is: 0 or PART_FAILED (reported).
+    [[nodiscard]] int writeDeletedRecordsUnderLock();
 
     // Holds the lock of the user files for its life; nested holds of one
     // table take it once.
@@ -501,7 +507,9 @@ private:
     // The save of the user part: 0, or PART_FAILED with the files as they
     // were, reported, and told to the user when merged (a load's mend tells
     // its own failure).
-    [[nodiscard]] int saveUserPart(SaveMode mode);
+    // last: files staged before the save (the shipped CSV of an export),
+    // put in place with the user's, after them.
+    [[nodiscard]] int saveUserPart(SaveMode mode, CStagedFiles* last = nullptr);
     // A save refused: the file it failed at and why, reported, and told
     // when tellIt.
     void refuseSave(const std::string& file, const std::string& why, bool tellIt,

@@ -89,7 +89,7 @@ template <class TRecord> void CTableDataFile<TRecord>::tellUnlockedLoad()
         // Every table's lock is refused alike there: told once for them all.
         const std::string folder = std::filesystem::path(lockFile).parent_path().string();
         if (FirstTellingOfFolder(folder))
-            ShowMessage(FolderNotWritableText(folder, error, JoinedFileNames(UserFilesIn(folder))),
+            ShowMessage(FolderNotWritableText(folder, error, JoinedFileNames(UnlockedUserFilesIn(folder))),
                         MB_OK | MB_ICONWARNING);
         return;
     }
@@ -155,11 +155,17 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
     // of the user CSV, which the next start reads.
     if (m_Policy == TablePolicy::UserPartOnly)
         return WriteBinaryFile() == 0 ? DF_SUCCESS : PART_FAILED;
-    if (WriteTextFile(false) != 0)
-        return WRITE_BASE_FAILED;
-    if (m_Policy != TablePolicy::BaseAndUserParts)
-        return DF_SUCCESS;
-    // The shipped CSV now holds the shipped records as the table shows them:
+    if (m_Policy == TablePolicy::BasePart)
+        return WriteTextFile(false) == 0 ? DF_SUCCESS : WRITE_BASE_FAILED;
+    // Written whole first, and put in place with the user's files, after
+    // them: a save of theirs that is refused leaves it as it was.
+    CStagedFiles shippedCsv;
+    {
+        const typename Base::CStagedWrites staging(*this, shippedCsv);
+        if (WriteTextFile(false) != 0)
+            return WRITE_BASE_FAILED;
+    }
+    // The shipped CSV holds the shipped records as the table shows them:
     // those the user deleted or changed are no longer in it, so the list
     // names them no more (a line naming no shipped record is damage), and a
     // changed one's new version is a record of the user's own.
@@ -177,7 +183,7 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
             overBase.push_back(i);
         }
     }
-    if (WriteBinaryFile() == 0)
+    if (saveUserPart(SaveMode::MergeWithFiles, &shippedCsv) == 0)
         return DF_SUCCESS;
     m_Shipped = std::move(shipped);
     m_DeletedList = std::move(deleted);
@@ -193,7 +199,7 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
     return saveUserPart(SaveMode::MergeWithFiles);
 }
 
-template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode)
+template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode, CStagedFiles* last)
 {
     const bool tellIt = mode == SaveMode::MergeWithFiles;
     if (m_UserFileHeld) {
@@ -209,7 +215,7 @@ template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode
     SAVE_MERGE merge;
     if (mode == SaveMode::MergeWithFiles && !takeStoredChanges(merge))
         return PART_FAILED;
-    if (!writeUserFiles(tellIt)) {
+    if (!writeUserFiles(tellIt, last)) {
         undoMerge(merge);
         return PART_FAILED;
     }
@@ -221,7 +227,7 @@ template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode
     return DF_SUCCESS;
 }
 
-template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellIt)
+template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellIt, CStagedFiles* last)
 {
     // Written whole, all of them, before any replaces its target: a full
     // disk or a failed write leaves every file as it was.
@@ -248,8 +254,29 @@ template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellI
                 return false;
         }
     }
-    std::string error;
-    switch (staged.Commit(*m_UserLock, &error)) {
+    if (last)
+        staged.Append(std::move(*last));
+    return commitStaged(staged, tellIt);
+}
+
+template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecordsUnderLock()
+{
+    CStagedFiles staged;
+    {
+        const typename Base::CStagedWrites staging(*this, staged);
+        if (writeDeletedRecords() != 0)
+            return PART_FAILED;
+    }
+    return commitStaged(staged, false) ? DF_SUCCESS : PART_FAILED;
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::commitStaged(CStagedFiles& staged, bool tellIt)
+{
+    if (!m_UserLock || !m_UserLock->Held()) {
+        refuseUnlockedSave();
+        return false;
+    }
+    switch (staged.Commit(*m_UserLock)) {
     case CStagedFiles::Outcome::Committed:
         return true;
     case CStagedFiles::Outcome::LockLost:
@@ -260,6 +287,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellI
         break;
     }
     const int why = errno;
+    this->setWriteError(why);
     const std::string file = staged.FailedTarget().string();
     std::vector<std::string> notPutBack;
     for (const auto& target : staged.NotPutBack())

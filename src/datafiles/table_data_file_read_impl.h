@@ -371,7 +371,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
     // The list written now names them, so that the next start finds the
     // files agreeing and says nothing; one that cannot be written is
     // reported, and the next start finds the same again.
-    static_cast<void>(writeDeletedRecords());
+    static_cast<void>(writeDeletedRecordsUnderLock());
     ShowMessage(UserRecordsOverShippedText(csv, this->GetDeletedFileName()), MB_OK | MB_ICONWARNING);
     return false;
 }
@@ -479,7 +479,7 @@ template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile
     }
     // Written now, not at the next save: a start before it would find the
     // damaged list again, and tell of it again.
-    if (writeDeletedRecords() != 0) {
+    if (writeDeletedRecordsUnderLock() != 0) {
         const std::string reason = this->LastWriteError();
         // Held either way: a kept name that stays is only a copy too many.
         static_cast<void>(TakeBackDamagedFile(path, *kept, ec));

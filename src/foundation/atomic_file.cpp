@@ -344,6 +344,13 @@ void CStagedFiles::StageRemoval(const std::filesystem::path& target)
     m_Steps.push_back({target, nullptr});
 }
 
+void CStagedFiles::Append(CStagedFiles&& later)
+{
+    for (STEP& step : later.m_Steps)
+        m_Steps.push_back(std::move(step));
+    later.m_Steps.clear();
+}
+
 namespace {
 // A target as it was before a step of a save changed it.
 struct TARGET_BEFORE {
@@ -401,15 +408,17 @@ CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* 
     for (std::size_t i = 0; i < m_Steps.size(); ++i) {
         STEP& step = m_Steps[i];
         bool done = true;
+        int why = 0;
         if (step.file) {
             done = step.file->Commit(error);
+            why = errno;
         } else if (::unlink(step.target.c_str()) != 0 && errno != ENOENT) {
-            setError(error, step.target.string() + ": cannot remove: " + std::strerror(errno));
+            why = errno;
+            setError(error, step.target.string() + ": cannot remove: " + std::strerror(why));
             done = false;
         }
         if (done)
             continue;
-        const int why = errno;
         m_FailedTarget = step.target;
         for (std::size_t j = i; j-- > 0;)
             if (!putBack(m_Steps[j].target, before[j]))

@@ -102,6 +102,8 @@ public:
     void Stage(std::unique_ptr<CTempFileBeside> file);
     // A target that the save removes; one that is not there is no failure.
     void StageRemoval(const std::filesystem::path& target);
+    // Another set's files, after these.
+    void Append(CStagedFiles&& later);
 
     // NotReplaced: error is "<target>: why", errno tells, FailedTarget
     // which, and NotPutBack the targets before it that could not be put back

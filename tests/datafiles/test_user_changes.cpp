@@ -282,5 +282,27 @@ TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
     EXPECT_EQ(sink.Messages().size(), 0u);
 }
 
+// An export whose save of the user's files is refused leaves the shipped
+// CSV as it was too, so that the list still agrees with it.
+TEST_F(ShippedRecordChanges, ARefusedExportLeavesTheShippedCsvAsItWas)
+{
+    CAxleDataFile table;
+    ASSERT_EQ(table.Load(), 0);
+    ASSERT_EQ(table.DeleteAxle(CAxleData{"Meritor", 2, 3.42}, true), 0);
+    const std::string shipped = ReadData("Axle.csv");
+    const std::string deleted = ReadUser("AxleU.del");
+    CScopedRecordingSink sink;
+    CDataFile::SetWriteFaultForTests([](const std::string& path) { return path.ends_with("AxleU.csv"); });
+    EXPECT_EQ(table.WriteTextFile(), WRITE_USER_FAILED);
+    CDataFile::SetWriteFaultForTests({});
+    EXPECT_EQ(ReadData("Axle.csv"), shipped);
+    EXPECT_EQ(ReadUser("AxleU.del"), deleted);
+    EXPECT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(table.GetDeletedRecords().GetCount(), 1) << "the table as its files are";
+    sink.Sink().Clear();
+    EXPECT_TRUE(nextStart().size() > 0);
+    EXPECT_EQ(sink.Messages().size(), 0u);
+}
+
 } // namespace TORVANE_UNITY_ID
 } // namespace

@@ -407,6 +407,9 @@ TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFiles
     fs::remove(UserDir() / "TireU.dat");
     fs::remove(Lock());
     WriteUser("AxleU.dat", "not read as a cache");
+    // A table whose lock file is there is read under it, and not named.
+    WriteUser("EngineU.csv", "not read here");
+    MakeLockFileAsTheProgramDoes(UserDir() / "EngineU.lock");
     ::chmod(UserDir().c_str(), 0500);
     const bool held = AsOrdinaryUser({UserDir()}, [&] {
         CRecordingMessageSink told;
@@ -421,19 +424,44 @@ TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFiles
              {UserDir().string() + " (Permission denied)", (UserDir() / "TireU.csv").string(),
               (UserDir() / "AxleU.dat").string(), std::string("without their locks")})
             ok = ok && text.find(piece) != std::string::npos;
-        ok = ok && text.find("AxleU.csv") == std::string::npos && text.find("TireU.dat") == std::string::npos;
+        for (const char* absent : {"AxleU.csv", "TireU.dat", "EngineU.csv"})
+            ok = ok && text.find(absent) == std::string::npos;
         // A save there is refused, and told as what it is.
         CTireData tire = lockTestTire("N1");
         ok =
             ok && tires.AddTire(tire, true) == ADD_SAVE_FAILED && told.Messages().size() == 2 &&
             told.Messages()[1].text.find("cannot be opened or made (Permission denied)") != std::string::npos;
         for (const auto& message : told.Messages())
-            std::fprintf(stderr, "told: %s\n", message.text.c_str());
+            if (!ok)
+                std::fprintf(stderr, "told: %s\n", message.text.c_str());
         SetMessageSink(nullptr);
         return ok;
     });
     ::chmod(UserDir().c_str(), 0700);
     EXPECT_TRUE(held);
+}
+
+// A start that mends a damaged list rewrites it under its lock, as a save
+// does: a lock file lost meanwhile leaves the list as it was, and says why.
+TEST_F(UserFilesLock, AStartsRewriteOfADamagedListIsRefusedWhenItsLockFileWent)
+{
+    const std::string damaged =
+        "Type,Model,Size,LoadedRadius\n1,R22,501,19.3\n1,R2" + std::string(1, '\0') + "4\n";
+    WriteUser("TireU.del", damaged);
+    MakeLockFileAsTheProgramDoes(Lock());
+    CDataFile::SetWriteFaultForTests([&](const std::string& path) {
+        if (path.ends_with("TireU.del"))
+            fs::remove(Lock());
+        return false;
+    });
+    CTireDataFile table;
+    EXPECT_EQ(table.Load(), 0) << Problems(table);
+    CDataFile::SetWriteFaultForTests({});
+    EXPECT_EQ(ReadUser("TireU.del"), damaged) << "taken back as it was";
+    EXPECT_FALSE(fs::exists(UserDir() / "TireU.del.bad"));
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_NE(Told()[0].text.find("removed or replaced while Torvane saved them"), std::string::npos)
+        << Told()[0].text;
 }
 
 } // namespace TORVANE_UNITY_ID
