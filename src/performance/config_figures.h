@@ -6,6 +6,7 @@
 //
 // "Top gear" is the last forward step of the transmission. Units are the
 // internal ones: mile/h, r/min, percent, lb/US gal, mile/US gal.
+#include <optional>
 #include <string>
 
 class CConfig;
@@ -29,11 +30,14 @@ struct CConfigFigures {
     double m_TopGearGradeability = 0.0;   // where top gear is entered
     double m_RoadSpeedGradeability = 0.0; // 0 beyond governed r/min plus droop
     double m_RoadSpeedFuelEconomy = 0.0;  // 0 for automatics, without an advanced map, or beyond the droop
-    double m_RoadSpeedDefEconomy = 0.0;   // likewise, and 0 without DEF
+    // Likewise, and 0 without DEF. A comparison file does not store this
+    // figure nor the power launch: none when the row's configuration cannot
+    // give them again.
+    std::optional<double> m_RoadSpeedDefEconomy = 0.0;
     double m_ReverseStartability = 0.0;
     double m_FirstStartability = 0.0;
-    double m_SecondStartability = 0.0; // 0 for automatics
-    double m_PowerLaunch = 0.0;        // peak-torque startability, automated family only
+    double m_SecondStartability = 0.0;         // 0 for automatics
+    std::optional<double> m_PowerLaunch = 0.0; // peak-torque startability, automated family only
     double m_IdleRpm = 0.0;
     double m_ReverseIdleSpeed = 0.0; // 0 for automatics
     double m_FirstIdleSpeed = 0.0;   // 0 for automatics

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -33,6 +34,18 @@ template <class Io, class Figures> void transferFigures(Io& io, Figures& f)
     io.Item(f.m_ReverseIdleSpeed).Item(f.m_FirstIdleSpeed).Item(f.m_TopDownshiftSpeed);
 }
 
+// The two figures "ConfigResults" has no field for, from computed, the
+// figures of config. A configuration that lacks a component cannot give them:
+// a row of the 1.6 format has no driveline, whose torque limit bounds the
+// power launch. They are then unknown, which a comparison shows as such
+// rather than as 0.
+void takeUnstoredFigures(CConfigFigures& figures, const CConfigFigures& computed, const CConfig& config)
+{
+    const bool known = config.IsComplete();
+    figures.m_RoadSpeedDefEconomy = known ? computed.m_RoadSpeedDefEconomy : std::nullopt;
+    figures.m_PowerLaunch = known ? computed.m_PowerLaunch : std::nullopt;
+}
+
 } // namespace
 
 CConfigTable::CConfigTable() = default;
@@ -57,7 +70,9 @@ void CConfigTable::ComputeResults()
         return;
     // The description is the user's, not the configuration's.
     std::string description = std::move(m_Description);
-    static_cast<CConfigFigures&>(*this) = ComputeConfigFigures(*m_Config);
+    const CConfigFigures computed = ComputeConfigFigures(*m_Config);
+    static_cast<CConfigFigures&>(*this) = computed;
+    takeUnstoredFigures(*this, computed, *m_Config);
     m_Description = std::move(description);
 }
 
@@ -148,6 +163,10 @@ HRESULT CConfigTable::readRow(CStorageHelper& storage, std::int16_t version,
         // which a row that never had them is not.
         return STG_E_READFAULT;
     }
+    // As adding the row computed them, so that the row shows what it showed
+    // before it was saved.
+    takeUnstoredFigures(figures, config->IsComplete() ? ComputeConfigFigures(*config) : CConfigFigures(),
+                        *config);
 
     previous = std::exchange(m_Config, std::move(config));
     static_cast<CConfigFigures&>(*this) = std::move(figures);

@@ -33,7 +33,8 @@ public:
     void SetConfig(const CConfig* config);
     // Subject and every figure from the copy; nothing without one. The
     // figures of a step the transmission lacks (no reverse, a single forward
-    // step) are 0.
+    // step) are 0; DEF economy and power launch are none when the copy is
+    // not complete.
     void ComputeResults();
     // Subject and description of other, then SetConfig with its copy, which
     // recomputes both. A row without a configuration passes its figures on as
@@ -48,11 +49,14 @@ public:
     // Comparison files carry 1.6, whose configurations hold no driveline; a
     // row that holds a "Driveline" stream, or seven status bytes (as this
     // program writes every row), is read as 1.7, so its driveline comes back
-    // and a lost driveline stream is a damaged row. The figures are read as stored, not recomputed; without
-    // "ConfigResults" they keep their values, and DEF economy and power
-    // launch keep theirs. On any failure (no "Status", a stream that is there
-    // but cannot be read, one that ends early) the row is left exactly as it
-    // was and the first failing code is returned.
+    // and a lost driveline stream is a damaged row. The stored figures are
+    // read as stored, not recomputed; without "ConfigResults" they keep their
+    // values. DEF economy and power launch, which are not stored, are
+    // computed from the configuration read, as ComputeResults gives them
+    // (none for a 1.6 row without its driveline). On any failure (no
+    // "Status", a stream that is there but cannot be read, one that ends
+    // early) the row is left exactly as it was and the first failing code is
+    // returned.
     [[nodiscard]] HRESULT Read(CStorageHelper& storage, std::int16_t version);
 
     // The configuration version a row of a file of that version word is read

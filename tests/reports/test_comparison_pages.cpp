@@ -245,6 +245,7 @@ private Q_SLOTS:
     void pagesWithoutAComparison();
     void windowsDrawAsExpected();
     void printedToPdf();
+    void aComparisonOpenedAgainShowsAndPrintsItsPowerLaunch();
 };
 
 void TestComparisonPages::percentDifference_data()
@@ -326,6 +327,12 @@ void TestComparisonPages::automaticAndAutomatedCells()
     QVERIFY2(launch[3] != "N/A" && !launch[3].empty() &&
                  std::isdigit(static_cast<unsigned char>(launch[3][0])),
              launch[3].c_str());
+
+    // A row read from a file whose configuration cannot give the power
+    // launch again has none to show.
+    store.m_Rows[2]->m_PowerLaunch.reset();
+    drawing.DrawPerf(&store);
+    QCOMPARE(drawing.Row("1st Fwd Pwr Launch")[3], std::string("N/A"));
 }
 
 void TestComparisonPages::progressiveRowsInEveryColumn()
@@ -849,6 +856,83 @@ void TestComparisonPages::printedToPdf()
     for (const std::string& expected : {std::string("OUTPUT DATA"), std::string("Baseline"), routeName,
                                         std::string("Fuel Econ mile/gal:"), std::string("Page 1 of 1")})
         QVERIFY2(simText.contains(QString::fromStdString(expected)), expected.c_str());
+}
+
+namespace {
+
+// The cells drawn on the line of label, left to right, a blank between.
+QString DrawnCells(const CRecordingCanvas& canvas, const std::string& label)
+{
+    const CRecordingCanvas::Text* found = canvas.FindText(label);
+    if (!found)
+        return QString::fromStdString("<no row " + label + ">");
+    std::vector<CRecordingCanvas::Text> cells;
+    for (const CRecordingCanvas::Text& text : canvas.Texts())
+        if (text.at.y == found->at.y && text.at.x > found->at.x)
+            cells.push_back(text);
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.at.x < b.at.x; });
+    QStringList texts;
+    for (const CRecordingCanvas::Text& cell : cells)
+        texts.push_back(QString::fromStdString(cell.text));
+    return texts.join(QLatin1Char(' '));
+}
+
+// What follows label on its line of a page's text.
+QString PrintedCells(const QString& pageText, const QString& label)
+{
+    for (const QString& line : pageText.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(label);
+        if (at >= 0)
+            return line.mid(at + label.size()).simplified();
+    }
+    return QStringLiteral("<no line ") + label + QStringLiteral(">");
+}
+
+} // namespace
+
+// A comparison saved and opened again shows and prints the power launch of
+// the automated sample as the comparison showed it before: the file holds no
+// field for it, so the row computes it again from its own configuration.
+void TestComparisonPages::aComparisonOpenedAgainShowsAndPrintsItsPowerLaunch()
+{
+    ComparisonProgram program;
+    CConfigDoc& automated = program.open(kAutomated);
+    const fs::path path = program.folders.Root() / "work" / "Automated.pct";
+    const std::string label = "1st Fwd Pwr Launch";
+    QTemporaryDir scratch;
+    auto shownAndPrinted = [&](CConfigCompDoc& comparison, const char* pdf) {
+        comparison.UpdateAllViews(nullptr);
+        auto* view = comparison.FindView<CConfigCompView>();
+        CRecordingCanvas canvas;
+        if (view)
+            view->DrawView(canvas);
+        auto* summary = automated.FindView<CConfigView>();
+        const QString printed = summary ? printToPdf(*summary, {PAGE_PERFORMANCE_COMPARISON},
+                                                     scratch.filePath(QString::fromUtf8(pdf)))
+                                        : QString();
+        return std::make_pair(DrawnCells(canvas, label),
+                              PrintedCells(printed, QString::fromStdString(label)));
+    };
+
+    auto* live = qobject_cast<CConfigCompDoc*>(
+        program.app.NewDocument(&program.app.GetTemplate(DocTemplateId::PerfComp), true));
+    QVERIFY(live);
+    live->SetPathName(path.string(), false);
+    QVERIFY(live->AddConfig(automated.GetConfig(), "Automated"));
+    QVERIFY(live->OnSaveDocument(path.string()));
+    const auto [liveShown, livePrinted] = shownAndPrinted(*live, "live.pdf");
+    bool number = false;
+    QVERIFY2(liveShown.toDouble(&number) > 0.0 && number, qPrintable(liveShown));
+    QCOMPARE(livePrinted, liveShown);
+    live->OnCloseDocument();
+    QVERIFY(!program.app.Finders().FindPerfCompDoc());
+
+    auto* reopened = qobject_cast<CConfigCompDoc*>(program.app.OpenDocumentFile(path.string()));
+    QVERIFY(reopened);
+    QCOMPARE(program.app.Finders().FindPerfCompDoc(), reopened);
+    const auto [shown, printed] = shownAndPrinted(*reopened, "reopened.pdf");
+    QCOMPARE(shown, liveShown);
+    QCOMPARE(printed, livePrinted);
 }
 
 TORVANE_TEST_CLASS(TestComparisonPages)

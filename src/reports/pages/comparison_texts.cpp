@@ -122,8 +122,11 @@ void formatPerformanceTexts(COMPARISON_TEXTS& texts, const CConfigTable& row, co
         CComparisonDrawer::FormatPercentDifference(text(SLOT_VSL_ECONOMY), baseline, baseFuelEconomy,
                                                    units.EconomyToDisplay(row.m_RoadSpeedFuelEconomy));
     text(SLOT_FIRST_STARTABILITY) = FormatC("%.1f", row.m_FirstStartability);
-    text(SLOT_POWER_LAUNCH) = transmission.IsAutomatedFamily() ? FormatC("%.1f", row.m_PowerLaunch)
-                                                               : LoadStringOrThrow(IDS_NOT_APPLICABLE);
+    // A row read from a file whose configuration cannot give the power
+    // launch again has none: "not available", never a 0.
+    text(SLOT_POWER_LAUNCH) = transmission.IsAutomatedFamily() && row.m_PowerLaunch
+                                  ? FormatC("%.1f", *row.m_PowerLaunch)
+                                  : LoadStringOrThrow(IDS_NOT_APPLICABLE);
     text(SLOT_SECOND_STARTABILITY) = automatic ? dash : FormatC("%.1f", row.m_SecondStartability);
     text(SLOT_REVERSE_IDLE) = automatic ? dash : FormatC("%.1f", row.m_ReverseIdleSpeed * distance);
     text(SLOT_FIRST_IDLE) = automatic ? dash : FormatC("%.1f", row.m_FirstIdleSpeed * distance);

@@ -73,7 +73,7 @@ TEST_F(ConfigFigures, AnAutomaticLeavesTheManualsFiguresAt0)
         << "the top step's own";
     EXPECT_GT(f.m_FirstStartability, 0.0);
     for (double figure : {f.m_SecondStartability, f.m_ReverseIdleSpeed, f.m_FirstIdleSpeed,
-                          f.m_RoadSpeedFuelEconomy, f.m_RoadSpeedDefEconomy})
+                          f.m_RoadSpeedFuelEconomy, f.m_RoadSpeedDefEconomy.value()})
         EXPECT_EQ(figure, 0.0);
 }
 

@@ -76,9 +76,11 @@ TEST_F(ComparisonStorage, ARowComesBackFromAFileWithItsStoredFiguresAndDriveline
     ExpectSameFigures(read, *written);
     ExpectSameRunTotals(read, *written);
     EXPECT_EQ(read.m_FirstStartability, 12.345);
+    // Not in the stream: computed again from the configuration read with them.
     EXPECT_GT(written->m_PowerLaunch, 0.0);
-    EXPECT_EQ(read.m_PowerLaunch, 0.0) << "not in the stream";
-    EXPECT_EQ(read.m_RoadSpeedDefEconomy, 0.0) << "not in the stream";
+    EXPECT_EQ(read.m_PowerLaunch, written->m_PowerLaunch);
+    ASSERT_TRUE(written->m_RoadSpeedDefEconomy);
+    EXPECT_EQ(read.m_RoadSpeedDefEconomy, written->m_RoadSpeedDefEconomy);
     EXPECT_EQ(read.m_RouteName, "Coastal Interstate");
     EXPECT_EQ(read.m_Distance, 476.0);
     EXPECT_EQ(read.m_OutboundWeight, 80000.0);
@@ -113,6 +115,15 @@ TEST_F(ComparisonStorage, ARowOfThe16FormatHasNoDriveline)
     EXPECT_EQ(read.m_Config->GetStatus(COMPONENT_DRIVELINE), STATUS_NOT_SET);
     EXPECT_EQ(read.m_Config->GetStatus(COMPONENT_ENGINE), STATUS_SET);
     ExpectSameFigures(read, *row);
+    // Without the driveline's torque limit the configuration cannot give the
+    // figures the stream lacks: they are unknown, not 0.
+    EXPECT_FALSE(read.m_PowerLaunch);
+    EXPECT_FALSE(read.m_RoadSpeedDefEconomy);
+    // Nor does a copy of it, as the edit dialog makes one, compute them.
+    CConfigTable copy;
+    copy.Copy(&read);
+    EXPECT_FALSE(copy.m_PowerLaunch);
+    EXPECT_FALSE(copy.m_RoadSpeedDefEconomy);
 
     // The same storage with a driveline stream again is read as 1.7, but a
     // six-byte status cannot carry it: a damaged row, not a silent loss.

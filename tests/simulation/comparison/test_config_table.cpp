@@ -97,7 +97,7 @@ TEST_F(ConfigTableFigures, ShippedTractorsGiveFiguresThatAgreeWithTheirResults)
         EXPECT_LT(row.m_FirstStartability, 60.0);
         if (c.automated) {
             ASSERT_EQ(start[1].values.size(), 2u);
-            EXPECT_DOUBLE_EQ(row.m_PowerLaunch, start[1].values[1]);
+            EXPECT_DOUBLE_EQ(row.m_PowerLaunch.value(), start[1].values[1]);
             EXPECT_GT(row.m_PowerLaunch, 0.0);
         } else {
             EXPECT_EQ(row.m_PowerLaunch, 0.0);
