@@ -22,17 +22,26 @@
 //   build/test/tools/make_sample_examples
 //
 // It reads the configurations from samples/ of the repository and writes into
-// the folder TORVANE_SAMPLES names, else into samples/ as well.
+// the folder TORVANE_SAMPLES names, else into samples/ as well. Then it opens
+// the comparisons shipped in samples/ as the program opens them and fails,
+// naming each cell, where they show other than what the program makes of the
+// samples today: a comparison of the three made by its own command, runs of
+// its own simulation.
 #include "dataset/shipped/shipped_data_set.h"
 
+#include "foundation/clipboard_text.h"
+#include "foundation/format.h"
 #include "foundation/message_sink.h"
 #include "foundation/property_set.h"
+#include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/storage_helper.h"
 #include "foundation/summary.h"
 #include "foundation/unit_settings.h"
 #include "model/config.h"
 #include "model/config_document_file.h"
+#include "reports/pages/comparison_drawer.h"
+#include "reports/pages/line_drawer.h"
 #include "simulation/automated_test.h"
 #include "simulation/config_store.h"
 #include "simulation/loaded_route.h"
@@ -41,11 +50,14 @@
 #include "simulation/sim_store.h"
 #include "simulation/trip_setup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +98,12 @@ constexpr int kComparisonRoute = 9;
 constexpr const char* kScriptFile = "Sample runs.tvn";
 constexpr const char* kPerfCompFile = "Three samples.pct";
 constexpr const char* kSimCompFile = "Korrin Gap runs.sct";
+constexpr int kPerfCompKind = 4;
+constexpr int kSimCompKind = 5;
+
+// The user the runs are made for: not the administrator, whose trip dialog
+// passes its own regeneration choice on to the configuration.
+constexpr AccessLevel kRunUser = AccessLevel::Sales;
 
 // 2026-01-05 12:00 UTC in 100 ns ticks since 1601, as the samples carry.
 constexpr std::uint64_t kSavedTicks = 134120880000000000ull;
@@ -113,6 +131,82 @@ std::string ScriptText()
     return text;
 }
 
+// A trip the user types into the trip dialog over its presets: a round trip
+// with its weights in lb, or (0) the dialog's own.
+struct TRIP {
+    bool roundTrip = false;
+    double outbound = 0.0;
+    double back = 0.0;
+};
+
+// A comparison as Edit > Copy of its window puts it on the clipboard: the
+// label column and a column per row, line by line.
+using COPIED_COMPARISON = std::vector<std::vector<std::string>>;
+
+COPIED_COMPARISON CopyComparison(const std::function<void(CComparisonDrawer&, CCanvas&)>& draw)
+{
+    CClipboardText grid;
+    CLineDrawer lines;
+    lines.SetClipboardText(&grid);
+    lines.m_nScreenWidth = 1024;
+    lines.PrepareForScreen();
+    if (lines.BeginCopy() != 0)
+        return {};
+    CNullCanvas canvas;
+    canvas.MoveTo(lines.m_rcText.left, lines.m_rcText.top);
+    CComparisonDrawer drawer(lines);
+    draw(drawer, canvas);
+    COPIED_COMPARISON copied(static_cast<std::size_t>(grid.GetRowCount()));
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        for (int column = 0; column < grid.GetColumnCount(); ++column)
+            copied[static_cast<std::size_t>(row)].push_back(grid.GetCell(row, column));
+    return copied;
+}
+
+// Fails once for each cell of the shipped comparison that reads otherwise
+// than the program's own, named by its line's label and its column's row.
+template <class STORE>
+void ExpectSameCells(const std::string& file, const COPIED_COMPARISON& shipped, const COPIED_COMPARISON& own,
+                     const STORE& rows)
+{
+    const std::vector<std::string> noLine;
+    const std::size_t lines = std::max(shipped.size(), own.size());
+    for (std::size_t line = 0; line < lines; ++line) {
+        const std::vector<std::string>& a = line < shipped.size() ? shipped[line] : noLine;
+        const std::vector<std::string>& b = line < own.size() ? own[line] : noLine;
+        const std::string label = !b.empty() ? b.front() : !a.empty() ? a.front() : std::string();
+        for (std::size_t column = 0; column < std::max(a.size(), b.size()); ++column) {
+            const std::string shown = column < a.size() ? a[column] : std::string();
+            const std::string made = column < b.size() ? b[column] : std::string();
+            if (shown == made)
+                continue;
+            // Column k holds the k-th row; column 0 the labels.
+            const std::string entry = column > 0 && column <= rows.m_Rows.size()
+                                          ? rows.m_Rows[column - 1]->m_Description
+                                          : "column " + std::to_string(column);
+            ADD_FAILURE() << "samples/" << file << ", line " << line << " \"" << label << "\" of " << entry
+                          << ": shows \"" << shown << "\", the program makes \"" << made << "\"";
+        }
+    }
+}
+
+// A comparison shipped in samples/ as the program opens one of kind: its
+// header, then its rows.
+template <class STORE> HRESULT ReadShipped(const char* file, int kind, STORE& store)
+{
+    CStorageHelper root;
+    std::int16_t version = 0;
+    int found = 0;
+    HRESULT hr = root.OpenDocument(kSampleConfigs / file);
+    if (Succeeded(hr))
+        hr = root.ReadHeader(version, found);
+    if (Succeeded(hr) && found != kind)
+        hr = E_FAIL;
+    if (Succeeded(hr))
+        hr = store.Read(root, version);
+    return hr;
+}
+
 class SampleExamples : public ShippedDataSet {
 protected:
     void SetUp() override
@@ -126,6 +220,11 @@ protected:
             CONFIG_DOCUMENT document;
             ASSERT_EQ(ReadConfigDocument(kSampleConfigs / sample.file, document), S_OK) << sample.file;
             m_Customer = document.customer;
+            // As File > Open Configuration leaves it: the file does not keep
+            // the regeneration defaults, an open takes them from the tables.
+            CConfig& config = *document.config;
+            const std::optional<std::string> key = RegenApplicationKey(config.GetApplication().GetCategory());
+            LoadRegenerationDefaults(config, key.value_or(std::string()), Manager(), true);
             m_Configs[sample.file] = std::move(document.config);
         }
     }
@@ -164,23 +263,31 @@ protected:
         std::printf("wrote %s\n", path.c_str());
     }
 
-    // A run as Run Simulation makes it with the trip dialog's presets: the
-    // configuration's gross weight one way, no extra idle, no stops.
-    int Run(const CConfig& config, int routeId, bool roundTrip, double outbound, double back,
-            CSimData& results)
+    // A run as Simulation > Run Simulation makes it: the trip dialog opens
+    // with its presets (the configuration's gross weight one way, no idle
+    // time, one stop), the user types the trip and presses OK.
+    int Run(const SAMPLE& sample, int routeId, const TRIP& typed, CSimData& results)
     {
         CLoadedRoute route;
         if (route.Load(routeId, false, GetRouteTables(Manager())) != CLoadedRoute::LOADED)
             return -1;
+        CConfig config(Config(sample));
         CTripSetup trip(config.GetApplication().GetGrossWeight(1.0), CUnitSettings());
+        trip.SetConfig(&config, kRunUser);
+        TRIP_ENTRY entry{
+            trip.m_RoundTrip, trip.m_ExceedSpeedLimit,   trip.PercentIdleText(), trip.StopsText(),
+            trip.m_Regen,     trip.OutboundWeightText(), trip.ReturnWeightText()};
+        if (typed.roundTrip) {
+            entry.m_RoundTrip = true;
+            entry.m_OutboundWeight = CTripSetup::FormatWeight(typed.outbound);
+            entry.m_ReturnWeight = CTripSetup::FormatWeight(typed.back);
+        }
+        if (trip.Accept(entry) != TRIP_FIELD_NONE)
+            return -1;
+        trip.ApplyRegen(config, kRunUser);
         RUN_OPTIONS options;
         trip.FillRunOptions(options);
         options.m_Quiet = true;
-        options.m_RoundTrip = roundTrip;
-        if (outbound > 1)
-            options.m_OutboundWeight = outbound;
-        if (back > 1)
-            options.m_ReturnWeight = back;
         const int end = RunRouteSimulation(nullptr, results, route, &config, options);
         if (end == RUN_FINISHED)
             results.AddIdleTime(trip.m_PercentIdle);
@@ -199,11 +306,11 @@ TEST_F(SampleExamples, TestScript)
     // Every run the script asks for finishes, or the script is no example.
     for (const SAMPLE& sample : kAllSamples) {
         const bool automated = std::string(sample.file) == kAutomated.file;
+        const TRIP trip = automated ? TRIP{true, 80000, 52000} : TRIP{};
         for (const SCRIPT_ROUTE& route : kScriptRoutes) {
             CSimData results;
-            const int end = Run(Config(sample), route.id, automated, automated ? 80000 : 0,
-                                automated ? 52000 : 0, results);
-            ASSERT_EQ(end, RUN_FINISHED) << sample.file << " over route " << route.id;
+            ASSERT_EQ(Run(sample, route.id, trip, results), RUN_FINISHED)
+                << sample.file << " over route " << route.id;
             ASSERT_NE(results.m_SimTable.m_RouteName.find(route.name), std::string::npos)
                 << "route " << route.id;
         }
@@ -214,6 +321,9 @@ TEST_F(SampleExamples, TestScript)
     std::printf("wrote %s\n", path.c_str());
 }
 
+// Written, then the shipped one opened and compared cell by cell with the
+// comparison the program makes: Edit > Add Current Configuration of each
+// sample under its description.
 TEST_F(SampleExamples, PerformanceComparison)
 {
     CConfigStore store;
@@ -223,16 +333,29 @@ TEST_F(SampleExamples, PerformanceComparison)
         row.SetConfig(&Config(sample));
         row.m_Description = sample.description;
     }
-    Write(OutputFolder() / kPerfCompFile, 4, Summary(store.m_Comment), store);
+    Write(OutputFolder() / kPerfCompFile, kPerfCompKind, Summary(store.m_Comment), store);
+
+    CConfigStore shipped;
+    ASSERT_EQ(ReadShipped(kPerfCompFile, kPerfCompKind, shipped), S_OK) << kPerfCompFile;
+    EXPECT_EQ(shipped.m_Comment, store.m_Comment) << kPerfCompFile;
+    auto copy = [](const CConfigStore& comparison) {
+        return CopyComparison([&](CComparisonDrawer& drawer, CCanvas& canvas) {
+            drawer.DrawPerfComparison(canvas, &comparison);
+        });
+    };
+    ExpectSameCells(kPerfCompFile, copy(shipped), copy(store), store);
 }
 
+// Written, then the shipped one opened and compared cell by cell with runs of
+// the program's own simulation, added to a comparison as the automatic one
+// adds them.
 TEST_F(SampleExamples, SimulationComparison)
 {
     CSimStore store;
     store.m_Comment = "Manual and automated box over the Korrin Gap crossing";
     for (const SAMPLE& sample : {kManual, kAutomated}) {
         CSimData results;
-        ASSERT_EQ(Run(Config(sample), kComparisonRoute, false, 0, 0, results), RUN_FINISHED) << sample.file;
+        ASSERT_EQ(Run(sample, kComparisonRoute, TRIP{}, results), RUN_FINISHED) << sample.file;
         if (store.GetCount() == 0) {
             store.CRouteDataSettings::Copy(&results.m_SimTable);
             store.m_Automatic = Config(sample).IsAutomatic() ? 1 : 0;
@@ -242,7 +365,42 @@ TEST_F(SampleExamples, SimulationComparison)
         row.Copy(&results.m_SimTable);
         row.m_Description = sample.description;
     }
-    Write(OutputFolder() / kSimCompFile, 5, Summary(store.m_Comment), store);
+    Write(OutputFolder() / kSimCompFile, kSimCompKind, Summary(store.m_Comment), store);
+
+    CSimStore shipped;
+    ASSERT_EQ(ReadShipped(kSimCompFile, kSimCompKind, shipped), S_OK) << kSimCompFile;
+    EXPECT_EQ(shipped.m_Comment, store.m_Comment) << kSimCompFile;
+    auto copy = [](const CSimStore& comparison) {
+        return CopyComparison([&](CComparisonDrawer& drawer, CCanvas& canvas) {
+            drawer.DrawSimComparisonPage(canvas, &comparison);
+        });
+    };
+    ExpectSameCells(kSimCompFile, copy(shipped), copy(store), store);
+    // And the run's figures behind them, which the cells round, or show only
+    // against the baseline's.
+    for (std::size_t i = 0; i < std::min(shipped.GetCount(), store.GetCount()); ++i) {
+        const CSimTable& a = *shipped.m_Rows[i];
+        const CSimTable& b = *store.m_Rows[i];
+        const struct {
+            const char* name;
+            double shown;
+            double made;
+        } figures[] = {
+            {"fuel economy", a.m_FuelEconomy, b.m_FuelEconomy},
+            {"DEF economy", a.m_DefEconomy, b.m_DefEconomy},
+            {"average speed", a.m_AverageSpeed, b.m_AverageSpeed},
+            {"trip time", a.m_TripTime, b.m_TripTime},
+            {"trip fuel", a.m_TripFuel, b.m_TripFuel},
+            {"trip DEF", a.m_TripDef, b.m_TripDef},
+            {"trip distance", a.m_TripDistance, b.m_TripDistance},
+            {"shifts", static_cast<double>(a.m_ShiftCount), static_cast<double>(b.m_ShiftCount)},
+        };
+        for (const auto& figure : figures)
+            if (figure.shown != figure.made)
+                ADD_FAILURE() << "samples/" << kSimCompFile << ", " << b.m_Description << ": " << figure.name
+                              << " " << FormatC("%.17g", figure.shown) << ", the program's run "
+                              << FormatC("%.17g", figure.made);
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 # and the sample configurations today: the load profile
 # (tools/generate_load_profile.py) and the test script and comparisons
 # (tools/make_sample_examples.cpp), each written into a scratch folder and
-# compared byte for byte. A change to the data, the calculations or a file
+# compared byte for byte. The examples tool also opens the shipped
+# comparisons and names each cell that shows otherwise than what the program
+# makes of the samples today. A change to the data, the calculations or a file
 # layout fails here until tools/make_samples.sh has made them again. Run by ctest:
 #   cmake -D SOURCE=<source> -D EXAMPLES_TOOL=<make_sample_examples> -D SCRATCH=<folder> -P check_samples.cmake
 file(REMOVE_RECURSE ${SCRATCH})
