@@ -412,15 +412,15 @@ EditorRefusal CTransValues::Delete(CTransmissionDataFile& table, const TRANS_ROW
     key.m_Model = row.model;
     switch (table.DeleteTransmission(key, true)) {
     case DF_SUCCESS:
-        return std::nullopt;
+        return {};
     case DELETE_NOT_FOUND:
         return LoadStringOrThrow(IDS_TRANSMISSION_NOT_DELETED) + "\n\n" +
                LoadStringOrThrow(IDS_TRANSMISSION_NOT_FOUND);
     case DELETE_SAVE_FAILED:
-        return std::string();
+        return EditorRefusal::ToldByTheTable();
     }
     assert(false && "a delete answers with one of the results above");
-    return std::string();
+    return EditorRefusal::ToldByTheTable();
 }
 
 std::string CTransValues::Validate(int& failing) const

@@ -5,6 +5,7 @@
 #include "dialogs/values/field_checks.h"
 
 #include "datafiles/data_file_results.h"
+#include "editor_refusal_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,8 @@ TEST(EditorNames, BlankWhenAListCouldShowNothing)
 TEST(EditorRefusals, EachResultTellsWhyUnlessTheTableHasTold)
 {
     const std::string taken = "A tire named 'X' is already in the list.";
-    const std::string toldByTheTable;
+    const EditorRefusal done;
+    const EditorRefusal toldByTheTable = EditorRefusal::ToldByTheTable();
     const std::string notFound = "The record is no longer in the table; nothing was changed.";
     const std::string doesNotFit = "The record does not fit the table's fields; nothing was changed.";
     const struct {
@@ -210,12 +212,12 @@ TEST(EditorRefusals, EachResultTellsWhyUnlessTheTableHasTold)
         int result;
         EditorRefusal text;
     } cases[] = {
-        {"add done", AddRefusal, DF_SUCCESS, std::nullopt},
+        {"add done", AddRefusal, DF_SUCCESS, done},
         {"add of a key there already", AddRefusal, ADD_KEY_EXISTS, taken},
         {"add without memory", AddRefusal, ADD_NO_MEMORY, "There is not enough memory to add the record."},
         {"add not saved", AddRefusal, ADD_SAVE_FAILED, toldByTheTable},
         {"add that does not fit", AddRefusal, RECORD_DOES_NOT_FIT, doesNotFit},
-        {"modify done", ModifyRefusal, DF_SUCCESS, std::nullopt},
+        {"modify done", ModifyRefusal, DF_SUCCESS, done},
         {"modify of a record gone", ModifyRefusal, MODIFY_NOT_FOUND, notFound},
         {"modify to another record's key", ModifyRefusal, MODIFY_KEY_TAKEN, taken},
         {"modify not saved", ModifyRefusal, MODIFY_SAVE_FAILED, toldByTheTable},
@@ -224,7 +226,7 @@ TEST(EditorRefusals, EachResultTellsWhyUnlessTheTableHasTold)
     for (const auto& c : cases)
         EXPECT_EQ(c.refusal(c.result, taken), c.text) << c.name;
 
-    EXPECT_EQ(DeleteRefusal(DF_SUCCESS), std::nullopt);
+    EXPECT_EQ(DeleteRefusal(DF_SUCCESS), done);
     EXPECT_EQ(DeleteRefusal(DELETE_NOT_FOUND), "The record could not be deleted.\n\n" + notFound);
     EXPECT_EQ(DeleteRefusal(DELETE_SAVE_FAILED), toldByTheTable);
 }
