@@ -24,6 +24,17 @@ EditorRefusal EditorRefusal::ToldByTheTable()
     return told;
 }
 
+namespace {
+
+// A result a table gave that its editor does not know: a table refuses with
+// a result other than DF_SUCCESS, and the user must hear of it in every build.
+EditorRefusal unknownResult()
+{
+    return LoadStringOrThrow(IDS_EDITOR_NOT_SAVED);
+}
+
+} // namespace
+
 EditorRefusal AddRefusal(int result, const std::string& keyTaken)
 {
     switch (result) {
@@ -38,8 +49,7 @@ EditorRefusal AddRefusal(int result, const std::string& keyTaken)
     case ADD_SAVE_FAILED:
         return EditorRefusal::ToldByTheTable();
     }
-    assert(false && "an add answers with one of the results above");
-    return EditorRefusal::ToldByTheTable();
+    return unknownResult();
 }
 
 EditorRefusal ModifyRefusal(int result, const std::string& keyTaken)
@@ -56,8 +66,7 @@ EditorRefusal ModifyRefusal(int result, const std::string& keyTaken)
     case MODIFY_SAVE_FAILED:
         return EditorRefusal::ToldByTheTable();
     }
-    assert(false && "a modify answers with one of the results above");
-    return EditorRefusal::ToldByTheTable();
+    return unknownResult();
 }
 
 EditorRefusal DeleteRefusal(int result)
@@ -70,6 +79,5 @@ EditorRefusal DeleteRefusal(int result)
     case DELETE_SAVE_FAILED:
         return EditorRefusal::ToldByTheTable();
     }
-    assert(false && "a delete answers with one of the results above");
-    return EditorRefusal::ToldByTheTable();
+    return unknownResult();
 }

@@ -48,7 +48,8 @@ private:
 
 // The refusal of an add's result. keyTaken is what the user is told when a
 // record with the same key is there already, naming it ("A tire named 'X'
-// is already in the list.").
+// is already in the list."). A result the editor does not know is a refusal
+// all the same, and is told as the change not saved: never a silent one.
 EditorRefusal AddRefusal(int result, const std::string& keyTaken);
 // The same for a modify; keyTaken when the new key is another record's.
 EditorRefusal ModifyRefusal(int result, const std::string& keyTaken);
