@@ -4155,6 +4155,12 @@ Delete the cruise rating first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The change could not be saved.</source>
+        <comment>64060</comment>
+        <extracomment>IDS_EDITOR_NOT_SAVED</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete the %s axle ratio %s of %s?</source>
         <comment>64058</comment>
         <extracomment>IDS_DELETE_AXLE_QUESTION (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>

@@ -138,11 +138,8 @@ void CAxleEdDialog::accept()
         refuseRatio(ratioPrompt);
         return;
     }
-    if (const EditorRefusal refused = m_Values.Accept(data->GetAxleDataFile())) {
-        if (!refused->empty())
-            ShowMessage(*refused, MB_OK | MB_ICONWARNING);
+    if (TellRefusal(m_Values.Accept(data->GetAxleDataFile())))
         return;
-    }
     QDialog::accept();
 }
 
@@ -271,11 +268,8 @@ void CAxleSelDialog::onDelete()
         return;
     if (ShowMessage(m_Values.DeleteQuestion(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    if (const EditorRefusal refused = m_Values.Delete(data->GetAxleDataFile())) {
-        if (!refused->empty())
-            ShowMessage(*refused, MB_OK | MB_ICONWARNING);
+    if (TellRefusal(m_Values.Delete(data->GetAxleDataFile())))
         return;
-    }
     if (!m_Values.HasRatios())
         fill({}, -1);
     else

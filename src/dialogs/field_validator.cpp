@@ -1,6 +1,7 @@
 #include "dialogs/field_validator.h"
 
 #include "dialogs/string_ids.h"
+#include "dialogs/values/editor_results.h"
 #include "dialogs/values/field_checks.h"
 #include "foundation/label_text.h"
 #include "foundation/message_sink.h"
@@ -117,4 +118,11 @@ void ShowFieldPrompt(QWidget* field, const std::string& prompt)
     field->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         edit->selectAll();
+}
+
+bool TellRefusal(const EditorRefusal& refusal, QWidget* field)
+{
+    if (refusal.GetState() == EditorRefusal::State::ToTell)
+        ShowFieldPrompt(field, refusal.Text());
+    return refusal.Refused();
 }

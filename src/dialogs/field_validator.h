@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class EditorRefusal;
 class QLineEdit;
 class QWidget;
 
@@ -62,3 +63,9 @@ bool IsStandardFieldPrompt(const std::string& prompt);
 // for a field without one, its accessible name), a text of the dialog's own
 // as it is; a warning; then the field takes the focus with its text selected.
 void ShowFieldPrompt(QWidget* field, const std::string& prompt);
+
+// Tells what became of a data editor's change (dialogs/values/editor_results.h):
+// a refusal's text as ShowFieldPrompt does, on field or, for none, in a
+// warning of its own; nothing for a refusal the table has told already.
+// Whether the change was refused: the editor then stays as it was.
+[[nodiscard]] bool TellRefusal(const EditorRefusal& refusal, QWidget* field = nullptr);

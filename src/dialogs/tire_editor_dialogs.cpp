@@ -91,13 +91,10 @@ void CTiresEdDialog::accept()
     m_Values.model = m_Model->text().toStdString();
     m_Values.sizeText = m_Size->text().toStdString();
     int field = -1;
+    // Accept names the field before the refusal is told on it.
     const EditorRefusal refused = m_Values.Accept(data->GetTireDataFile(), field);
-    if (refused) {
-        QLineEdit* focus = field == 0 ? m_Model : field == 1 ? m_Size : nullptr;
-        if (!refused->empty())
-            ShowFieldPrompt(focus, *refused);
+    if (TellRefusal(refused, field == 0 ? m_Model : field == 1 ? m_Size : nullptr))
         return;
-    }
     QDialog::accept();
 }
 
@@ -184,11 +181,8 @@ void CTiresSelDialog::onDelete()
         return;
     if (ShowMessage(m_Values.DeleteQuestion(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    if (const EditorRefusal refused = m_Values.Delete(data->GetTireDataFile())) {
-        if (!refused->empty())
-            ShowMessage(*refused, MB_OK | MB_ICONWARNING);
+    if (TellRefusal(m_Values.Delete(data->GetTireDataFile())))
         return;
-    }
     onType();
 }
 

@@ -3,6 +3,7 @@
 #include "datafiles/converter_compatibility_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dataset/data_file_manager.h"
+#include "dialogs/field_validator.h"
 #include "dialogs/tab_columns_delegate.h"
 #include "dialogs/trans_sub_dialogs.h"
 #include "documents/app_seams.h"
@@ -314,11 +315,8 @@ void CTransDialog::onDelete()
         return;
     if (ShowMessage(CTransValues::DeleteQuestion(*row), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    if (const EditorRefusal refused = CTransValues::Delete(*table, *row)) {
-        if (!refused->empty())
-            ShowMessage(*refused, MB_OK | MB_ICONWARNING);
+    if (TellRefusal(CTransValues::Delete(*table, *row)))
         return;
-    }
     const int index = m_Ui->models->currentRow();
     {
         const QSignalBlocker block(m_Ui->models);

@@ -321,8 +321,8 @@ void CTransEdDialog::refuse(const TRANS_ED_PROMPT& prompt)
     // The focus leaving the torque field for the refused one must not check
     // everything again and tell the same twice.
     m_Refusing = true;
-    if (!prompt.text->empty())
-        ShowFieldPrompt(fieldOf(prompt), *prompt.text);
+    // Called for a refused prompt only.
+    (void)TellRefusal(prompt.text, fieldOf(prompt));
     m_Refusing = false;
 }
 

@@ -96,7 +96,7 @@ EditorRefusal CAxleSelValues::Delete(CAxleDataFile& table)
     key.m_NDriveAxles = driveIndex + 1;
     key.m_Ratio = Ratio();
     EditorRefusal refused = DeleteRefusal(table.DeleteAxle(key, true));
-    if (!refused && ratioIndex >= 0) {
+    if (!refused.Refused() && ratioIndex >= 0) {
         ratios.erase(ratios.begin() + ratioIndex);
         ratioIndex = std::min(ratioIndex, static_cast<int>(ratios.size()) - 1);
     }

@@ -34,13 +34,13 @@ struct TRANS_ED_SELECTION {
 // the ratio fields.
 enum class TransEdField { None, Manufacturer, Model, Torque, ForwardCount, ReverseCount, Forward, Reverse };
 
-// A refusal of the editor's checks or of the table (editor_results.h): no
-// text when nothing was refused, an empty one when the table told why.
+// A refusal of the editor's checks or of the table (editor_results.h), and
+// the field it is about.
 struct TRANS_ED_PROMPT {
     EditorRefusal text;
     TransEdField field = TransEdField::None;
     int index = 0;
-    bool Refused() const { return text.has_value(); }
+    bool Refused() const { return text.Refused(); }
 };
 
 struct TRANS_ED_TEXTS {

@@ -15,7 +15,6 @@
 #include "model/transmission.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 
 namespace {
@@ -410,17 +409,12 @@ EditorRefusal CTransValues::Delete(CTransmissionDataFile& table, const TRANS_ROW
     key.m_Manufacturer = row.manufacturer;
     key.m_NForwardGears = row.gears;
     key.m_Model = row.model;
-    switch (table.DeleteTransmission(key, true)) {
-    case DF_SUCCESS:
-        return std::nullopt;
-    case DELETE_NOT_FOUND:
+    const int result = table.DeleteTransmission(key, true);
+    // A record gone in the transmission's own words; the rest as every editor tells them.
+    if (result == DELETE_NOT_FOUND)
         return LoadStringOrThrow(IDS_TRANSMISSION_NOT_DELETED) + "\n\n" +
                LoadStringOrThrow(IDS_TRANSMISSION_NOT_FOUND);
-    case DELETE_SAVE_FAILED:
-        return std::string();
-    }
-    assert(false && "a delete answers with one of the results above");
-    return std::string();
+    return DeleteRefusal(result);
 }
 
 std::string CTransValues::Validate(int& failing) const

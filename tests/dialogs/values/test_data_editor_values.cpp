@@ -14,6 +14,7 @@
 #include "datafiles/torque_converter_data_file.h"
 #include "datafiles/transmission_data_file.h"
 #include "dialogs/string_ids.h"
+#include "editor_refusal_printing.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "foundation/string_table.h"
@@ -24,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -196,8 +196,8 @@ TEST_F(DataEditorValues, TheTireEditorChecksTheModelThenTheSize)
         // The key ignores the letter case of the model.
         {"a model of the type there already", 0, "275/80r22.5", "600",
          "A tire named '275/80r22.5' is already in the list.", -1},
-        {"taken", 0, "New", "600", std::nullopt, -1},
-        {"the shown low end in km", 1, "New", "124.27", std::nullopt, -1},
+        {"taken", 0, "New", "600", EditorRefusal(), -1},
+        {"the shown low end in km", 1, "New", "124.27", EditorRefusal(), -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,8 +210,8 @@ TEST_F(DataEditorValues, TheTireEditorChecksTheModelThenTheSize)
         int field = 99;
         EXPECT_EQ(editor.Accept(table, field), c.prompt);
         EXPECT_EQ(field, c.field);
-        EXPECT_EQ(findTire(table, 2, "New") != nullptr, !c.prompt);
-        if (!c.prompt) {
+        EXPECT_EQ(findTire(table, 2, "New") != nullptr, !c.prompt.Refused());
+        if (!c.prompt.Refused()) {
             EXPECT_EQ(findTire(table, 2, "New")->m_Size, c.preset ? 200 : 600);
         }
     }
@@ -245,7 +245,7 @@ TEST_F(DataEditorValues, AModifiedTireKeepsItsRadiusUntilItsSizeChanges)
         if (c.size)
             editor.sizeText = c.size;
         int field = 99;
-        EXPECT_EQ(editor.Accept(table, field), std::nullopt);
+        EXPECT_EQ(editor.Accept(table, field), EditorRefusal());
         EXPECT_EQ(findTire(table, 2, "275/80R22.5"), nullptr);
         const CTireData* stored = findTire(table, 2, "275/80 R22.5 X");
         ASSERT_NE(stored, nullptr);
@@ -266,7 +266,7 @@ TEST_F(DataEditorValues, TheAxleEditorRefusesATakenOrVanishedKey)
         const char* ratio;
         EditorRefusal prompt;
     } cases[] = {
-        {"an added ratio", CAxleEdValues::Mode::Add, "Dana", 3.7, "4.56", std::nullopt},
+        {"an added ratio", CAxleEdValues::Mode::Add, "Dana", 3.7, "4.56", EditorRefusal()},
         {"an added ratio there already", CAxleEdValues::Mode::Add, "Dana", 3.0, "3.7",
          "The tandem axle ratio 3.700 of 'Dana' is already in the list."},
         {"a ratio moved onto another's", CAxleEdValues::Mode::Modify, "Meritor", 4.11, "3.25",
@@ -275,7 +275,7 @@ TEST_F(DataEditorValues, TheAxleEditorRefusesATakenOrVanishedKey)
         {"a maker missing", CAxleEdValues::Mode::Add, "", 3.0, "4", "Please enter a manufacturer."},
         {"a ratio out of range", CAxleEdValues::Mode::Add, "Dana", 3.0, "13",
          "Please enter a number between 1 and 12."},
-        {"a ratio changed", CAxleEdValues::Mode::Modify, "Meritor", 4.11, "4.1", std::nullopt},
+        {"a ratio changed", CAxleEdValues::Mode::Modify, "Meritor", 4.11, "4.1", EditorRefusal()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,7 +287,7 @@ TEST_F(DataEditorValues, TheAxleEditorRefusesATakenOrVanishedKey)
         EXPECT_EQ(editor.Accept(table), c.prompt);
         const CAxleData* typed = table.FindAxle(axle(c.maker, 2, std::stod(c.ratio)));
         const CAxleData* opened = table.FindAxle(axle(c.maker, 2, c.opened));
-        if (!c.prompt) {
+        if (!c.prompt.Refused()) {
             EXPECT_NE(typed, nullptr);
             EXPECT_EQ(opened == nullptr, c.mode == CAxleEdValues::Mode::Modify);
         }
@@ -305,7 +305,7 @@ TEST_F(DataEditorValues, AnAxleRatioLeftAsShownKeepsItsDigits)
 
     CAxleEdValues editor(CAxleEdValues::Mode::Modify, "Meritor", 1, exact);
     EXPECT_EQ(editor.ratioText, "3.70833333333333");
-    EXPECT_EQ(editor.Accept(table), std::nullopt);
+    EXPECT_EQ(editor.Accept(table), EditorRefusal());
     const CAxleData* kept = table.FindAxle(axle("Meritor", 2, exact));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->m_Ratio, exact);
@@ -313,7 +313,7 @@ TEST_F(DataEditorValues, AnAxleRatioLeftAsShownKeepsItsDigits)
     // Typed, the ratio is the number typed.
     CAxleEdValues typed(CAxleEdValues::Mode::Modify, "Meritor", 1, exact);
     typed.ratioText = "3.71";
-    EXPECT_EQ(typed.Accept(table), std::nullopt);
+    EXPECT_EQ(typed.Accept(table), EditorRefusal());
     EXPECT_NE(table.FindAxle(axle("Meritor", 2, 3.71)), nullptr);
     EXPECT_EQ(table.FindAxle(axle("Meritor", 2, exact)), nullptr);
 }
@@ -365,7 +365,7 @@ TEST(TransmissionEditorValues, TheChecksInTheirOrder)
         TransEdField field;
         int index;
     } cases[] = {
-        {"all taken", 0, {}, {}, {}, std::nullopt, TransEdField::None, 0},
+        {"all taken", 0, {}, {}, {}, EditorRefusal(), TransEdField::None, 0},
         {"two forward gears",
          0,
          {{&TRANS_ED_TEXTS::forwardCount, "2"}},
@@ -429,7 +429,7 @@ TEST(TransmissionEditorValues, TheChecksInTheirOrder)
          {},
          {{9, "x"}},
          {{2, "x"}},
-         std::nullopt,
+         EditorRefusal(),
          TransEdField::None,
          0},
         {"a torque below 100 lb-ft",
@@ -453,7 +453,7 @@ TEST(TransmissionEditorValues, TheChecksInTheirOrder)
          {{&TRANS_ED_TEXTS::torque, "135.582"}},
          {},
          {},
-         std::nullopt,
+         EditorRefusal(),
          TransEdField::None,
          0},
         {"a blank maker",
@@ -606,7 +606,7 @@ TEST_F(DataEditorValues, TheTransmissionEditorsOKOnTheTable)
         ASSERT_EQ(table.Load(), 0);
         CTransEdValues editor = addEditor(1);
         editor.texts.torque = "2033.73"; // 1500 lb-ft
-        EXPECT_EQ(accept(editor, table, a.level).text, std::nullopt);
+        EXPECT_EQ(accept(editor, table, a.level).text, EditorRefusal());
         const CTransmissionData* added = table.FindTransmission(transmission("Acme", "New", 9));
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->m_NForwardGears, 9);
@@ -664,7 +664,7 @@ TEST_F(DataEditorValues, AModifiedTransmissionKeepsAnUntouchedTorqueInPoundFeet)
         if (*torque)
             editor.texts.torque = torque;
         editor.texts.model = "KA-3001";
-        EXPECT_EQ(editor.Accept(table, {"Kelder"}, AccessLevel::Engineering).text, std::nullopt);
+        EXPECT_EQ(editor.Accept(table, {"Kelder"}, AccessLevel::Engineering).text, EditorRefusal());
         EXPECT_TRUE(editor.KeyChanged());
         const CTransmissionData* stored = table.FindTransmission(transmission("Kelder", "KA-3001", 6));
         ASSERT_NE(stored, nullptr);
@@ -674,7 +674,7 @@ TEST_F(DataEditorValues, AModifiedTransmissionKeepsAnUntouchedTorqueInPoundFeet)
         CTransEdValues back(TransEdMode::Modify, CUnitSettings(), TRANS_ED_SELECTION{"Kelder", "KA-3001", 6});
         ASSERT_EQ(back.Open(&tables), "");
         back.texts.model = "KA-3000";
-        ASSERT_EQ(back.Accept(table, {"Kelder"}, AccessLevel::Engineering).text, std::nullopt);
+        ASSERT_EQ(back.Accept(table, {"Kelder"}, AccessLevel::Engineering).text, EditorRefusal());
     }
 }
 

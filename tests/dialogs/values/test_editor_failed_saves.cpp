@@ -16,6 +16,7 @@
 #include "dialogs/values/tire_editor_values.h"
 #include "dialogs/values/trans_ed_values.h"
 #include "dialogs/values/trans_values.h"
+#include "editor_refusal_printing.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "model/transmission_tables.h"
@@ -23,7 +24,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,7 +279,7 @@ TEST_F(EditorFailedSaves, AreToldOnceByTheTableUndoneAndNeverSavedLater)
         // What the next start loads after a run that only saved the other
         // record.
         startAfresh();
-        EXPECT_EQ(editor.start()->SaveAnother(), std::nullopt);
+        EXPECT_EQ(editor.start()->SaveAnother(), EditorRefusal());
         const std::vector<std::string> otherSaved = editor.start()->Records();
 
         for (const FAILED_CHANGE& change : changes) {
@@ -293,7 +293,7 @@ TEST_F(EditorFailedSaves, AreToldOnceByTheTableUndoneAndNeverSavedLater)
                 CDataFile::SetWriteFaultForTests(
                     [&](const std::string& path) { return path.starts_with(userFolder); });
                 // Refused without a text of the editor's: the table told it.
-                EXPECT_EQ(((*session).*change.change)(), std::string());
+                EXPECT_EQ(((*session).*change.change)(), EditorRefusal::ToldByTheTable());
                 CDataFile::SetWriteFaultForTests({});
                 const std::string table = editor.table;
                 EXPECT_TRUE(
@@ -301,13 +301,13 @@ TEST_F(EditorFailedSaves, AreToldOnceByTheTableUndoneAndNeverSavedLater)
                                     (UserDir() / (table + "U.dat")).string(), "Nothing was written."}));
                 EXPECT_EQ(session->Records(), started);
                 EXPECT_TRUE(session->ShowsShipped());
-                EXPECT_EQ(session->SaveAnother(), std::nullopt);
+                EXPECT_EQ(session->SaveAnother(), EditorRefusal());
             }
             const auto next = editor.start();
             EXPECT_EQ(next->Records(), otherSaved);
             EXPECT_TRUE(next->ShowsShipped());
             // The change itself works once the files can be written.
-            EXPECT_EQ(((*next).*change.change)(), std::nullopt);
+            EXPECT_EQ(((*next).*change.change)(), EditorRefusal());
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "dialogs/values/field_checks.h"
 
 #include "datafiles/data_file_results.h"
+#include "editor_refusal_printing.h"
 
 #include <gtest/gtest.h>
 
@@ -197,36 +198,45 @@ TEST(EditorNames, BlankWhenAListCouldShowNothing)
 }
 
 // A save the table refused is refused without a text: the table has told
-// the user which file and why.
+// the user which file and why. A result no editor knows is told all the
+// same, in every build.
 TEST(EditorRefusals, EachResultTellsWhyUnlessTheTableHasTold)
 {
     const std::string taken = "A tire named 'X' is already in the list.";
-    const std::string toldByTheTable;
+    const EditorRefusal done;
+    const EditorRefusal toldByTheTable = EditorRefusal::ToldByTheTable();
     const std::string notFound = "The record is no longer in the table; nothing was changed.";
     const std::string doesNotFit = "The record does not fit the table's fields; nothing was changed.";
+    const std::string notSaved = "The change could not be saved.";
+    const int unknown = -99;
     const struct {
         const char* name;
         EditorRefusal (*refusal)(int, const std::string&);
         int result;
         EditorRefusal text;
     } cases[] = {
-        {"add done", AddRefusal, DF_SUCCESS, std::nullopt},
+        {"add done", AddRefusal, DF_SUCCESS, done},
         {"add of a key there already", AddRefusal, ADD_KEY_EXISTS, taken},
         {"add without memory", AddRefusal, ADD_NO_MEMORY, "There is not enough memory to add the record."},
         {"add not saved", AddRefusal, ADD_SAVE_FAILED, toldByTheTable},
         {"add that does not fit", AddRefusal, RECORD_DOES_NOT_FIT, doesNotFit},
-        {"modify done", ModifyRefusal, DF_SUCCESS, std::nullopt},
+        {"add answered otherwise", AddRefusal, unknown, notSaved},
+        {"modify done", ModifyRefusal, DF_SUCCESS, done},
         {"modify of a record gone", ModifyRefusal, MODIFY_NOT_FOUND, notFound},
         {"modify to another record's key", ModifyRefusal, MODIFY_KEY_TAKEN, taken},
         {"modify not saved", ModifyRefusal, MODIFY_SAVE_FAILED, toldByTheTable},
         {"modify that does not fit", ModifyRefusal, RECORD_DOES_NOT_FIT, doesNotFit},
+        {"modify answered otherwise", ModifyRefusal, unknown, notSaved},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.refusal(c.result, taken), c.text) << c.name;
 
-    EXPECT_EQ(DeleteRefusal(DF_SUCCESS), std::nullopt);
+    EXPECT_EQ(DeleteRefusal(DF_SUCCESS), done);
     EXPECT_EQ(DeleteRefusal(DELETE_NOT_FOUND), "The record could not be deleted.\n\n" + notFound);
     EXPECT_EQ(DeleteRefusal(DELETE_SAVE_FAILED), toldByTheTable);
+    // A delete never answers that a record does not fit.
+    EXPECT_EQ(DeleteRefusal(RECORD_DOES_NOT_FIT), notSaved);
+    EXPECT_EQ(DeleteRefusal(unknown), notSaved);
 }
 
 } // namespace TORVANE_UNITY_ID

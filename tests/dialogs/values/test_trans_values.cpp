@@ -7,6 +7,7 @@
 
 #include "datafiles/data_file_test_support.h"
 #include "datafiles/transmission_data_file.h"
+#include "editor_refusal_printing.h"
 #include "foundation/current_user.h"
 #include "foundation/message_sink.h"
 #include "model/transmission.h"
@@ -16,7 +17,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -512,7 +512,7 @@ TEST_F(TransValuesTable, ADeleteSavedOrRefused)
     row.gears = 13;
     row.model = "M13";
     EXPECT_EQ(CTransValues::DeleteQuestion(row), "Delete the transmission M13 (Acme, 13 gears)?");
-    EXPECT_EQ(CTransValues::Delete(table(), row), std::nullopt);
+    EXPECT_EQ(CTransValues::Delete(table(), row), EditorRefusal());
     EXPECT_EQ(listed("Acme", 13), std::vector<std::string>{});
     EXPECT_EQ(CTransValues::Delete(table(), row),
               "The transmission could not be deleted.\n\nIt is no longer in the transmission table.");
@@ -522,7 +522,7 @@ TEST_F(TransValuesTable, ADeleteSavedOrRefused)
     row.gears = 10;
     row.model = "M10";
     m_Sink.Sink().Clear();
-    EXPECT_EQ(CTransValues::Delete(table(), row), std::string());
+    EXPECT_EQ(CTransValues::Delete(table(), row), EditorRefusal::ToldByTheTable());
     CDataFile::SetWriteFaultForTests({});
     EXPECT_TRUE(ToldOnce(m_Sink, {SaveRefusedOpening(UserDir() / "TransmissionU.csv"), "TransmissionU.dat",
                                   "Nothing was written."}));
