@@ -27,6 +27,12 @@ char g_LineBuffer[CDataFile::BUFFER_SIZE];
 
 const DATA_FOLDERS* g_DefaultFolders = nullptr;
 
+std::vector<const CDataFile*>& liveTables()
+{
+    static std::vector<const CDataFile*> tables;
+    return tables;
+}
+
 std::function<bool(const std::string& path)> g_WriteFault;
 
 bool isCsvBlank(char c)
@@ -119,10 +125,12 @@ CDataFile::CDataFile()
     m_InstallParent = folders.installParent;
     m_BaseCacheFolder = folders.baseCacheFolder;
     m_FolderRefusal = folders.refusal;
+    liveTables().push_back(this);
 }
 
 CDataFile::~CDataFile()
 {
+    std::erase(liveTables(), this);
     // Closing here commits nothing half-written: a write still open when a table
     // dies was not finished by its writer.
     if (m_TextWrite)
@@ -132,6 +140,11 @@ CDataFile::~CDataFile()
     // The writes were marked failed above, so these closes only discard.
     static_cast<void>(CloseTextFile());
     static_cast<void>(CloseBinaryFile());
+}
+
+const std::vector<const CDataFile*>& CDataFile::LiveTables()
+{
+    return liveTables();
 }
 
 // --- Identity -------------------------------------------------------------------

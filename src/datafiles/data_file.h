@@ -65,6 +65,9 @@ public:
 
     // Whether the table has a user part; a constant of each table.
     virtual bool HasUserFile() const = 0;
+    // Every table that exists now, in the order they were made: what is said
+    // of all the tables of a folder asks each of them for its own files.
+    static const std::vector<const CDataFile*>& LiveTables();
     // Brings the table into memory at start-up: 0 on success, non-zero on failure.
     [[nodiscard]] virtual int Load() = 0;
     // The CSV file or files into the lists; 0 or a table-specific code.

@@ -139,9 +139,9 @@ bool IsDamagedCsvPart(int partResult);
 // CSV and cache and its deleted-records file.
 class CDataFile;
 std::vector<std::string> UserFilesOf(const CDataFile& table);
-// The user's files in folder ("...U.csv", "...U.dat", "...U.del") of the
-// tables without a lock file, sorted: where none can be made, those are
-// read without their locks.
+// The user's files (UserFilesOf) of the tables that exist now whose lock
+// file belongs in folder and is not there, sorted: where none can be made,
+// those are read without their locks.
 std::vector<std::string> UnlockedUserFilesIn(const std::string& folder);
 std::string JoinedFileNames(const std::vector<std::string>& files);
 // The errno for which no lock file can be made in the user's folder at all

@@ -410,6 +410,8 @@ TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFiles
     // A table whose lock file is there is read under it, and not named.
     WriteUser("EngineU.csv", "not read here");
     MakeLockFileAsTheProgramDoes(UserDir() / "EngineU.lock");
+    // Nor is a file that no table names (a table of an earlier version).
+    WriteUser("RetiredU.csv", "read by no table");
     ::chmod(UserDir().c_str(), 0500);
     const bool held = AsOrdinaryUser({UserDir()}, [&] {
         CRecordingMessageSink told;
@@ -424,7 +426,7 @@ TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFiles
              {UserDir().string() + " (Permission denied)", (UserDir() / "TireU.csv").string(),
               (UserDir() / "AxleU.dat").string(), std::string("without their locks")})
             ok = ok && text.find(piece) != std::string::npos;
-        for (const char* absent : {"AxleU.csv", "TireU.dat", "EngineU.csv"})
+        for (const char* absent : {"AxleU.csv", "TireU.dat", "EngineU.csv", "RetiredU.csv"})
             ok = ok && text.find(absent) == std::string::npos;
         // A save there is refused, and told as what it is.
         CTireData tire = lockTestTire("N1");
