@@ -3549,6 +3549,12 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Torvane cannot take the lock of your records: %s</source>
+        <comment>62938</comment>
+        <extracomment>IDS_LOCK_START_REFUSED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Torvane read your records in %s without their lock: %s Nothing was written to them now. Each save takes the lock and adds its change to what is on disk then, so nothing of yours is lost.</source>
         <comment>62984</comment>
         <extracomment>IDS_LOCK_START_UNLOCKED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>

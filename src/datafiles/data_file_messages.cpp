@@ -289,6 +289,11 @@ std::string LockStartUnlockedText(const std::string& records, const std::string&
     return FormatText(IDS_LOCK_START_UNLOCKED, records.c_str(), why.c_str());
 }
 
+std::string LockStartRefusedText(const std::string& why)
+{
+    return FormatText(IDS_LOCK_START_REFUSED, why.c_str());
+}
+
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files)
 {
     return FormatText(IsDiskFull(error) ? IDS_FOLDER_DISK_FULL : IDS_FOLDER_NOT_WRITABLE, folder.c_str(),

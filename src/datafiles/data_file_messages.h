@@ -95,6 +95,9 @@ std::string LockLostText(const std::string& lockFile);
 // without the lock, and why; a folder in which no lock file can be made,
 // told once for all its tables.
 std::string LockStartUnlockedText(const std::string& records, const std::string& why);
+// A start whose lock is refused where there are no records of the user's to
+// read yet: why, which every save would meet too.
+std::string LockStartRefusedText(const std::string& why);
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files);
 // The problem a save refused so records: the lock file not held.
 std::string LockNotHeldText(const std::string& lockFile);

@@ -81,9 +81,15 @@ template <class TRecord> void CTableDataFile<TRecord>::tellUnlockedLoad()
 {
     const std::string lockFile = this->GetLockFileName();
     // Named by the files that are there, whichever was read.
-    std::string records = JoinedFileNames(UserFilesOf(*this));
-    if (records.empty())
-        records = GetPartFileName(false, true);
+    const std::string records = JoinedFileNames(UserFilesOf(*this));
+    if (records.empty()) {
+        // Nothing of the user's was read, so a wait the user stopped cost
+        // nothing to tell of; a lock file refused as it is refuses every
+        // save as well, and is told now.
+        if (m_UserLock && m_UserLock->State() == LockState::Refused)
+            ShowMessage(LockStartRefusedText(lockNotTakenText()), MB_OK | MB_ICONWARNING);
+        return;
+    }
     this->ReportProblem(ProblemText(records, LockNotHeldText(lockFile)));
     if (const int error = m_UserLock ? FolderRefusal(*m_UserLock) : 0; error != 0) {
         // Every table's lock is refused alike there: told once for them all.

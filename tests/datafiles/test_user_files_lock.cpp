@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,58 @@ TEST_F(UserFilesLock, AStartThatCannotTakeTheLockReadsTheRecordsWritesNothingAnd
     CTireDataFile again;
     ASSERT_EQ(again.Load(), 0);
     EXPECT_EQ(lockTestModels(again), "N1 R22 R24 U1 U2");
+}
+
+// A start that cannot take the lock where the user has no records of the
+// table yet, only its lock file, reads nothing and names no file that is not
+// there: a wait the user stopped is told of no further, and a lock file
+// refused as it is, which every save would meet, is told by its own name.
+TEST_F(UserFilesLock, AStartWithOnlyTheLockFileNamesNoFileThatIsNotThere)
+{
+    fs::remove(UserDir() / "TireU.csv");
+    struct ONLY_LOCK {
+        const char* what;
+        std::function<void()> make;
+        bool held; // by another program
+        bool told;
+    };
+    const std::vector<ONLY_LOCK> cases = {
+        {"held by another program, the wait stopped", [&] { MakeLockFileAsTheProgramDoes(Lock()); }, true,
+         false},
+        {"a symbolic link", [&] { fs::create_symlink("/etc/hostname", Lock()); }, false, true},
+    };
+    for (const ONLY_LOCK& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        std::optional<CLockHolder> other;
+        if (c.held) {
+            other.emplace(Lock());
+            ASSERT_TRUE(other->Holding());
+        }
+        ClearTold();
+        const auto before = folderBytes(UserDir());
+        CTireDataFile table;
+        {
+            const CScriptedLockWaiter waiter([](const fs::path&, int) { return false; });
+            EXPECT_EQ(table.Load(), 0) << Problems(table);
+        }
+        EXPECT_EQ(lockTestModels(table), "R22 R24");
+        EXPECT_EQ(folderBytes(UserDir()), before);
+        if (c.told) {
+            ASSERT_EQ(Told().size(), 1u);
+            EXPECT_EQ(Told()[0].text,
+                      "Torvane cannot take the lock of your records: their lock file, " + Lock().string() +
+                          ", is a symbolic link, which Torvane does not follow. Remove the link "
+                          "(rm '" +
+                          Lock().string() + "'), and the next save makes the file anew.");
+        } else {
+            EXPECT_EQ(Told().size(), 0u);
+        }
+        for (const auto& told : Told())
+            EXPECT_EQ(told.text.find("TireU.csv"), std::string::npos) << told.text;
+        other.reset();
+        fs::remove(Lock());
+    }
 }
 
 // A user's files without their lock file (an earlier version's, or one the
