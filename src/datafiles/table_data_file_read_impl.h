@@ -386,15 +386,13 @@ template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
     // shows again, and the list written again loses that deletion. So it is
     // damage, told, and kept with the file aside. A shipped part that gave
     // no record (one that could not be read) judges none: the list waits
-    // whole for the records it names.
+    // whole for the records it names. The shipped keys are counted only
+    // once a line is there to judge: most tables have no list at all.
     std::map<std::string, int> unnamed;
-    for (const auto& shipped : m_Shipped)
-        if (shipped)
-            ++unnamed[KeyOf(*shipped)];
-    const bool judged = !unnamed.empty();
+    bool counted = false;
     return this->ReadTextPart(
         this->GetDeletedFileName(), this->GetHeaderText(),
-        [this, &unnamed, judged](std::string& problem) {
+        [this, &unnamed, &counted](std::string& problem) {
             // As read, before the field readers cut the buffer.
             const std::string asRead(CDataFile::ReadBuffer(),
                                      static_cast<std::size_t>(this->LastLineLength()));
@@ -412,8 +410,14 @@ template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
                     } else {
                         // Its key as the shipped records' came back from the cache.
                         roundAsCached(record);
+                        if (!counted) {
+                            for (const auto& shipped : m_Shipped)
+                                if (shipped)
+                                    ++unnamed[KeyOf(*shipped)];
+                            counted = true;
+                        }
                         const auto left = unnamed.find(KeyOf(record));
-                        if (!judged || (left != unnamed.end() && left->second-- > 0))
+                        if (unnamed.empty() || (left != unnamed.end() && left->second-- > 0))
                             return true;
                         problem = LineNamesNoShippedRecordText();
                     }
