@@ -416,12 +416,12 @@ private:
     // aside or written anew, it stays as it is and no save of the table
     // writes it (every save of the table fails) until the next load.
     bool overlayUserPart(bool mend);
-    // The file's lines that read back as themselves and name a shipped
-    // record (m_Shipped) into m_DeletedList, rounded as cached: the result
-    // of ReadTextPart, which judges them as it judges the user's CSV. Every
+    // The file's lines that read back as themselves and name a record of
+    // shipped into m_DeletedList, rounded as cached: the result of
+    // ReadTextPart, which judges them as it judges the user's CSV. Every
     // read of the table (a load, a save's read under the lock) reads the
     // list through it, and so judges it alike.
-    [[nodiscard]] int readDeletedRecords();
+    [[nodiscard]] int readDeletedRecords(const CRecordList<TRecord>& shipped);
     // The shipped records that m_DeletedList names left out of the all list,
     // the user's versions in their places, the shipped records that user
     // records stand in for unnamed added to m_DeletedList, and later user
@@ -517,7 +517,10 @@ private:
 
     TablePolicy m_Policy;
     CRecordList<TRecord> m_Shipped; // a two-part table's shipped records as loaded
-    STORED_PART m_Stored;           // the user part as last read or written
+    // While an export's save reads the list: the shipped records as they were
+    // before the export, which the list on disk names.
+    const CRecordList<TRecord>* m_ListWrittenFor = nullptr;
+    STORED_PART m_Stored; // the user part as last read or written
     std::unique_ptr<CFileLock> m_UserLock;
     int m_UserLockDepth = 0;
     std::vector<std::unique_ptr<CUserFilesLock>> m_Holds; // CUserFilesHold's

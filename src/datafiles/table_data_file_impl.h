@@ -173,8 +173,10 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
     }
     // The shipped CSV holds the shipped records as the table shows them:
     // those the user deleted or changed are no longer in it, so the list
-    // names them no more (a line naming no shipped record is damage), and a
-    // changed one's new version is a record of the user's own.
+    // names them no more, and a changed one's new version is a record of
+    // the user's own. The list on disk still names them: the save reads it
+    // by the shipped records it was written for, so that its lines are what
+    // they were, not lines that name no shipped record.
     CRecordList<TRecord> shipped = std::move(m_Shipped);
     CRecordList<TRecord> deleted = std::move(m_DeletedList);
     m_DeletedList.RemoveAll();
@@ -189,7 +191,10 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
             overBase.push_back(i);
         }
     }
-    if (saveUserPart(SaveMode::MergeWithFiles, &shippedCsv) == 0)
+    m_ListWrittenFor = &shipped;
+    const int saved = saveUserPart(SaveMode::MergeWithFiles, &shippedCsv);
+    m_ListWrittenFor = nullptr;
+    if (saved == 0)
         return DF_SUCCESS;
     m_Shipped = std::move(shipped);
     m_DeletedList = std::move(deleted);

@@ -252,7 +252,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
     if (m_Policy == TablePolicy::BaseAndUserParts) {
         CRecordList<TRecord> held = std::move(m_DeletedList);
         m_DeletedList.RemoveAll();
-        const int readDeleted = readDeletedRecords();
+        const int readDeleted = readDeletedRecords(m_ListWrittenFor ? *m_ListWrittenFor : m_Shipped);
         deletedDamaged = readDeleted != PART_READ && readDeleted != PART_NOT_OPENED;
         deleted = std::move(m_DeletedList);
         m_DeletedList = std::move(held);

@@ -347,7 +347,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
         return false;
     m_DeletedFileHeld = false;
     const bool withShipped = m_Policy == TablePolicy::BaseAndUserParts;
-    const int read = withShipped ? readDeletedRecords() : PART_NOT_OPENED;
+    const int read = withShipped ? readDeletedRecords(m_Shipped) : PART_NOT_OPENED;
     const bool deletedDamaged = read != PART_READ && read != PART_NOT_OPENED;
     const USER_PART_OVERLAY plan = setAsideDeletedRecords();
     const std::string csv = GetPartFileName(false, true);
@@ -376,7 +376,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
     return false;
 }
 
-template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
+template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords(const CRecordList<TRecord>& shipped)
 {
     m_DeletedList.RemoveAll();
     // The shipped records of each key that no line before has named: each
@@ -392,7 +392,7 @@ template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
     bool counted = false;
     return this->ReadTextPart(
         this->GetDeletedFileName(), this->GetHeaderText(),
-        [this, &unnamed, &counted](std::string& problem) {
+        [this, &shipped, &unnamed, &counted](std::string& problem) {
             // As read, before the field readers cut the buffer.
             const std::string asRead(CDataFile::ReadBuffer(),
                                      static_cast<std::size_t>(this->LastLineLength()));
@@ -411,9 +411,9 @@ template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
                         // Its key as the shipped records' came back from the cache.
                         roundAsCached(record);
                         if (!counted) {
-                            for (const auto& shipped : m_Shipped)
-                                if (shipped)
-                                    ++unnamed[KeyOf(*shipped)];
+                            for (const auto& entry : shipped)
+                                if (entry)
+                                    ++unnamed[KeyOf(*entry)];
                             counted = true;
                         }
                         const auto left = unnamed.find(KeyOf(record));
