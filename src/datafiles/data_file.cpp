@@ -386,6 +386,7 @@ int CDataFile::OpenTextFile(const std::string& path, bool write, bool durable)
     m_TextDurable = write && durable;
     m_TextWriteFailed = false;
     m_TextLine = 0;
+    m_TextLineTooLong = false;
     m_TextLoneCr = LoneCr::EndsLine;
     m_TextPath = path;
     const int opened = openFile(path, write, m_TextFile, m_TextTemp);
@@ -547,6 +548,7 @@ int CDataFile::ReadLine()
     if (m_TextWrite)
         return TRANSFER_WRONG_DIRECTION;
     std::memset(g_ReadBuffer, 0, sizeof g_ReadBuffer);
+    const bool restOfLine = m_TextLineTooLong;
     m_TextLineTooLong = false;
     m_TextLineEnded = false;
     m_TextLineLength = 0;
@@ -591,7 +593,8 @@ int CDataFile::ReadLine()
         return TRANSFER_IO_ERROR;
     if (length == 0 && !ended && !m_TextLineTooLong)
         return TRANSFER_END_OF_FILE;
-    ++m_TextLine;
+    if (!restOfLine)
+        ++m_TextLine;
     if (ended)
         g_ReadBuffer[length] = '\n';
     m_TextLineEnded = ended;

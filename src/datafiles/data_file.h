@@ -192,7 +192,8 @@ public:
     bool IsTextFileOpen() const { return m_TextFile != nullptr; }
     bool IsBinaryFileOpen() const { return m_BinaryFile != nullptr; }
     // The path of the open text file and the number of the last line read (the
-    // header is line 1), for messages.
+    // header is line 1; the rest of a line too long is that line still), for
+    // messages.
     const std::string& GetTextFilePath() const { return m_TextPath; }
     int GetTextLineNumber() const { return m_TextLine; }
     const std::string& GetBinaryFilePath() const { return m_BinaryPath; }

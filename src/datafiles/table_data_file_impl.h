@@ -176,7 +176,7 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
     // names them no more, and a changed one's new version is a record of
     // the user's own. The list on disk still names them: the save reads it
     // by the shipped records it was written for, so that its lines are what
-    // they were, not lines that name no shipped record.
+    // they were, not lines that set aside nothing.
     CRecordList<TRecord> shipped = std::move(m_Shipped);
     CRecordList<TRecord> deleted = std::move(m_DeletedList);
     m_DeletedList.RemoveAll();
@@ -231,8 +231,9 @@ template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode
         return PART_FAILED;
     }
     for (const auto& kept : merge.kept)
-        ShowMessage(kept.deletedFile ? DeletedFileSetAsideText(kept.path, kept.kept.path.string())
-                                     : UserFileSetAsideText(kept.path, kept.kept.path.string()),
+        ShowMessage(kept.deletedFile
+                        ? DeletedFileSetAsideText(kept.path, kept.kept.path.string(), kept.leftOut)
+                        : UserFileSetAsideText(kept.path, kept.kept.path.string()),
                     MB_OK | MB_ICONWARNING);
     m_Stored = storedPart();
     return DF_SUCCESS;
@@ -416,6 +417,13 @@ template <class TRecord> std::string CTableDataFile<TRecord>::KeyOf(const TRecor
     record_codec::CKeyBuilder builder;
     const_cast<TRecord&>(record).Describe(builder);
     return builder.key;
+}
+
+template <class TRecord> std::string CTableDataFile<TRecord>::KeyTextOf(const TRecord& record)
+{
+    record_codec::CKeyText text;
+    const_cast<TRecord&>(record).Describe(text);
+    return text.text;
 }
 
 template <class TRecord> TRecord* CTableDataFile<TRecord>::FindRecord(const TRecord& key) const
