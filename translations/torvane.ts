@@ -3459,9 +3459,33 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no shipped record is left with the key of this line (none has it, or the lines before it name each that has), expected the shipped record that it names</source>
-        <comment>62956</comment>
-        <extracomment>IDS_LINE_NAMES_NO_SHIPPED_RECORD</extracomment>
+        <source>no shipped record has the key %s (the line was changed since Torvane wrote it, or that record is no longer shipped)</source>
+        <comment>62957</comment>
+        <extracomment>IDS_LIST_LINE_NOT_SHIPPED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line repeats the key %s of line %d, and the lines before it name every shipped record with that key</source>
+        <comment>62958</comment>
+        <extracomment>IDS_LIST_LINE_REPEATED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %d, where %s</source>
+        <comment>62937</comment>
+        <extracomment>IDS_LIST_LINE_FINDING (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines that set aside no shipped record were left out of the list written again: %s.</source>
+        <comment>62936</comment>
+        <extracomment>IDS_LIST_LINES_LEFT_OUT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torvane leaves lines out of the list of shipped records that you changed or deleted, %s, since they set aside no shipped record: %s. This changes no record that you see.</source>
+        <comment>62939</comment>
+        <extracomment>IDS_LIST_LINES_SET_ASIDE_NOTHING (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3546,6 +3570,12 @@ Do you wish to proceed?</source>
         <source>%s is damaged and could not be kept aside, so it is not written over until it is repaired or removed.</source>
         <comment>62925</comment>
         <extracomment>IDS_SAVE_FILE_HELD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torvane cannot take the lock of your records: %s</source>
+        <comment>62938</comment>
+        <extracomment>IDS_LOCK_START_REFUSED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

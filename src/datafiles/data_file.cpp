@@ -27,6 +27,12 @@ char g_LineBuffer[CDataFile::BUFFER_SIZE];
 
 const DATA_FOLDERS* g_DefaultFolders = nullptr;
 
+std::vector<const CDataFile*>& liveTables()
+{
+    static std::vector<const CDataFile*> tables;
+    return tables;
+}
+
 std::function<bool(const std::string& path)> g_WriteFault;
 
 bool isCsvBlank(char c)
@@ -119,10 +125,12 @@ CDataFile::CDataFile()
     m_InstallParent = folders.installParent;
     m_BaseCacheFolder = folders.baseCacheFolder;
     m_FolderRefusal = folders.refusal;
+    liveTables().push_back(this);
 }
 
 CDataFile::~CDataFile()
 {
+    std::erase(liveTables(), this);
     // Closing here commits nothing half-written: a write still open when a table
     // dies was not finished by its writer.
     if (m_TextWrite)
@@ -132,6 +140,11 @@ CDataFile::~CDataFile()
     // The writes were marked failed above, so these closes only discard.
     static_cast<void>(CloseTextFile());
     static_cast<void>(CloseBinaryFile());
+}
+
+const std::vector<const CDataFile*>& CDataFile::LiveTables()
+{
+    return liveTables();
 }
 
 // --- Identity -------------------------------------------------------------------
@@ -373,6 +386,7 @@ int CDataFile::OpenTextFile(const std::string& path, bool write, bool durable)
     m_TextDurable = write && durable;
     m_TextWriteFailed = false;
     m_TextLine = 0;
+    m_TextLineTooLong = false;
     m_TextLoneCr = LoneCr::EndsLine;
     m_TextPath = path;
     const int opened = openFile(path, write, m_TextFile, m_TextTemp);
@@ -534,6 +548,7 @@ int CDataFile::ReadLine()
     if (m_TextWrite)
         return TRANSFER_WRONG_DIRECTION;
     std::memset(g_ReadBuffer, 0, sizeof g_ReadBuffer);
+    const bool restOfLine = m_TextLineTooLong;
     m_TextLineTooLong = false;
     m_TextLineEnded = false;
     m_TextLineLength = 0;
@@ -578,7 +593,8 @@ int CDataFile::ReadLine()
         return TRANSFER_IO_ERROR;
     if (length == 0 && !ended && !m_TextLineTooLong)
         return TRANSFER_END_OF_FILE;
-    ++m_TextLine;
+    if (!restOfLine)
+        ++m_TextLine;
     if (ended)
         g_ReadBuffer[length] = '\n';
     m_TextLineEnded = ended;

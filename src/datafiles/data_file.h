@@ -65,6 +65,9 @@ public:
 
     // Whether the table has a user part; a constant of each table.
     virtual bool HasUserFile() const = 0;
+    // Every table that exists now, in the order they were made: what is said
+    // of all the tables of a folder asks each of them for its own files.
+    static const std::vector<const CDataFile*>& LiveTables();
     // Brings the table into memory at start-up: 0 on success, non-zero on failure.
     [[nodiscard]] virtual int Load() = 0;
     // The CSV file or files into the lists; 0 or a table-specific code.
@@ -189,7 +192,8 @@ public:
     bool IsTextFileOpen() const { return m_TextFile != nullptr; }
     bool IsBinaryFileOpen() const { return m_BinaryFile != nullptr; }
     // The path of the open text file and the number of the last line read (the
-    // header is line 1), for messages.
+    // header is line 1; the rest of a line too long is that line still), for
+    // messages.
     const std::string& GetTextFilePath() const { return m_TextPath; }
     int GetTextLineNumber() const { return m_TextLine; }
     const std::string& GetBinaryFilePath() const { return m_BinaryPath; }

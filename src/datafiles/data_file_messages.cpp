@@ -164,14 +164,43 @@ std::string LineNotAsWrittenText(const std::string& readBack)
     return FormatText(IDS_LINE_NOT_AS_WRITTEN, readBack.c_str());
 }
 
-std::string LineNamesNoShippedRecordText()
+std::string ListLineNotShippedText(const std::string& key)
 {
-    return LoadStringOrThrow(IDS_LINE_NAMES_NO_SHIPPED_RECORD);
+    return FormatText(IDS_LIST_LINE_NOT_SHIPPED, key.c_str());
 }
 
-std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile)
+std::string ListLineRepeatedText(const std::string& key, int line)
 {
-    return FormatText(IDS_DELETED_FILE_SET_ASIDE, file.c_str(), badFile.c_str());
+    return FormatText(IDS_LIST_LINE_REPEATED, key.c_str(), line);
+}
+
+std::string ListLineFindingText(int line, const std::string& why)
+{
+    return FormatText(IDS_LIST_LINE_FINDING, line, why.c_str());
+}
+
+namespace {
+std::string joinedFindings(const std::vector<std::string>& findings)
+{
+    std::string joined;
+    for (const std::string& finding : findings)
+        joined += (joined.empty() ? "" : "; ") + finding;
+    return joined;
+}
+} // namespace
+
+std::string ListLinesSetAsideNothingText(const std::string& file, const std::vector<std::string>& findings)
+{
+    return FormatText(IDS_LIST_LINES_SET_ASIDE_NOTHING, file.c_str(), joinedFindings(findings).c_str());
+}
+
+std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile,
+                                    const std::vector<std::string>& leftOut)
+{
+    const std::string told = FormatText(IDS_DELETED_FILE_SET_ASIDE, file.c_str(), badFile.c_str());
+    if (leftOut.empty())
+        return told;
+    return told + " " + FormatText(IDS_LIST_LINES_LEFT_OUT, joinedFindings(leftOut).c_str());
 }
 
 std::string DeletedFileHeldText(const std::string& file, const std::string& reason)
@@ -287,6 +316,11 @@ std::string LockLostText(const std::string& lockFile)
 std::string LockStartUnlockedText(const std::string& records, const std::string& why)
 {
     return FormatText(IDS_LOCK_START_UNLOCKED, records.c_str(), why.c_str());
+}
+
+std::string LockStartRefusedText(const std::string& why)
+{
+    return FormatText(IDS_LOCK_START_REFUSED, why.c_str());
 }
 
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files)

@@ -3,6 +3,7 @@
 // records. Each names where (file and line, or file and record) and what was
 // expected against what was found.
 #include <string>
+#include <vector>
 
 // "Engine.csv line 12", "EngineU.dat record 3".
 std::string LineContextText(const std::string& file, int line);
@@ -47,12 +48,21 @@ std::string CacheCutShortText(const std::string& file, int counted, long long fo
 // A line of a file that only the program writes that does not read back as
 // itself: what it reads back as.
 std::string LineNotAsWrittenText(const std::string& readBack);
-// A line of the list of changed shipped records that names none that is
-// there and not named by a line before it.
-std::string LineNamesNoShippedRecordText();
+// A line of the list of changed shipped records that sets aside no shipped
+// record: its key (record_codec::CKeyText) is not shipped, or repeats that
+// of line, whose shipped records the lines before it name already.
+std::string ListLineNotShippedText(const std::string& key);
+std::string ListLineRepeatedText(const std::string& key, int line);
+// Such a line as the user is told of it, by its number, and the list's
+// lines that are left out so (findings).
+std::string ListLineFindingText(int line, const std::string& why);
+std::string ListLinesSetAsideNothingText(const std::string& file, const std::vector<std::string>& findings);
 // A damaged deleted-records file: kept as bad and written anew; or kept
 // where it was, and why.
-std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile);
+// leftOut: the lines that set aside no shipped record, left out of the
+// list written anew (ListLineFindingText), told with it.
+std::string DeletedFileSetAsideText(const std::string& file, const std::string& badFile,
+                                    const std::vector<std::string>& leftOut = {});
 std::string DeletedFileHeldText(const std::string& file, const std::string& reason);
 // Why a save does not write a damaged file of the user's that is held.
 std::string DamagedFileKeptText();
@@ -95,6 +105,9 @@ std::string LockLostText(const std::string& lockFile);
 // without the lock, and why; a folder in which no lock file can be made,
 // told once for all its tables.
 std::string LockStartUnlockedText(const std::string& records, const std::string& why);
+// A start whose lock is refused where there are no records of the user's to
+// read yet: why, which every save would meet too.
+std::string LockStartRefusedText(const std::string& why);
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files);
 // The problem a save refused so records: the lock file not held.
 std::string LockNotHeldText(const std::string& lockFile);

@@ -577,4 +577,36 @@ public:
     std::string key;
 };
 
+// The key fields as the user reads them in a message: "Type 1, Model 24.5".
+class CKeyText {
+public:
+    void Int(const char* column, int& value, CacheInt, unsigned flags = FIELD_PLAIN)
+    {
+        if (flags & FIELD_KEY)
+            add(column, std::to_string(value));
+    }
+    void Double(const char* column, double& value, unsigned flags = FIELD_PLAIN)
+    {
+        if (flags & FIELD_KEY)
+            add(column, CDataFile::FormatCsvDouble(value));
+    }
+    void Double8(const char*, double&) {}
+    void Bool(const char*, bool&) {}
+    void Text(const char* column, std::string& value, int, unsigned flags = FIELD_PLAIN)
+    {
+        if (flags & FIELD_KEY)
+            add(column, value);
+    }
+    void Doubles(const char*, double*, int) {}
+    void DoubleAsInt(const char*, double&, CacheInt) {}
+
+    std::string text;
+
+private:
+    void add(const char* column, const std::string& value)
+    {
+        text += (text.empty() ? "" : ", ") + std::string(column) + ' ' + value;
+    }
+};
+
 } // namespace record_codec

@@ -4,7 +4,6 @@
 #include "datafiles/data_file_results.h"
 #include "foundation/file_lock.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <set>
@@ -56,18 +55,22 @@ std::vector<std::string> UserFilesOf(const CDataFile& table)
 
 std::vector<std::string> UnlockedUserFilesIn(const std::string& folder)
 {
-    std::vector<std::string> files;
+    // Asked of the tables rather than read off the folder's names: each
+    // table names its own files and its lock file (a route table's are in a
+    // subfolder, and a file that no table names is read by none).
+    std::set<std::string> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.ends_with("U.csv") && !name.ends_with("U.dat") && !name.ends_with("U.del"))
+    for (const CDataFile* table : CDataFile::LiveTables()) {
+        if (!table->HasUserFile())
             continue;
-        const auto lock = entry.path().parent_path() / (name.substr(0, name.size() - 4) + ".lock");
-        if (std::filesystem::symlink_status(lock, error).type() == std::filesystem::file_type::not_found)
-            files.push_back(entry.path().string());
+        const std::filesystem::path lock = table->GetLockFileName();
+        if (lock.parent_path() != folder ||
+            std::filesystem::symlink_status(lock, error).type() != std::filesystem::file_type::not_found)
+            continue;
+        for (std::string& file : UserFilesOf(*table))
+            files.insert(std::move(file));
     }
-    std::sort(files.begin(), files.end());
-    return files;
+    return {files.begin(), files.end()};
 }
 
 std::string JoinedFileNames(const std::vector<std::string>& files)

@@ -139,9 +139,9 @@ bool IsDamagedCsvPart(int partResult);
 // CSV and cache and its deleted-records file.
 class CDataFile;
 std::vector<std::string> UserFilesOf(const CDataFile& table);
-// The user's files in folder ("...U.csv", "...U.dat", "...U.del") of the
-// tables without a lock file, sorted: where none can be made, those are
-// read without their locks.
+// The user's files (UserFilesOf) of the tables that exist now whose lock
+// file belongs in folder and is not there, sorted: where none can be made,
+// those are read without their locks.
 std::vector<std::string> UnlockedUserFilesIn(const std::string& folder);
 std::string JoinedFileNames(const std::vector<std::string>& files);
 // The errno for which no lock file can be made in the user's folder at all
@@ -293,6 +293,8 @@ protected:
     virtual void SetGeneratedId(TRecord&, int) const {}
 
     static std::string KeyOf(const TRecord& record);
+    // The key fields as a message names them (record_codec::CKeyText).
+    static std::string KeyTextOf(const TRecord& record);
     // Whether the record has key fields; a table without them (the
     // drivelines) may hold records alike, and no two are the same record.
     static bool HasKey();
@@ -414,20 +416,28 @@ private:
     // the list written anew from what was kept, and the user told once, by
     // the file's name, through the message sink. When it cannot be kept
     // aside or written anew, it stays as it is and no save of the table
-    // writes it (every save of the table fails) until the next load.
+    // writes it (every save of the table fails) until the next load. Lines
+    // that set aside no shipped record are left out of the list, which a
+    // mending load writes again at once, and the user is told which.
     bool overlayUserPart(bool mend);
-    // The file's lines that read back as themselves and name a shipped
-    // record (m_Shipped) into m_DeletedList, rounded as cached: the result
-    // of ReadTextPart, which judges them as it judges the user's CSV. Every
-    // read of the table (a load, a save's read under the lock) reads the
-    // list through it, and so judges it alike.
-    [[nodiscard]] int readDeletedRecords();
+    // The file's lines that read back as themselves and set aside a record
+    // of shipped into m_DeletedList, rounded as cached: the result of
+    // ReadTextPart, which judges them as it judges the user's CSV. A line
+    // that sets aside none (its key not shipped, or every shipped record of
+    // it named by the lines before it) is no damage: it is reported, left
+    // out, and what the user is told of it added to idle. Every read of the
+    // table (a load, a save's read under the lock) reads the list through
+    // it, and so judges it alike.
+    [[nodiscard]] int readDeletedRecords(const CRecordList<TRecord>& shipped, std::vector<std::string>& idle);
     // The shipped records that m_DeletedList names left out of the all list,
     // the user's versions in their places, the shipped records that user
     // records stand in for unnamed added to m_DeletedList, and later user
     // records of a key left out.
     USER_PART_OVERLAY setAsideDeletedRecords();
-    void replaceDamagedDeletedFile();
+    // The damaged deleted-records file kept aside and written anew, and the
+    // user told, with the lines that set aside nothing left out of it
+    // (leftOut, as told); else held, and the user told why.
+    void replaceDamagedDeletedFile(const std::vector<std::string>& leftOut);
     // The file that the user part came from kept aside and the user part
     // saved anew; true when it was. Otherwise held, and the user told.
     bool replaceDamagedUserFile();
@@ -517,7 +527,10 @@ private:
 
     TablePolicy m_Policy;
     CRecordList<TRecord> m_Shipped; // a two-part table's shipped records as loaded
-    STORED_PART m_Stored;           // the user part as last read or written
+    // While an export's save reads the list: the shipped records as they were
+    // before the export, which the list on disk names.
+    const CRecordList<TRecord>* m_ListWrittenFor = nullptr;
+    STORED_PART m_Stored; // the user part as last read or written
     std::unique_ptr<CFileLock> m_UserLock;
     int m_UserLockDepth = 0;
     std::vector<std::unique_ptr<CUserFilesLock>> m_Holds; // CUserFilesHold's

@@ -81,9 +81,15 @@ template <class TRecord> void CTableDataFile<TRecord>::tellUnlockedLoad()
 {
     const std::string lockFile = this->GetLockFileName();
     // Named by the files that are there, whichever was read.
-    std::string records = JoinedFileNames(UserFilesOf(*this));
-    if (records.empty())
-        records = GetPartFileName(false, true);
+    const std::string records = JoinedFileNames(UserFilesOf(*this));
+    if (records.empty()) {
+        // Nothing of the user's was read, so a wait the user stopped cost
+        // nothing to tell of; a lock file refused as it is refuses every
+        // save as well, and is told now.
+        if (m_UserLock && m_UserLock->State() == LockState::Refused)
+            ShowMessage(LockStartRefusedText(lockNotTakenText()), MB_OK | MB_ICONWARNING);
+        return;
+    }
     this->ReportProblem(ProblemText(records, LockNotHeldText(lockFile)));
     if (const int error = m_UserLock ? FolderRefusal(*m_UserLock) : 0; error != 0) {
         // Every table's lock is refused alike there: told once for them all.
@@ -167,8 +173,10 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
     }
     // The shipped CSV holds the shipped records as the table shows them:
     // those the user deleted or changed are no longer in it, so the list
-    // names them no more (a line naming no shipped record is damage), and a
-    // changed one's new version is a record of the user's own.
+    // names them no more, and a changed one's new version is a record of
+    // the user's own. The list on disk still names them: the save reads it
+    // by the shipped records it was written for, so that its lines are what
+    // they were, not lines that set aside nothing.
     CRecordList<TRecord> shipped = std::move(m_Shipped);
     CRecordList<TRecord> deleted = std::move(m_DeletedList);
     m_DeletedList.RemoveAll();
@@ -183,7 +191,10 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteTextFile()
             overBase.push_back(i);
         }
     }
-    if (saveUserPart(SaveMode::MergeWithFiles, &shippedCsv) == 0)
+    m_ListWrittenFor = &shipped;
+    const int saved = saveUserPart(SaveMode::MergeWithFiles, &shippedCsv);
+    m_ListWrittenFor = nullptr;
+    if (saved == 0)
         return DF_SUCCESS;
     m_Shipped = std::move(shipped);
     m_DeletedList = std::move(deleted);
@@ -220,8 +231,9 @@ template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode
         return PART_FAILED;
     }
     for (const auto& kept : merge.kept)
-        ShowMessage(kept.deletedFile ? DeletedFileSetAsideText(kept.path, kept.kept.path.string())
-                                     : UserFileSetAsideText(kept.path, kept.kept.path.string()),
+        ShowMessage(kept.deletedFile
+                        ? DeletedFileSetAsideText(kept.path, kept.kept.path.string(), kept.leftOut)
+                        : UserFileSetAsideText(kept.path, kept.kept.path.string()),
                     MB_OK | MB_ICONWARNING);
     m_Stored = storedPart();
     return DF_SUCCESS;
@@ -405,6 +417,13 @@ template <class TRecord> std::string CTableDataFile<TRecord>::KeyOf(const TRecor
     record_codec::CKeyBuilder builder;
     const_cast<TRecord&>(record).Describe(builder);
     return builder.key;
+}
+
+template <class TRecord> std::string CTableDataFile<TRecord>::KeyTextOf(const TRecord& record)
+{
+    record_codec::CKeyText text;
+    const_cast<TRecord&>(record).Describe(text);
+    return text.text;
 }
 
 template <class TRecord> TRecord* CTableDataFile<TRecord>::FindRecord(const TRecord& key) const

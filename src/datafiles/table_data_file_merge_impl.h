@@ -97,6 +97,7 @@ template <class TRecord> struct CTableDataFile<TRecord>::SAVE_MERGE {
         std::string path;
         KEPT_DAMAGED_FILE kept;
         bool deletedFile = false;
+        std::vector<std::string> leftOut; // of a list: its lines that set aside nothing, as told
     };
     std::vector<KEPT> kept;
     bool deletedFileHeld = false; // as it was before the save
@@ -249,10 +250,11 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
     }
     CRecordList<TRecord> deleted;
     bool deletedDamaged = false;
+    std::vector<std::string> idle; // the list's lines that set aside nothing, as told
     if (m_Policy == TablePolicy::BaseAndUserParts) {
         CRecordList<TRecord> held = std::move(m_DeletedList);
         m_DeletedList.RemoveAll();
-        const int readDeleted = readDeletedRecords();
+        const int readDeleted = readDeletedRecords(m_ListWrittenFor ? *m_ListWrittenFor : m_Shipped, idle);
         deletedDamaged = readDeleted != PART_READ && readDeleted != PART_NOT_OPENED;
         deleted = std::move(m_DeletedList);
         m_DeletedList = std::move(held);
@@ -264,7 +266,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
         std::error_code ec;
         const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
         if (kept) {
-            merge.kept.push_back({path, *kept, deletedFile});
+            merge.kept.push_back({path, *kept, deletedFile, {}});
             // Kept aside now, so the save may write the list anew.
             if (deletedFile)
                 m_DeletedFileHeld = false;
@@ -285,6 +287,13 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
         undoMerge(merge);
         return false;
     }
+    // Lines that set aside nothing are told with the list's damage, else on
+    // their own once the lock is let go, whatever the save comes to: no save
+    // writes them again.
+    if (deletedDamaged)
+        merge.kept.back().leftOut = idle;
+    else if (!idle.empty())
+        ShowMessage(ListLinesSetAsideNothingText(this->GetDeletedFileName(), idle), MB_OK | MB_ICONWARNING);
 
     const std::vector<const TRecord*> theirUser = Pointers(user);
     const std::vector<const TRecord*> theirDeleted = Pointers(deleted);

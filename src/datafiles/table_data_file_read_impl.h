@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -347,7 +348,8 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
         return false;
     m_DeletedFileHeld = false;
     const bool withShipped = m_Policy == TablePolicy::BaseAndUserParts;
-    const int read = withShipped ? readDeletedRecords() : PART_NOT_OPENED;
+    std::vector<std::string> idle;
+    const int read = withShipped ? readDeletedRecords(m_Shipped, idle) : PART_NOT_OPENED;
     const bool deletedDamaged = read != PART_READ && read != PART_NOT_OPENED;
     const USER_PART_OVERLAY plan = setAsideDeletedRecords();
     const std::string csv = GetPartFileName(false, true);
@@ -358,71 +360,104 @@ template <class TRecord> bool CTableDataFile<TRecord>::overlayUserPart(bool mend
             UnlistedShippedKeysText(csv, this->GetDeletedFileName(), static_cast<int>(plan.standIns.size())));
     if (loadUnlocked())
         return false; // mended by the next save, which reads them again under the lock
+    // Lines that set aside nothing are told with the list's damage when
+    // it is kept aside, and not while a damaged list is held: nothing is
+    // left out of it then.
     if (deletedDamaged)
-        replaceDamagedDeletedFile();
+        replaceDamagedDeletedFile(idle);
+    bool written = false;
     if (m_UserFileDamaged || !plan.repeated.empty()) {
-        if (mend)
-            return replaceDamagedUserFile();
-        m_UserFileHeld = true;
-        return false;
+        if (!mend) {
+            m_UserFileHeld = true;
+            return false;
+        }
+        written = replaceDamagedUserFile();
+    } else if (mend && !deletedDamaged && (!plan.standIns.empty() || !idle.empty())) {
+        // The list written now names the shipped records that user records
+        // stand in for and lacks the lines that set aside nothing, so that
+        // the next start finds the files agreeing and says nothing; one that
+        // cannot be written is reported, and the next start finds the same
+        // again.
+        static_cast<void>(writeDeletedRecordsUnderLock());
+        if (!plan.standIns.empty())
+            ShowMessage(UserRecordsOverShippedText(csv, this->GetDeletedFileName()), MB_OK | MB_ICONWARNING);
     }
-    if (plan.standIns.empty() || deletedDamaged || !mend)
-        return false;
-    // The list written now names them, so that the next start finds the
-    // files agreeing and says nothing; one that cannot be written is
-    // reported, and the next start finds the same again.
-    static_cast<void>(writeDeletedRecordsUnderLock());
-    ShowMessage(UserRecordsOverShippedText(csv, this->GetDeletedFileName()), MB_OK | MB_ICONWARNING);
-    return false;
+    if (mend && !deletedDamaged && !idle.empty())
+        ShowMessage(ListLinesSetAsideNothingText(this->GetDeletedFileName(), idle), MB_OK | MB_ICONWARNING);
+    return written;
 }
 
-template <class TRecord> int CTableDataFile<TRecord>::readDeletedRecords()
+template <class TRecord>
+int CTableDataFile<TRecord>::readDeletedRecords(const CRecordList<TRecord>& shipped,
+                                                std::vector<std::string>& idle)
 {
     m_DeletedList.RemoveAll();
-    // The shipped records of each key that no line before has named: each
-    // line sets aside one (OverlayUserPart). A line that names none (its
-    // model changed by a byte, a line repeated, a record the shipped files
-    // no longer hold) sets aside nothing: the record it was written for
-    // shows again, and the list written again loses that deletion. So it is
-    // damage, told, and kept with the file aside. A shipped part that gave
-    // no record (one that could not be read) judges none: the list waits
-    // whole for the records it names.
+    // Each line sets aside the first shipped record of its key that no line
+    // before it named (OverlayUserPart). A line left with none sets aside
+    // nothing: no shipped record has its key (the line was changed, or the
+    // record is no longer shipped), or the lines before it name each that
+    // has. That damages nothing, so the line is told as what it is and left
+    // out, and the list written next lacks it. A shipped part that gave no
+    // record (one that could not be read) judges none: the list waits whole
+    // for the records it names. The shipped keys are counted only once a
+    // line is there to judge: most tables have no list at all.
+    const std::string path = this->GetDeletedFileName();
     std::map<std::string, int> unnamed;
-    for (const auto& shipped : m_Shipped)
-        if (shipped)
-            ++unnamed[KeyOf(*shipped)];
-    const bool judged = !unnamed.empty();
+    std::map<std::string, int> lastLineOfKey;
+    bool counted = false;
     return this->ReadTextPart(
-        this->GetDeletedFileName(), this->GetHeaderText(),
-        [this, &unnamed, judged](std::string& problem) {
+        path, this->GetHeaderText(),
+        [&](std::string& problem) {
             // As read, before the field readers cut the buffer.
             const std::string asRead(CDataFile::ReadBuffer(),
                                      static_cast<std::size_t>(this->LastLineLength()));
             TRecord& record = *m_DeletedList.AddNew();
-            if (this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
-                // The program writes each record one way, so any other line
-                // is damage even when it parses: a changed digit or letter
-                // would otherwise set aside another shipped record.
-                if (this->FormatTextRecord(record) == 0) {
-                    std::string_view again(CDataFile::LineBuffer());
-                    if (again.ends_with('\n'))
-                        again.remove_suffix(1);
-                    if (again != asRead) {
-                        problem = LineNotAsWrittenText(std::string(again));
-                    } else {
-                        // Its key as the shipped records' came back from the cache.
-                        roundAsCached(record);
-                        const auto left = unnamed.find(KeyOf(record));
-                        if (!judged || (left != unnamed.end() && left->second-- > 0))
-                            return true;
-                        problem = LineNamesNoShippedRecordText();
-                    }
-                } else {
-                    problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
-                }
+            if (!this->parseLine(record, problem, CDataFile::Decimals::Whole)) {
+                m_DeletedList.RemoveLast();
+                return false;
             }
+            // The program writes each record one way, so any other line is
+            // damage even when it parses: a changed digit or letter would
+            // otherwise set aside another shipped record.
+            if (this->FormatTextRecord(record) != 0) {
+                problem = LineTooLongText(CDataFile::BUFFER_SIZE - 2);
+                m_DeletedList.RemoveLast();
+                return false;
+            }
+            std::string_view again(CDataFile::LineBuffer());
+            if (again.ends_with('\n'))
+                again.remove_suffix(1);
+            if (again != asRead) {
+                problem = LineNotAsWrittenText(std::string(again));
+                m_DeletedList.RemoveLast();
+                return false;
+            }
+            // Its key as the shipped records' came back from the cache.
+            roundAsCached(record);
+            if (!counted) {
+                for (const auto& entry : shipped)
+                    if (entry)
+                        ++unnamed[KeyOf(*entry)];
+                counted = true;
+            }
+            if (unnamed.empty())
+                return true;
+            const std::string key = KeyOf(record);
+            const int line = this->GetTextLineNumber();
+            const auto left = unnamed.find(key);
+            const auto before = lastLineOfKey.find(key);
+            const int previous = before == lastLineOfKey.end() ? 0 : before->second;
+            lastLineOfKey[key] = line;
+            if (left != unnamed.end() && left->second > 0) {
+                --left->second;
+                return true;
+            }
+            const std::string why = left == unnamed.end() ? ListLineNotShippedText(KeyTextOf(record))
+                                                          : ListLineRepeatedText(KeyTextOf(record), previous);
+            this->ReportProblem(ProblemText(LineContextText(path, line), why));
+            idle.push_back(ListLineFindingText(line, why));
             m_DeletedList.RemoveLast();
-            return false;
+            return true;
         },
         nullptr, CDataFile::CsvDamage::ReadOn);
 }
@@ -465,7 +500,8 @@ template <class TRecord> USER_PART_OVERLAY CTableDataFile<TRecord>::setAsideDele
     return plan;
 }
 
-template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile()
+template <class TRecord>
+void CTableDataFile<TRecord>::replaceDamagedDeletedFile(const std::vector<std::string>& leftOut)
 {
     const std::string path = this->GetDeletedFileName();
     std::error_code ec;
@@ -487,7 +523,7 @@ template <class TRecord> void CTableDataFile<TRecord>::replaceDamagedDeletedFile
         ShowMessage(DeletedFileHeldText(path, reason), MB_OK | MB_ICONWARNING);
         return;
     }
-    ShowMessage(DeletedFileSetAsideText(path, kept->path.string()), MB_OK | MB_ICONWARNING);
+    ShowMessage(DeletedFileSetAsideText(path, kept->path.string(), leftOut), MB_OK | MB_ICONWARNING);
 }
 
 template <class TRecord> bool CTableDataFile<TRecord>::replaceDamagedUserFile()

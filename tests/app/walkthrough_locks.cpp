@@ -17,11 +17,13 @@ using namespace walk;
 
 // The start finds the tires' lock held by another program: the splash shows
 // a window that names the lock file, the user stops waiting, is told that
-// the records were read without the lock, logs in and works as ever.
+// their tires were read without the lock, logs in and works as ever.
 void TestWalkthrough::aStartFindsAnotherProgramHoldingALockAndTheWaitIsStopped()
 {
     const fs::path userFolder = m_Root / "user";
     fs::create_directories(userFolder);
+    const fs::path userTires = userFolder / "TireU.csv";
+    std::ofstream(userTires) << "Type,Model,Size,LoadedRadius\n2,Own Low Pro,515,19.8\n";
     const fs::path lockFile = userFolder / "TireU.lock";
     MakeLockFileAsTheProgramDoes(lockFile);
     CLockHolder other(lockFile);
@@ -52,4 +54,5 @@ void TestWalkthrough::aStartFindsAnotherProgramHoldingALockAndTheWaitIsStopped()
     QCOMPARE(result.taken.size(), result.steps);
     QVERIFY2(waitText.contains(QString::fromStdString(lockFile.string())), qPrintable(waitText));
     QVERIFY2(told.contains(QString::fromStdString(lockFile.string())), qPrintable(told));
+    QVERIFY2(told.contains(QString::fromStdString(userTires.string())), qPrintable(told));
 }

@@ -10,6 +10,7 @@
 #include "foundation/damaged_file.h"
 #include "foundation/message_sink.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,12 +182,131 @@ TEST_F(DeletedRecordsDamage, ASecondDamageIsKeptBesideTheFirst)
     EXPECT_EQ(ReadUser("TireU.del.2.bad"), second);
 }
 
+// A line of the list that sets aside no shipped record damages nothing: a
+// data upgrade that no longer ships a record the user deleted or changed, a
+// line repeated, a key changed by a byte. Each such line is told once, by
+// its number and key, with what it is, and left out of the list, which the
+// start writes again; no copy is kept, every other line keeps its record
+// set aside, and the next start is told nothing. Twins of a key in the
+// shipped files take a line each.
+TEST_F(DeletedRecordsDamage, ALineThatSetsAsideNothingIsToldByItsKeyAndLeftOut)
+{
+    using user_changes::Replaced;
+    const std::string twins = std::string(user_changes::kShippedTires) + "1,24.5,480,20.1\n";
+    const std::string twinLine = "1,24.5,480,20.1\n";
+    const std::string notShipped = " (the line was changed since Torvane wrote it, or that record is no "
+                                   "longer shipped)";
+    const std::vector<std::string> twinShows = {"1,22.5 LP,501 s", "2,Low Pro,515 o", "3,Super Single,505 o",
+                                                "1,24.5,480 s"};
+    struct IDLE_CASE {
+        const char* what;
+        std::string shipped; // the shipped CSV the start reads
+        std::function<std::string(const std::string& list)> change;
+        std::vector<std::string> findings; // what the message says of each line; none for no message
+        std::vector<std::string> expected; // what the start loads
+        std::function<std::string(const std::string& list)>
+            written; // the list after the start, from the one written first
+    };
+    const auto same = [](const std::string& list) { return list; };
+    const std::vector<IDLE_CASE> cases = {
+        {"an upgrade no longer ships the deleted 24.5",
+         Replaced(user_changes::kShippedTires, twinLine, ""),
+         same,
+         {"line 2, where no shipped record has the key Type 1, Model 24.5" + notShipped},
+         kAllChangesKept,
+         [&](const std::string& list) { return Replaced(list, twinLine, ""); }},
+        {"an upgrade no longer ships the changed Low Pro",
+         Replaced(user_changes::kShippedTires, "2,Low Pro,510,19.8\n", ""),
+         same,
+         {"line 3, where no shipped record has the key Type 2, Model Low Pro" + notShipped},
+         {"1,22.5 LP,501 s", "3,Super Single,505 o", "2,Low Pro,515 u"},
+         [](const std::string& list) { return Replaced(list, "2,Low Pro,510,19.8\n", ""); }},
+        {"a line repeated",
+         user_changes::kShippedTires,
+         [&](const std::string& list) { return list + twinLine; },
+         {"line 5, where the line repeats the key Type 1, Model 24.5 of line 2, and the lines before it name "
+          "every shipped record with that key"},
+         kAllChangesKept,
+         same},
+        // The deletion it was written for is lost with its key.
+        {"a line's key changed by a byte",
+         user_changes::kShippedTires,
+         [&](const std::string& list) { return Replaced(list, "1,24.5,", "1,24.6,"); },
+         {"line 2, where no shipped record has the key Type 1, Model 24.6" + notShipped},
+         kDeletionLost,
+         [&](const std::string& list) { return Replaced(list, twinLine, ""); }},
+        {"two lines of a key, neither shipped",
+         user_changes::kShippedTires,
+         [&](const std::string& list) { return list + "0,Gone,400,18\n0,GONE,400,18\n"; },
+         {"line 5, where no shipped record has the key Type 0, Model Gone" + notShipped,
+          "line 6, where no shipped record has the key Type 0, Model GONE" + notShipped},
+         kAllChangesKept,
+         same},
+        {"twins of a key shipped, the first deleted", twins, same, {}, twinShows, same},
+        {"twins of a key shipped, both deleted",
+         twins,
+         [&](const std::string& list) { return list + twinLine; },
+         {},
+         kAllChangesKept,
+         [&](const std::string& list) { return list + twinLine; }},
+        {"twins of a key shipped, three lines",
+         twins,
+         [&](const std::string& list) { return list + twinLine + twinLine; },
+         {"line 6, where the line repeats the key Type 1, Model 24.5 of line 5, and the lines before it name "
+          "every shipped record with that key"},
+         kAllChangesKept,
+         [&](const std::string& list) { return list + twinLine; }},
+    };
+    for (const IDLE_CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string written = makeUserChanges();
+        WriteData("Tire.csv", c.shipped);
+        const std::string changed = c.change(written);
+        ReplaceFileBytes(delPath(), changed);
+        {
+            CScopedRecordingSink sink;
+            CTireDataFile table;
+            ASSERT_EQ(table.Load(), 0) << Problems(table);
+            EXPECT_EQ(user_changes::TiresWithParts(table), c.expected);
+            if (c.findings.empty()) {
+                EXPECT_EQ(sink.Messages().size(), 0u);
+                EXPECT_EQ(Problems(table), "");
+            } else {
+                std::string joined;
+                for (const std::string& finding : c.findings) {
+                    joined += (joined.empty() ? "" : "; ") + finding;
+                    const std::string line = finding.substr(0, finding.find(','));
+                    EXPECT_TRUE(HasProblem(
+                        table, {delPath() + " " + line + ": " + finding.substr(finding.find("where ") + 6)}))
+                        << Problems(table);
+                }
+                ASSERT_EQ(sink.Messages().size(), 1u);
+                EXPECT_EQ(
+                    sink.Messages()[0].text,
+                    "Torvane leaves lines out of the list of shipped records that you changed or deleted, " +
+                        delPath() + ", since they set aside no shipped record: " + joined +
+                        ". This changes no record that you see.");
+            }
+            EXPECT_EQ(ReadUser("TireU.del"), c.written(written));
+            for (const auto& entry : std::filesystem::directory_iterator(UserDir()))
+                EXPECT_FALSE(entry.path().string().ends_with(".bad")) << entry.path();
+        }
+        CScopedRecordingSink sink;
+        CTireDataFile next;
+        ASSERT_EQ(next.Load(), 0);
+        EXPECT_EQ(Problems(next), "");
+        EXPECT_EQ(sink.Messages().size(), 0u);
+        EXPECT_EQ(user_changes::TiresWithParts(next), c.expected);
+    }
+}
+
 // The user's changes of the shipped records, each saved as the editors save
 // it: shipped record 0 changed under its key, shipped record 1 deleted and a
 // copy of record 2 added under a key of its own. The list then names records
 // 0 and 1 (list); deleted is the line of record 1, and renamed that line
-// with its key changed by a byte, so that it names no shipped record. both
-// is the list with renamed and a NUL before its header.
+// with its key changed by a byte, so that it names no shipped record
+// (renamedKey, as a message names it). both is the list with renamed and a
+// NUL before its header.
 template <class Table> struct ChangedShipped;
 
 template <> struct ChangedShipped<CTireDataFile> {
@@ -194,6 +314,7 @@ template <> struct ChangedShipped<CTireDataFile> {
         "Type,Model,Size,LoadedRadius\n0,9.00-20,552,17.72\n0,10.00-20,525,18.63\n";
     static constexpr const char* deleted = "0,10.00-20,525,18.63\n";
     static constexpr const char* renamed = "0,10.00255,525,18.63\n";
+    static constexpr const char* renamedKey = "Type 0, Model 10.00255";
     static constexpr std::string_view both{
         "\0Type,Model,Size,LoadedRadius\n0,9.00-20,552,17.72\n0,10.00255,525,18.63\n", 71};
     static void Added(CTireData& r) { r.m_Model = "FZ DEL 11R"; }
@@ -209,6 +330,7 @@ template <> struct ChangedShipped<CAxleDataFile> {
     static constexpr const char* list = "Manufacturer,NDriveAxles,Ratio\nMeritor,1,2.47\nMeritor,1,2.64\n";
     static constexpr const char* deleted = "Meritor,1,2.64\n";
     static constexpr const char* renamed = "Meritor,1,2.65\n";
+    static constexpr const char* renamedKey = "Manufacturer Meritor, NDriveAxles 1, Ratio 2.65";
     static constexpr std::string_view both{
         "\0Manufacturer,NDriveAxles,Ratio\nMeritor,1,2.47\nMeritor,1,2.65\n", 62};
     static void Added(CAxleData& r) { r.m_Manufacturer = "FZ Del"; }
@@ -224,13 +346,15 @@ TYPED_TEST_SUITE(DeletedListReads, ChangedTables);
 // Every read of the table judges the user's files alike: a start, a reload
 // in the same process and a save's read of the files under their lock. A
 // NUL before the header of either file is damage whatever else is wrong in
-// it; a line of the list that names no shipped record (its key changed by a
-// byte) is damage too. Each is told once, the file kept as it was found,
-// and every change it still shows kept; the shipped record that the changed
-// line named shows again, as the message says, and no later save or start
-// is told anything more. (The pair was once told as the NUL alone, the
-// changed line taken as a deletion of nothing, and the deletion it stood
-// for dropped by the next save; the changed line alone was told not at all.)
+// it: told once, the file kept as it was found, and every change it still
+// shows kept. A line of the list that names no shipped record (its key
+// changed by a byte) damages nothing: it is told once, by its line and
+// key, and left out of the list, and no copy is kept; the shipped record
+// that the line named before it changed shows again. No later save or
+// start is told anything more. (The pair was once told as the NUL alone,
+// the changed line taken as a deletion of nothing, and the deletion it
+// stood for dropped by the next save; the changed line alone was told not
+// at all, and then as damage.)
 TYPED_TEST(DeletedListReads, AreJudgedAlikeByEveryReadOfTheTable)
 {
     using Case = UserFileCase<TypeParam>;
@@ -304,13 +428,38 @@ TYPED_TEST(DeletedListReads, AreJudgedAlikeByEveryReadOfTheTable)
                     reader, {path + " line 1: the line holds the control character 0x00 at byte 1"}))
                     << Problems(reader);
             }
+            const std::string idle = "line 3, where no shipped record has the key " +
+                                     std::string(Steps::renamedKey) +
+                                     " (the line was changed since Torvane wrote it, or that record is no "
+                                     "longer shipped)";
             if (damage.renamed) {
-                EXPECT_TRUE(HasProblem(
-                    reader, {path + " line 3: no shipped record is left with the key of this line"}))
+                EXPECT_TRUE(HasProblem(reader, {list + " line 3: no shipped record has the key " +
+                                                std::string(Steps::renamedKey) + " (the line was changed"}))
                     << Problems(reader);
             }
-            EXPECT_TRUE(ToldOnce(sink, {path + ",", path + ".bad"}));
-            EXPECT_EQ(ReadFileBytes(path + ".bad"), damaged);
+            // Told once: the list's damage with the line it left out, or
+            // the line alone.
+            ASSERT_EQ(sink.Messages().size(), 1u);
+            const std::string& told = sink.Messages()[0].text;
+            if (damage.nul) {
+                EXPECT_NE(told.find(path + ", is damaged. It was kept as " + path + ".bad,"),
+                          std::string::npos)
+                    << told;
+                EXPECT_EQ(ReadFileBytes(path + ".bad"), damaged);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
+            }
+            if (damage.renamed && damage.nul) {
+                EXPECT_TRUE(told.ends_with(
+                    " Lines that set aside no shipped record were left out of the list written again: " +
+                    idle + "."))
+                    << told;
+            } else if (damage.renamed) {
+                EXPECT_EQ(told, "Torvane leaves lines out of the list of shipped records that you changed or "
+                                "deleted, " +
+                                    list + ", since they set aside no shipped record: " + idle +
+                                    ". This changes no record that you see.");
+            }
             // The list the save wrote lacks only the line that named nothing.
             EXPECT_EQ(ReadFileBytes(list),
                       damage.renamed ? user_changes::Replaced(Steps::list, Steps::deleted, "") : Steps::list);

@@ -258,14 +258,27 @@ TEST_F(ShippedRecordChanges, ADamagedDeletedRecordsFileIsReportedAndItsWholeLine
 // Export To CSV writes the records the program uses, each in its part: a
 // shipped record the user changed in the user's CSV, one deleted in neither,
 // and the list of changed shipped records agrees with the new shipped CSV.
+// The list the export's save reads back names the shipped records as they
+// were before the export: no export tells of damage or keeps a copy of the
+// list, however often the user changes shipped records and exports again.
 TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
 {
+    const auto badFiles = [this] {
+        std::vector<std::string> bad;
+        for (const auto& entry : std::filesystem::directory_iterator(UserDir()))
+            if (entry.path().string().ends_with(".bad"))
+                bad.push_back(entry.path().filename().string());
+        return bad;
+    };
+    CScopedRecordingSink sink;
     CAxleDataFile table;
     ASSERT_EQ(table.Load(), 0);
     CAxleData dana{"DANA", 1, 3.7};
     ASSERT_EQ(table.ModifyAxle(dana, dana, true), 0);
     ASSERT_EQ(table.DeleteAxle(CAxleData{"Meritor", 2, 3.42}, true), 0);
-    ASSERT_EQ(table.WriteTextFile(), 0);
+    ASSERT_EQ(table.WriteTextFile(), 0) << Problems(table);
+    EXPECT_EQ(sink.Messages().size(), 0u);
+    EXPECT_EQ(badFiles(), std::vector<std::string>{});
     EXPECT_EQ(ReadData("Axle.csv"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
     EXPECT_EQ(ReadUser("AxleU.csv"),
               "Manufacturer,NDriveAxles,Ratio\nDANA,1,3.7\nCustom,1,5.29\nDana,2,2.64\n");
@@ -273,12 +286,26 @@ TEST_F(ShippedRecordChanges, TheExportWritesWhatTheTableHolds)
     // named, so the list names them no more: the next start finds the files
     // agreeing, and tells nothing.
     EXPECT_FALSE(std::filesystem::exists(UserDir() / "AxleU.del"));
-    CScopedRecordingSink sink;
     std::vector<std::string> exported;
     for (const std::string& row : nextStart())
         exported.push_back(row.substr(0, row.size() - 2));
     EXPECT_EQ(exported,
               (std::vector<std::string>{"Meritor,2,4.1", "DANA,1,3.7", "Custom,1,5.29", "Dana,2,2.64"}));
+    EXPECT_EQ(sink.Messages().size(), 0u);
+
+    // The shipped record left changed and exported again, by the same table.
+    CAxleData meritor{"Meritor", 2, 4.1};
+    CAxleData changed{"Meritor", 2, 4.1};
+    changed.m_Manufacturer = "MERITOR";
+    ASSERT_EQ(table.ModifyAxle(meritor, changed, true), 0);
+    EXPECT_EQ(ReadUser("AxleU.del"), "Manufacturer,NDriveAxles,Ratio\nMeritor,2,4.1\n");
+    ASSERT_EQ(table.WriteTextFile(), 0) << Problems(table);
+    EXPECT_EQ(sink.Messages().size(), 0u);
+    EXPECT_EQ(badFiles(), std::vector<std::string>{});
+    EXPECT_EQ(ReadData("Axle.csv"), "Manufacturer,NDriveAxles,Ratio\n");
+    EXPECT_FALSE(std::filesystem::exists(UserDir() / "AxleU.del"));
+    EXPECT_EQ(nextStart(), (std::vector<std::string>{"DANA,1,3.7 u", "MERITOR,2,4.1 u", "Custom,1,5.29 u",
+                                                     "Dana,2,2.64 u"}));
     EXPECT_EQ(sink.Messages().size(), 0u);
 }
 

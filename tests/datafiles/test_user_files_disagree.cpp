@@ -3,8 +3,9 @@
 // changed into another, a save cut off between its files, a line repeated
 // or added by hand under a key that a record has already. Whatever they say,
 // each key has one record after a load: the user's record over the shipped
-// one, the first of the user's records of a key; the user is told once, and
-// the files are written again so that the next start agrees with this one.
+// one, the first of the user's records of a key; the user is told once of
+// each thing found, and the files are written again so that the next start
+// agrees with this one.
 #include "user_changes_harness.h"
 #include "user_file_cases.h"
 
@@ -20,11 +21,12 @@ namespace {
 
 struct DISAGREEMENT {
     const char* what;
-    std::string deletedFile;            // the list, or empty for the one saved
-    std::string userCsv;                // the user's CSV, or empty for the one saved
-    std::vector<std::string> expected;  // what every start after it loads
-    std::vector<const char*> toldNames; // files the message names
-    bool userCsvKept;                   // the CSV is kept as TireU.csv.bad
+    std::string deletedFile;           // the list, or empty for the one saved
+    std::string userCsv;               // the user's CSV, or empty for the one saved
+    std::vector<std::string> expected; // what every start after it loads
+    // Each message, in order, by the files it names.
+    std::vector<std::vector<const char*>> told;
+    bool userCsvKept; // the CSV is kept as TireU.csv.bad
 };
 
 } // namespace
@@ -42,33 +44,34 @@ TEST_F(UserFilesDisagree, EachKeyHasOneRecordTheUserIsToldOnceAndTheNextStartAgr
          user_changes::Replaced(kDeletedTires, "2,Low Pro,510,19.8\n", ""),
          "",
          allKept,
-         {"TireU.csv", "TireU.del"},
+         {{"TireU.csv", "TireU.del"}},
          false},
-        // The changed line names no shipped record, which makes the list
-        // damaged: told as such, the user's record standing in all the same.
+        // The changed line names no shipped record: it sets aside nothing,
+        // and is told and left out; the user's record stands in all the
+        // same, and that is told too.
         {"a line of the list changed into another whole one",
          user_changes::Replaced(kDeletedTires, "Super Single,500", "Super Singel,500"),
          "",
          allKept,
-         {"TireU.del", "TireU.del.bad"},
+         {{"TireU.csv", "TireU.del"}, {"TireU.del", "line 4, where no shipped record has the key"}},
          false},
         {"a user line repeated",
          "",
          std::string(kUserTires) + "2,Low Pro,515,19.8\n",
          allKept,
-         {"TireU.csv", "TireU.csv.bad"},
+         {{"TireU.csv", "TireU.csv.bad"}},
          true},
         {"a line added by hand with a shipped record's key",
          "",
          std::string(kUserTires) + "1,22.5 lp,520,19.9\n",
          {"1,22.5 lp,520 o", "2,Low Pro,515 o", "3,Super Single,505 o"},
-         {"TireU.csv", "TireU.del"},
+         {{"TireU.csv", "TireU.del"}},
          false},
         {"a line added by hand with a user record's key",
          "",
          std::string(kUserTires) + "2,LOW PRO,530,19.9\n",
          allKept,
-         {"TireU.csv", "TireU.csv.bad"},
+         {{"TireU.csv", "TireU.csv.bad"}},
          true},
     };
     for (const DISAGREEMENT& c : cases) {
@@ -85,10 +88,14 @@ TEST_F(UserFilesDisagree, EachKeyHasOneRecordTheUserIsToldOnceAndTheNextStartAgr
             ASSERT_EQ(table.Load(), 0) << Problems(table);
             EXPECT_EQ(user_changes::TwinKeys(table), std::vector<std::string>{});
             EXPECT_EQ(user_changes::TiresWithParts(table), c.expected);
-            std::vector<std::string> named;
-            for (const char* name : c.toldNames)
-                named.push_back((UserDir() / name).string());
-            ASSERT_TRUE(ToldOnce(sink, named));
+            ASSERT_EQ(sink.Messages().size(), c.told.size());
+            for (std::size_t i = 0; i < c.told.size(); ++i)
+                for (const std::string piece : c.told[i]) {
+                    const std::string named =
+                        piece.starts_with("TireU.") ? (UserDir() / piece).string() : piece;
+                    EXPECT_NE(sink.Messages()[i].text.find(named), std::string::npos)
+                        << sink.Messages()[i].text;
+                }
         }
         EXPECT_EQ(std::filesystem::exists(UserDir() / "TireU.csv.bad"), c.userCsvKept);
         if (c.userCsvKept) {

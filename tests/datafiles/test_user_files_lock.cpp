@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,58 @@ TEST_F(UserFilesLock, AStartThatCannotTakeTheLockReadsTheRecordsWritesNothingAnd
     EXPECT_EQ(lockTestModels(again), "N1 R22 R24 U1 U2");
 }
 
+// A start that cannot take the lock where the user has no records of the
+// table yet, only its lock file, reads nothing and names no file that is not
+// there: a wait the user stopped is told of no further, and a lock file
+// refused as it is, which every save would meet, is told by its own name.
+TEST_F(UserFilesLock, AStartWithOnlyTheLockFileNamesNoFileThatIsNotThere)
+{
+    fs::remove(UserDir() / "TireU.csv");
+    struct ONLY_LOCK {
+        const char* what;
+        std::function<void()> make;
+        bool held; // by another program
+        bool told;
+    };
+    const std::vector<ONLY_LOCK> cases = {
+        {"held by another program, the wait stopped", [&] { MakeLockFileAsTheProgramDoes(Lock()); }, true,
+         false},
+        {"a symbolic link", [&] { fs::create_symlink("/etc/hostname", Lock()); }, false, true},
+    };
+    for (const ONLY_LOCK& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        std::optional<CLockHolder> other;
+        if (c.held) {
+            other.emplace(Lock());
+            ASSERT_TRUE(other->Holding());
+        }
+        ClearTold();
+        const auto before = folderBytes(UserDir());
+        CTireDataFile table;
+        {
+            const CScriptedLockWaiter waiter([](const fs::path&, int) { return false; });
+            EXPECT_EQ(table.Load(), 0) << Problems(table);
+        }
+        EXPECT_EQ(lockTestModels(table), "R22 R24");
+        EXPECT_EQ(folderBytes(UserDir()), before);
+        if (c.told) {
+            ASSERT_EQ(Told().size(), 1u);
+            EXPECT_EQ(Told()[0].text,
+                      "Torvane cannot take the lock of your records: their lock file, " + Lock().string() +
+                          ", is a symbolic link, which Torvane does not follow. Remove the link "
+                          "(rm '" +
+                          Lock().string() + "'), and the next save makes the file anew.");
+        } else {
+            EXPECT_EQ(Told().size(), 0u);
+        }
+        for (const auto& told : Told())
+            EXPECT_EQ(told.text.find("TireU.csv"), std::string::npos) << told.text;
+        other.reset();
+        fs::remove(Lock());
+    }
+}
+
 // A user's files without their lock file (an earlier version's, or one the
 // user removed): the start makes the lock and takes it before it reads the
 // files, so that another program's save of that moment is read, not written
@@ -410,6 +463,8 @@ TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFiles
     // A table whose lock file is there is read under it, and not named.
     WriteUser("EngineU.csv", "not read here");
     MakeLockFileAsTheProgramDoes(UserDir() / "EngineU.lock");
+    // Nor is a file that no table names (a table of an earlier version).
+    WriteUser("RetiredU.csv", "read by no table");
     ::chmod(UserDir().c_str(), 0500);
     const bool held = AsOrdinaryUser({UserDir()}, [&] {
         CRecordingMessageSink told;
@@ -424,7 +479,7 @@ TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFiles
              {UserDir().string() + " (Permission denied)", (UserDir() / "TireU.csv").string(),
               (UserDir() / "AxleU.dat").string(), std::string("without their locks")})
             ok = ok && text.find(piece) != std::string::npos;
-        for (const char* absent : {"AxleU.csv", "TireU.dat", "EngineU.csv"})
+        for (const char* absent : {"AxleU.csv", "TireU.dat", "EngineU.csv", "RetiredU.csv"})
             ok = ok && text.find(absent) == std::string::npos;
         // A save there is refused, and told as what it is.
         CTireData tire = lockTestTire("N1");
