@@ -202,10 +202,8 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
 template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode, CStagedFiles* last)
 {
     const bool tellIt = mode == SaveMode::MergeWithFiles;
-    if (m_UserFileHeld) {
-        refuseSave(m_UserSource, SaveFileHeldText(m_UserSource), tellIt);
+    if (refuseWhileFileHeld(tellIt))
         return PART_FAILED;
-    }
     const CUserFilesLock lock(*this, CFileLock::Create::IfMissing, LockPurpose::Save);
     if (!userFilesLocked()) {
         refuseUnlockedSave();
@@ -213,25 +211,47 @@ template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode
     }
     m_Renumbered.clear();
     SAVE_MERGE merge;
-    if (mode == SaveMode::MergeWithFiles && !takeStoredChanges(merge))
+    if (mode != SaveMode::AsLoaded && !takeStoredChanges(merge))
         return PART_FAILED;
     if (!writeUserFiles(tellIt, last)) {
         undoMerge(merge);
         return PART_FAILED;
     }
+    endSave(merge);
+    return DF_SUCCESS;
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::refuseWhileFileHeld(bool tellIt)
+{
+    if (!m_UserFileHeld)
+        return false;
+    refuseSave(m_UserSource, SaveFileHeldText(m_UserSource), tellIt);
+    return true;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::endSave(SAVE_MERGE& merge)
+{
     for (const auto& kept : merge.kept)
         ShowMessage(kept.deletedFile ? DeletedFileSetAsideText(kept.path, kept.kept.path.string())
                                      : UserFileSetAsideText(kept.path, kept.kept.path.string()),
                     MB_OK | MB_ICONWARNING);
     m_Stored = storedPart();
-    return DF_SUCCESS;
 }
 
 template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellIt, CStagedFiles* last)
 {
+    CStagedFiles staged;
+    if (!stageUserFiles(tellIt, staged))
+        return false;
+    if (last)
+        staged.Append(std::move(*last));
+    return commitStaged(staged, tellIt);
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::stageUserFiles(bool tellIt, CStagedFiles& staged)
+{
     // Written whole, all of them, before any replaces its target: a full
     // disk or a failed write leaves every file as it was.
-    CStagedFiles staged;
     {
         const typename Base::CStagedWrites staging(*this, staged);
         const std::string cache = GetPartFileName(true, true);
@@ -254,9 +274,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellI
                 return false;
         }
     }
-    if (last)
-        staged.Append(std::move(*last));
-    return commitStaged(staged, tellIt);
+    return true;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecordsUnderLock()
@@ -270,19 +288,25 @@ template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecordsUnderLo
     return commitStaged(staged, false) ? DF_SUCCESS : PART_FAILED;
 }
 
-template <class TRecord> bool CTableDataFile<TRecord>::commitStaged(CStagedFiles& staged, bool tellIt)
+template <class TRecord>
+bool CTableDataFile<TRecord>::commitStaged(CStagedFiles& staged, bool tellIt, const CFileLock* alsoHeld)
 {
     if (!m_UserLock || !m_UserLock->Held()) {
         refuseUnlockedSave();
         return false;
     }
-    switch (staged.Commit(*m_UserLock)) {
+    std::vector<const CFileLock*> guards{m_UserLock.get()};
+    if (alsoHeld)
+        guards.push_back(alsoHeld);
+    switch (staged.Commit(guards)) {
     case CStagedFiles::Outcome::Committed:
         return true;
-    case CStagedFiles::Outcome::LockLost:
-        this->setWriteError(ESTALE, LockLostText(this->GetLockFileName()));
-        refuseSave(this->GetLockFileName(), this->LastWriteError(), tellIt);
+    case CStagedFiles::Outcome::LockLost: {
+        const std::string lockFile = staged.LostLock().string();
+        this->setWriteError(ESTALE, LockLostText(lockFile));
+        refuseSave(lockFile, this->LastWriteError(), tellIt);
         return false;
+    }
     case CStagedFiles::Outcome::NotReplaced:
         break;
     }
@@ -303,10 +327,15 @@ void CTableDataFile<TRecord>::refuseSave(const std::string& file, const std::str
     this->ReportProblem(WriteFailedText(file, why));
     if (!tellIt)
         return;
-    const std::string records = GetPartFileName(false, true);
+    const std::string records = changeRecords();
     ShowMessage(notPutBack.empty() ? SaveRefusedText(records, why)
                                    : SavePartlyPutBackText(records, why, notPutBack),
                 MB_OK | MB_ICONWARNING);
+}
+
+template <class TRecord> std::string CTableDataFile<TRecord>::changeRecords() const
+{
+    return m_ChangeRecords.empty() ? GetPartFileName(false, true) : m_ChangeRecords;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile(bool user)

@@ -521,6 +521,23 @@ protected:
         return paths.GetRoutePath(routeId);
     }
 
+    // Both tables in memory and their user files.
+    std::vector<std::string> State() const
+    {
+        std::vector<std::string> out;
+        CRouteData r;
+        for (int i = 0; m_RouteTable->GetRecord(r, i) == 0; ++i)
+            out.push_back("route " + std::to_string(r.m_RouteId) + "|" + r.m_Description + "|" +
+                          std::to_string(m_RouteTable->IsUserRecord(m_RouteTable->FindRoute(r))));
+        CPathData p;
+        for (int i = 0; m_PathTable->GetRecord(p, i) == 0; ++i)
+            out.push_back("path " + std::to_string(p.m_RouteId) + "|" + std::to_string(p.m_PathIndex) + "|" +
+                          std::to_string(p.m_LegId) + "|" + std::to_string(p.m_Reversed));
+        for (const char* file : {"RouteU.csv", "RouteU.dat", "PathU.csv", "PathU.dat"})
+            out.push_back(std::string(file) + ": " + ReadUser(routeFile(file)));
+        return out;
+    }
+
     std::unique_ptr<CRouteDataFile> m_RouteTable;
     std::unique_ptr<CPathDataFile> m_PathTable;
     std::unique_ptr<CLegDataFile> m_LegTable;
@@ -651,21 +668,6 @@ protected:
         CDataFile::SetWriteFaultForTests({});
         UserRoutes::TearDown();
     }
-    std::vector<std::string> State() const
-    {
-        std::vector<std::string> out;
-        CRouteData r;
-        for (int i = 0; m_RouteTable->GetRecord(r, i) == 0; ++i)
-            out.push_back("route " + std::to_string(r.m_RouteId) + "|" + r.m_Description + "|" +
-                          std::to_string(m_RouteTable->IsUserRecord(m_RouteTable->FindRoute(r))));
-        CPathData p;
-        for (int i = 0; m_PathTable->GetRecord(p, i) == 0; ++i)
-            out.push_back("path " + std::to_string(p.m_RouteId) + "|" + std::to_string(p.m_PathIndex) + "|" +
-                          std::to_string(p.m_LegId) + "|" + std::to_string(p.m_Reversed));
-        for (const char* file : {"RouteU.csv", "RouteU.dat", "PathU.csv", "PathU.dat"})
-            out.push_back(std::string(file) + ": " + ReadUser(routeFile(file)));
-        return out;
-    }
 };
 
 TEST_P(FailedRouteSaves, LeaveBothTablesAsTheyWere)
@@ -705,4 +707,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedRouteSaves,
                                            FailedRouteSave{"DeletePathCsv", false, "PathU.csv"},
                                            FailedRouteSave{"DeleteRouteCache", false, "RouteU.dat"},
                                            FailedRouteSave{"DeleteRouteCsv", false, "RouteU.csv"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The disk fails between the two tables' files: those of the table written
+// second cannot be written, nor could any that took the first table's change
+// back. Nothing of the change may reach the files, where legs of no route
+// would stand in the way of every route built later; the user is told once,
+// and the next start builds a route under the id this one would have had.
+struct FailingDiskRouteChange {
+    const char* name;
+    bool add;         // build a route, else delete route 5000
+    const char* from; // the disk fails from the first write of these files on
+};
+
+class FailingDiskRouteChanges : public UserRoutes,
+                                public ::testing::WithParamInterface<FailingDiskRouteChange> {};
+
+TEST_P(FailingDiskRouteChanges, WriteNothingAndLeaveTheNextStartFree)
+{
+    const std::vector<std::string> before = State();
+    {
+        const CScopedRecordingSink sink;
+        const CWritesFailFrom failing(GetParam().from);
+        if (GetParam().add) {
+            CRouteData route;
+            route.m_RouteCategoryId = 3;
+            EXPECT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false), step(11, false)}, *m_PathTable),
+                      ADD_SAVE_FAILED);
+        } else {
+            EXPECT_EQ(m_RouteTable->DeleteUserRoute(5000, *m_PathTable), DELETE_SAVE_FAILED);
+        }
+        EXPECT_TRUE(ToldOnce(sink, {SaveRefusedOpening(UserDir() / routeFile("RouteU.csv"),
+                                                       UserDir() / routeFile("PathU.csv")),
+                                    "could not be written", "Nothing was written."}));
+    }
+    EXPECT_EQ(State(), before);
+
+    CRouteDataFile routes;
+    CPathDataFile paths;
+    ASSERT_EQ(routes.Load(), 0);
+    ASSERT_EQ(paths.Load(), 0);
+    CRouteData route;
+    route.m_RouteCategoryId = 3;
+    EXPECT_EQ(routes.AddUserRoute(route, {step(12, false)}, paths), 0) << Problems(paths);
+    EXPECT_EQ(route.m_RouteId, 5001);
+    EXPECT_EQ(paths.GetRoutePath(5000).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingDiskRouteChanges,
+                         ::testing::Values(FailingDiskRouteChange{"AddFailingAtTheRoutes", true, "RouteU"},
+                                           FailingDiskRouteChange{"AddFailingAtThePaths", true, "PathU"},
+                                           FailingDiskRouteChange{"DeleteFailingAtTheRoutes", false,
+                                                                  "RouteU"},
+                                           FailingDiskRouteChange{"DeleteFailingAtThePaths", false, "PathU"}),
                          [](const auto& info) { return std::string(info.param.name); });
