@@ -49,6 +49,13 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
     built.m_RouteId = GetNextUserRouteId();
     for (const CRouteData& stored : StoredUserRecords())
         built.m_RouteId = std::max(built.m_RouteId, stored.m_RouteId + 1);
+    // Legs of a route that is not there (set aside at the next start) must
+    // not become legs of this one.
+    for (const auto& path : paths.m_MasterList)
+        if (path)
+            built.m_RouteId = std::max(built.m_RouteId, path->m_RouteId + 1);
+    for (const CPathData& stored : paths.StoredUserRecords())
+        built.m_RouteId = std::max(built.m_RouteId, stored.m_RouteId + 1);
     const ROUTE_STEP& first = steps.front();
     const ROUTE_STEP& last = steps.back();
     built.m_OriginId = first.reversed ? first.leg.m_DestinationId : first.leg.m_OriginId;

@@ -66,7 +66,8 @@ public:
 
     // The route builder's addition. route receives the next user RouteId
     // free in the table and in the user's files (another program of the user
-    // may have saved a route since the table was read), the
+    // may have saved a route since the table was read), above every RouteId
+    // of their path records too (legs of no route must not join it), the
     // OriginId of the first step's start node, the DestinationId of the last
     // step's end node, and Reversible when every leg is; its Description and
     // category are the caller's. The path records (PathIndex from 0, with

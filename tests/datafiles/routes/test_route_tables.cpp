@@ -761,3 +761,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailingDiskRouteChanges,
                                                                   "RouteU"},
                                            FailingDiskRouteChange{"DeleteFailingAtThePaths", false, "PathU"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Legs of a route that the routes do not hold (a change that an earlier
+// version cut off between the two files) take no id from a route built
+// later.
+TEST_F(UserRoutes, LegsOfNoRouteTakeNoIdFromANewRoute)
+{
+    WriteUser(routeFile("PathU.csv"),
+              "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n5001,0,12,0\n5001,1,12,0\n");
+    ASSERT_EQ(m_PathTable->Load(), 0);
+    CRouteData route;
+    route.m_RouteCategoryId = 3;
+    ASSERT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false)}, *m_PathTable), 0)
+        << Problems(*m_PathTable);
+    EXPECT_EQ(route.m_RouteId, 5002);
+    EXPECT_EQ(reloadedPath(5002, route).size(), 1u);
+}
