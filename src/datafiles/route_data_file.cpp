@@ -1,9 +1,13 @@
 #include "datafiles/route_data_file.h"
 
 #include "datafiles/path_data_file.h"
+#include "datafiles/route_file_messages.h"
 #include "datafiles/table_data_file_impl.h"
+#include "foundation/message_sink.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace {
 int differingCharacters(const std::string& a, const std::string& b)
@@ -131,6 +135,45 @@ int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
         return DELETE_SAVE_FAILED;
     }
     return DF_SUCCESS;
+}
+
+void CRouteDataFile::SetAsideLegsOfNoRoute(CPathDataFile& paths)
+{
+    const auto ofNoRoute = [&](const std::set<int>& stored) {
+        std::set<int> ids;
+        for (int i = 0; i < paths.m_MasterList.GetCount(); ++i) {
+            const CPathData* path = paths.m_MasterList.GetAt(i);
+            if (!path || !paths.m_MasterList.IsUserPartAt(i) || IsBuiltInRoute(path->m_RouteId))
+                continue;
+            CRouteData key;
+            key.m_RouteId = path->m_RouteId;
+            if (!FindRoute(key) && !stored.count(path->m_RouteId))
+                ids.insert(path->m_RouteId);
+        }
+        return ids;
+    };
+    if (ofNoRoute({}).empty())
+        return;
+    // Looked at again under both locks: a route that another program saved
+    // since this one read the routes has its legs.
+    const CUserFilesHoldOfTwo hold(paths, *this, HoldRefusal::Untold);
+    if (!hold.Held())
+        return;
+    std::set<int> stored;
+    for (const CRouteData& route : StoredUserRecords())
+        stored.insert(route.m_RouteId);
+    const std::set<int> ids = ofNoRoute(stored);
+    if (ids.empty())
+        return;
+    std::string routeIds;
+    for (const int id : ids)
+        routeIds += (routeIds.empty() ? "" : ", ") + std::to_string(id);
+    const SET_ASIDE_RESULT result = paths.SetAsideRoutePaths(ids);
+    const std::string routeFile = GetRouteFileName(false, true);
+    ShowMessage(result.kept.empty()
+                    ? LegsOfNoRouteKeptText(result.file, routeFile, routeIds, result.why)
+                    : LegsOfNoRouteSetAsideText(result.file, routeFile, routeIds, result.kept),
+                MB_OK | MB_ICONWARNING);
 }
 
 template class CRecordTable<CRouteData>;

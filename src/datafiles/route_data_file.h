@@ -84,4 +84,13 @@ public:
     // shipped id (nothing changes); -2 the save was refused (told once), and
     // then both tables are as they were, in memory and in their files.
     [[nodiscard]] int DeleteUserRoute(int routeId, CPathDataFile& paths);
+
+    // A start's look at the user's path records: those of a route id above
+    // the shipped range that no route has, in the table or in the user's
+    // files (a change that an earlier version, or a program killed between
+    // two renames, left half-way), are set aside (SetAsideRoutePaths) under
+    // both tables' locks and the user told once, so that none of them stands
+    // in the way of a route built later. When the locks cannot be had,
+    // nothing is done and nothing told: the load told why.
+    void SetAsideLegsOfNoRoute(CPathDataFile& paths);
 };

@@ -129,6 +129,19 @@ class CFileLock;
 class CStagedFiles;
 template <class TRecord> class CTableDataFile;
 
+// Whether a hold of the user files that cannot have their lock tells the user
+// why (as a save refused), or leaves that to its caller.
+enum class HoldRefusal { Told, Untold };
+
+// What became of user records set aside (SetAsideUserRecords): file is
+// where they were, kept names the copy of it as it was; when kept is empty,
+// nothing changed, and why says why.
+struct SET_ASIDE_RESULT {
+    std::string file;
+    std::string kept;
+    std::string why;
+};
+
 // Saves the user parts of two tables that change together (a route and its
 // legs, an owner and its address) as one: each is merged with what other
 // programs saved, as WriteBinaryFile merges it, and written whole, all under
@@ -273,10 +286,14 @@ public:
     //
     // A lock that cannot be had (the user stopped waiting for it, or its
     // file is refused) holds nothing: Held() is false, the user is told why
-    // once, when the hold ends, and every save made in it fails.
+    // once, when the hold ends (unless refusal says the caller tells it),
+    // and every save made in it fails.
     class CUserFilesHold {
     public:
-        explicit CUserFilesHold(CTableDataFile& table) : m_Table(table), m_Held(m_Table.beginHold()) {}
+        explicit CUserFilesHold(CTableDataFile& table, HoldRefusal refusal = HoldRefusal::Told)
+            : m_Table(table), m_Held(m_Table.beginHold(refusal))
+        {
+        }
         ~CUserFilesHold() { m_Table.endHold(); }
         CUserFilesHold(const CUserFilesHold&) = delete;
         CUserFilesHold& operator=(const CUserFilesHold&) = delete;
@@ -339,6 +356,13 @@ protected:
     [[nodiscard]] int AddRecord(TRecord& record, bool save);
     [[nodiscard]] int ModifyRecord(const TRecord& oldKey, TRecord& record, bool save);
     [[nodiscard]] int DeleteRecord(const TRecord& key, bool save);
+
+    // Takes the user records that match out of the table and saves it,
+    // having first kept the file that its user part was read from under a
+    // kept name (damaged_file.h), so that none of them is lost. The caller
+    // holds the lock. A save refused is reported, not told: the caller says
+    // why nothing changed, and the table and its files are as they were.
+    template <class Matches> SET_ASIDE_RESULT SetAsideUserRecords(Matches matches);
 
     // Undoes a DeleteRecord (a change of two tables that failed half-way): a
     // copy of record goes back to index of the all list, in the part it was
@@ -540,13 +564,14 @@ private:
     // A save that does not hold the lock fails: reported, and the user
     // told once for the outermost lock.
     void refuseUnlockedSave();
-    bool beginHold();
+    bool beginHold(HoldRefusal refusal);
     void endHold();
 
     // How a save takes the user's files: merged with what they hold now
-    // (another program may have saved since), or written as the load that
-    // is under way has just read and mended them.
-    enum class SaveMode { MergeWithFiles, AsLoaded };
+    // (another program may have saved since), and a refusal told, or left
+    // to the caller to tell; or written as the load that is under way has
+    // just read and mended them.
+    enum class SaveMode { MergeWithFiles, MergeUntold, AsLoaded };
     // The save of the user part: 0, or PART_FAILED with the files as they
     // were, reported, and told to the user when merged (a load's mend tells
     // its own failure).
@@ -587,7 +612,8 @@ private:
 // a save made in it.
 template <class TFirst, class TSecond> class CUserFilesHoldOfTwo {
 public:
-    CUserFilesHoldOfTwo(CTableDataFile<TFirst>& first, CTableDataFile<TSecond>& second)
+    CUserFilesHoldOfTwo(CTableDataFile<TFirst>& first, CTableDataFile<TSecond>& second,
+                        HoldRefusal refusal = HoldRefusal::Told)
         : m_FirstTable(first), m_SecondTable(second), m_FirstRecords(first.m_ChangeRecords),
           m_SecondRecords(second.m_ChangeRecords)
     {
@@ -600,13 +626,13 @@ public:
         // The larger name first: an earlier version held the routes' lock
         // while it saved the legs, and never held two others at once.
         if (first.GetLockFileName() > second.GetLockFileName()) {
-            m_First.emplace(first);
+            m_First.emplace(first, refusal);
             if (m_First->Held())
-                m_Second.emplace(second);
+                m_Second.emplace(second, refusal);
         } else {
-            m_Second.emplace(second);
+            m_Second.emplace(second, refusal);
             if (m_Second->Held())
-                m_First.emplace(first);
+                m_First.emplace(first, refusal);
         }
     }
     ~CUserFilesHoldOfTwo()

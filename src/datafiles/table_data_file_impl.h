@@ -600,6 +600,47 @@ int CTableDataFile<TRecord>::RestoreRecord(const TRecord& record, int index, Rec
     return DF_SUCCESS;
 }
 
+template <class TRecord>
+template <class Matches>
+SET_ASIDE_RESULT CTableDataFile<TRecord>::SetAsideUserRecords(Matches matches)
+{
+    SET_ASIDE_RESULT result;
+    const std::string source = m_UserSource.empty() ? GetPartFileName(false, true) : m_UserSource;
+    result.file = source;
+    std::error_code ec;
+    const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(source, ec);
+    if (!kept) {
+        result.why = ec.message();
+        return result;
+    }
+    struct TAKEN {
+        TRecord record;
+        int index;
+        RecordPart part;
+    };
+    // From the last, so that each goes back to its index in reverse order.
+    std::vector<TAKEN> taken;
+    for (int i = m_MasterList.GetCount(); i-- > 0;) {
+        const TRecord* record = m_MasterList.GetAt(i);
+        if (record && m_MasterList.IsUserPartAt(i) && matches(*record)) {
+            taken.push_back({*record, i, m_MasterList.PartAt(i)});
+            removeAt(i);
+        }
+    }
+    const std::size_t problems = this->GetProblems().size();
+    if (saveUserPart(SaveMode::MergeUntold) == DF_SUCCESS) {
+        result.kept = kept->path.string();
+        return result;
+    }
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        // Only a record that cannot be allocated is refused; the table is then short of it either way.
+        static_cast<void>(RestoreRecord(it->record, it->index, it->part));
+    // A kept name that stays is only a copy too many.
+    static_cast<void>(TakeBackDamagedFile(source, *kept, ec));
+    result.why = this->GetProblems().size() > problems ? this->GetProblems().back() : std::string();
+    return result;
+}
+
 template <class TRecord> void CTableDataFile<TRecord>::replaceCommas(TRecord& record)
 {
     record_codec::CCommaReplacer replacer;

@@ -394,14 +394,15 @@ void CTableDataFile<TRecord>::renumberTakenIds(SAVE_MERGE& merge, const STORED_R
     }
 }
 
-template <class TRecord> bool CTableDataFile<TRecord>::beginHold()
+template <class TRecord> bool CTableDataFile<TRecord>::beginHold(HoldRefusal refusal)
 {
     m_Holds.push_back(
         std::make_unique<CUserFilesLock>(*this, CFileLock::Create::IfMissing, LockPurpose::Save));
     if (userFilesLocked())
         return true;
     // Told once, when the hold ends; the saves made in it fail.
-    refuseUnlockedSave();
+    if (refusal == HoldRefusal::Told)
+        refuseUnlockedSave();
     return false;
 }
 

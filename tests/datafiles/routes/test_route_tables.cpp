@@ -11,6 +11,7 @@
 #include "datafiles/route_node_data_file.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -761,6 +762,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailingDiskRouteChanges,
                                                                   "RouteU"},
                                            FailingDiskRouteChange{"DeleteFailingAtThePaths", false, "PathU"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Legs of a route that the routes do not hold, as a start finds them: set
+// aside and told once, with a copy of the file as it was; a route that
+// another program saved since the routes were read keeps its legs; legs
+// that cannot be taken out stay, told why; and without the locks nothing
+// is done, and nothing more told than the load told.
+TEST_F(UserRoutes, AStartSetsAsideTheLegsOfNoRoute)
+{
+    const std::string legs = "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n"
+                             "5001,0,12,0\n5003,0,12,0\n5003,1,12,0\n";
+    const std::filesystem::path csv = UserDir() / routeFile("PathU.csv");
+    const std::filesystem::path bad = csv.string() + ".bad";
+    const std::string routes = (UserDir() / routeFile("RouteU.csv")).string();
+    const std::filesystem::path lock = UserDir() / routeFile("RouteU.lock");
+    struct Case {
+        const char* name;
+        const char* failFrom;  // the files whose writes fail, or null
+        bool lockRefused;      // the routes' lock file a symbolic link
+        const char* told;      // a piece of the one message, or null for none
+        std::vector<int> left; // the routes of no route whose legs stay
+    };
+    const Case cases[] = {
+        {"set aside", nullptr, false, "They were taken out of it", {}},
+        {"not to be written", "PathU", false, "They could not be taken out of it", {5001, 5003}},
+        {"without the locks", nullptr, true, nullptr, {5001, 5003}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(bad);
+        WriteUser(routeFile("PathU.csv"), legs);
+        ASSERT_EQ(m_PathTable->Load(), 0);
+        if (c.lockRefused) {
+            std::filesystem::remove(lock);
+            std::filesystem::create_symlink(routes, lock);
+        }
+        const CScopedRecordingSink sink;
+        {
+            std::optional<CWritesFailFrom> failing;
+            if (c.failFrom)
+                failing.emplace(c.failFrom);
+            m_RouteTable->SetAsideLegsOfNoRoute(*m_PathTable);
+        }
+        std::filesystem::remove(lock);
+        if (c.told) {
+            EXPECT_TRUE(ToldOnce(sink, {"The file of your routes' legs, " + csv.string(), routes,
+                                        "(RouteId 5001, 5003)", c.told}));
+        } else {
+            EXPECT_TRUE(sink.Messages().empty());
+        }
+        std::vector<int> left;
+        for (const int id : {5001, 5003})
+            if (!m_PathTable->GetRoutePath(id).empty())
+                left.push_back(id);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(m_PathTable->GetRoutePath(5000).size(), 2u);
+        if (c.left.empty()) {
+            EXPECT_NE(sink.Messages()[0].text.find("the file as it was is kept as " + bad.string() + "."),
+                      std::string::npos);
+            EXPECT_EQ(ReadFileBytes(bad), legs);
+            EXPECT_EQ(ReadUser(routeFile("PathU.csv")),
+                      "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(bad));
+            EXPECT_EQ(ReadUser(routeFile("PathU.csv")), legs);
+        }
+    }
+
+    // Another program saved route 5001 since this one read the routes: its
+    // legs are legs of a route.
+    WriteUser(routeFile("PathU.csv"), legs);
+    WriteUser(routeFile("RouteU.csv"),
+              ReadUser(routeFile("RouteU.csv")) + "5001,Theirs,3,3,,3,0\n5003,Too,3,3,,3,0\n");
+    ASSERT_EQ(m_PathTable->Load(), 0);
+    const CScopedRecordingSink sink;
+    m_RouteTable->SetAsideLegsOfNoRoute(*m_PathTable);
+    EXPECT_TRUE(sink.Messages().empty());
+    EXPECT_EQ(ReadUser(routeFile("PathU.csv")), legs);
+}
 
 // Legs of a route that the routes do not hold (a change that an earlier
 // version cut off between the two files) take no id from a route built
