@@ -6,13 +6,14 @@
 //
 // Each change is checked whole before anything changes (the key, and that
 // both records fit their caches); then both tables change in memory and, when
-// saved, the address file is written before the owner's when adding and
-// after it when removing, so that the files never hold an owner whose
-// address is missing. When a step fails, both tables are put back as they
-// were (and written again when they had been written), the caller gets the
-// failure code and the message sink one text: for a save refused, the
-// refusing table's, which names its file and why; else one that names the
-// record and what went wrong.
+// saved, are saved as one (SaveUserPartsTogether): both files change or
+// neither. Their files take their places the address's first when adding and
+// the owner's first when removing, so that a program killed in between
+// leaves an address of nobody rather than an owner whose address is
+// missing. When a step fails, both tables are put back as they were in
+// memory, the caller gets the failure code and the message sink one text:
+// for a save refused, one that names both tables' records, the file and why;
+// else one that names the record and what went wrong.
 //
 // The two changes are defined in address_owner_table_impl.h, instantiated
 // with each owner table's source file.

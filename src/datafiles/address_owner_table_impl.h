@@ -43,31 +43,24 @@ int CAddressOwnerTable<TRecord>::AddWithAddress(TRecord& owner, const CAddress& 
         ShowAddressOwnerMessage(IDS_OWNER_NOT_ADDED, candidate.m_Name, NoMemoryText());
         return added;
     }
-    // A save refused writes nothing and is told by its table, naming the
-    // file and why; only a table saved before it is written again, as it
-    // was. The undo's own steps go unchecked: each record was just added,
-    // and a write that fails again tells itself; the change answers with
-    // the first failure.
-    const auto undo = [&] {
+    if (!save) {
+        candidate.CopyTo(owner);
+        return DF_SUCCESS;
+    }
+    // Another program took the id meanwhile: the owner follows its address
+    // before its own save.
+    TRecord* added = this->FindRecord(candidate); // added above, so it is there
+    const auto followAddress = [&] { added->m_AddressId = addresses.RenumberedId(address.m_AddressId); };
+    // The address's files take their places first, so that a program killed
+    // in between leaves an address of nobody rather than an owner without
+    // one. A save refused changes neither file and is told once.
+    if (!SaveUserPartsTogether(addresses, *this, followAddress)) {
+        // Each was just added, so it is there to delete.
         static_cast<void>(this->DeleteRecord(candidate, false));
         static_cast<void>(addresses.DeleteAddress(address, false));
-    };
-    if (save && addresses.WriteBinaryFile() != 0) {
-        undo();
         return ADD_SAVE_FAILED;
     }
-    // Another program took the id meanwhile: the owner follows its address.
-    if (const int id = addresses.RenumberedId(address.m_AddressId); save && id != address.m_AddressId) {
-        address.m_AddressId = id;
-        candidate.m_AddressId = id;
-        // Added above, so it is there.
-        this->FindRecord(candidate)->m_AddressId = id;
-    }
-    if (save && this->WriteBinaryFile() != 0) {
-        undo();
-        static_cast<void>(addresses.WriteBinaryFile());
-        return ADD_SAVE_FAILED;
-    }
+    candidate.m_AddressId = addresses.RenumberedId(address.m_AddressId);
     candidate.CopyTo(owner);
     return DF_SUCCESS;
 }
@@ -100,23 +93,15 @@ int CAddressOwnerTable<TRecord>::DeleteWithAddress(const std::string& name, CAdd
     if (!save)
         return DF_SUCCESS;
 
-    // A save refused writes nothing and is told by its table, naming the
-    // file and why; only a table saved before it is written again, as it
-    // was. The undo's own steps go unchecked: each record was just found,
-    // and a write that fails again tells itself; the change answers with
-    // the first failure.
-    const auto undo = [&] {
+    // The owner's files take their places first, so that a program killed
+    // in between leaves an address of nobody rather than an owner without
+    // one. A save refused changes neither file and is told once.
+    const bool saved = address ? SaveUserPartsTogether(*this, addresses) : this->WriteBinaryFile() == 0;
+    if (!saved) {
+        // Only a record that cannot be allocated is refused by the undo.
         if (address)
             static_cast<void>(addresses.RestoreRecord(*address, addressIndex, RecordPart::User));
         static_cast<void>(this->RestoreRecord(owner, ownerIndex, ownerPart));
-    };
-    if (this->WriteBinaryFile() != 0) {
-        undo();
-        return DELETE_SAVE_FAILED;
-    }
-    if (address && addresses.WriteBinaryFile() != 0) {
-        undo();
-        static_cast<void>(this->WriteBinaryFile());
         return DELETE_SAVE_FAILED;
     }
     return DF_SUCCESS;
@@ -167,24 +152,13 @@ int CAddressOwnerTable<TRecord>::ModifyWithAddress(const std::string& oldName, T
         return DF_SUCCESS;
     }
 
-    // A save refused writes nothing and is told by its table, naming the
-    // file and why; only a table saved before it is written again, as it
-    // was. The undo's own steps go unchecked: each record was just changed,
-    // and a write that fails again tells itself; the change answers with
-    // the first failure.
-    const auto undo = [&] {
+    // A save refused changes neither file and is told once.
+    if (!SaveUserPartsTogether(*this, addresses)) {
+        // Each was just changed, so each change can be made back.
         TRecord restored(before);
         static_cast<void>(this->ModifyRecord(candidate, restored, false));
         CAddressData restoredAddress(addressBefore);
         static_cast<void>(addresses.ModifyAddress(address, restoredAddress, false));
-    };
-    if (this->WriteBinaryFile() != 0) {
-        undo();
-        return MODIFY_SAVE_FAILED;
-    }
-    if (addresses.WriteBinaryFile() != 0) {
-        undo();
-        static_cast<void>(this->WriteBinaryFile());
         return MODIFY_SAVE_FAILED;
     }
     candidate.CopyTo(owner);

@@ -42,6 +42,11 @@ void CPathDataFile::PutBackRoutePaths(const std::vector<REMOVED_PATH>& taken)
         static_cast<void>(RestoreRecord(it->record, it->index, it->part));
 }
 
+SET_ASIDE_RESULT CPathDataFile::SetAsideRoutePaths(const std::set<int>& routeIds)
+{
+    return SetAsideUserRecords([&](const CPathData& path) { return routeIds.count(path.m_RouteId) > 0; });
+}
+
 template class CRecordTable<CPathData>;
 template class CTableDataFile<CPathData>;
 template class CRouteTableDataFile<CPathData>;

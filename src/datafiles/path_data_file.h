@@ -6,6 +6,7 @@
 #include "datafiles/path_data.h"
 #include "datafiles/route_table_data_file.h"
 
+#include <set>
 #include <vector>
 
 // A path record taken out of the table, with where it stood in the all list
@@ -53,6 +54,11 @@ public:
     // the table as it was.
     std::vector<REMOVED_PATH> TakeRoutePaths(int routeId);
     void PutBackRoutePaths(const std::vector<REMOVED_PATH>& taken);
+
+    // The user's records of these routes taken out and saved, the file they
+    // were read from kept first as it was (SetAsideUserRecords). The caller
+    // holds the lock.
+    SET_ASIDE_RESULT SetAsideRoutePaths(const std::set<int>& routeIds);
 
 private:
     static CPathData keyOf(int routeId, int pathIndex)

@@ -1,9 +1,13 @@
 #include "datafiles/route_data_file.h"
 
 #include "datafiles/path_data_file.h"
+#include "datafiles/route_file_messages.h"
 #include "datafiles/table_data_file_impl.h"
+#include "foundation/message_sink.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace {
 int differingCharacters(const std::string& a, const std::string& b)
@@ -40,14 +44,21 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
 {
     if (steps.empty())
         return ADD_ROUTE_WITHOUT_LEGS;
-    // Held until the route is saved: the legs are saved first, under the id
-    // handed out here, so no other program may take it meanwhile.
-    const CUserFilesHold hold(*this);
+    // Held until both are saved, so that no other program takes the id
+    // handed out here meanwhile.
+    const CUserFilesHoldOfTwo hold(paths, *this);
     if (!hold.Held())
         return ADD_SAVE_FAILED; // told why when the hold ends
     CRouteData built(route);
     built.m_RouteId = GetNextUserRouteId();
     for (const CRouteData& stored : StoredUserRecords())
+        built.m_RouteId = std::max(built.m_RouteId, stored.m_RouteId + 1);
+    // Legs of a route that is not there (set aside at the next start) must
+    // not become legs of this one.
+    for (const auto& path : paths.m_MasterList)
+        if (path)
+            built.m_RouteId = std::max(built.m_RouteId, path->m_RouteId + 1);
+    for (const CPathData& stored : paths.StoredUserRecords())
         built.m_RouteId = std::max(built.m_RouteId, stored.m_RouteId + 1);
     const ROUTE_STEP& first = steps.front();
     const ROUTE_STEP& last = steps.back();
@@ -56,9 +67,18 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
     built.m_Reversible =
         std::all_of(steps.begin(), steps.end(), [](const ROUTE_STEP& s) { return s.leg.m_Reversible; });
 
-    // What was added is taken back when a later record is refused, so that a
-    // refused route leaves both tables as they were.
+    // What was added is taken back when a later record is refused, or the
+    // save is, so that a refused route leaves both tables as they were.
     int added = 0;
+    const auto takeBack = [&] {
+        for (int index = 0; index < added; ++index) {
+            CPathData key;
+            key.m_RouteId = built.m_RouteId;
+            key.m_PathIndex = index;
+            // Just added, so each is there to delete.
+            static_cast<void>(paths.DeletePath(key, false));
+        }
+    };
     int result = DF_SUCCESS;
     for (const ROUTE_STEP& step : steps) {
         CPathData path;
@@ -74,36 +94,16 @@ int CRouteDataFile::AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP
     if (result == DF_SUCCESS)
         result = AddRoute(built, false);
     if (result != DF_SUCCESS) {
-        for (int index = 0; index < added; ++index) {
-            CPathData key;
-            key.m_RouteId = built.m_RouteId;
-            key.m_PathIndex = index;
-            // Just added, so each is there to delete.
-            static_cast<void>(paths.DeletePath(key, false));
-        }
+        takeBack();
         return result;
     }
-    // The paths are written first, so that the files never hold a route
-    // whose legs are missing; a failed write takes the whole change back.
-    // Its own steps go unchecked: each record was just added, and a write
-    // that fails again has reported itself.
-    const auto undo = [&] {
+    // The legs' files take their places first, so that a program killed in
+    // between leaves legs of no route (which the next start sets aside)
+    // rather than a route without its legs.
+    if (!SaveUserPartsTogether(paths, *this)) {
+        // Just added, so it is there to delete.
         static_cast<void>(DeleteRecord(built, false));
-        for (int index = 0; index < added; ++index) {
-            CPathData key;
-            key.m_RouteId = built.m_RouteId;
-            key.m_PathIndex = index;
-            static_cast<void>(paths.DeletePath(key, false));
-        }
-    };
-    if (paths.WriteBinaryFile() != 0) {
-        undo();
-        return ADD_SAVE_FAILED;
-    }
-    if (WriteBinaryFile() != 0) {
-        undo();
-        // Back as it was; a failure here has reported itself.
-        static_cast<void>(paths.WriteBinaryFile());
+        takeBack();
         return ADD_SAVE_FAILED;
     }
     built.CopyTo(route);
@@ -119,36 +119,61 @@ int CRouteDataFile::DeleteUserRoute(int routeId, CPathDataFile& paths)
         return DELETE_NOT_FOUND;
     if (IsBuiltInRoute(routeId))
         return DELETE_BUILT_IN_ROUTE;
-    // Held until the legs are gone too, so that no other program hands out
-    // this id while its legs are still in the files.
-    const CUserFilesHold hold(*this);
-    if (!hold.Held())
-        return DELETE_SAVE_FAILED; // told why when the hold ends
     const CRouteData route(*found);
     const int index = m_MasterList.IndexOf(found);
     const RecordPart part = PartOf(found);
     const std::vector<REMOVED_PATH> taken = paths.TakeRoutePaths(routeId);
     // Found above, so deleting it from memory cannot fail.
     static_cast<void>(DeleteRecord(route, false));
-    // The undo's own steps go unchecked: only a record that cannot be
-    // allocated is refused, and a write that fails again has reported itself.
-    const auto undo = [&] {
+    // The route's files take their places first, so that a program killed in
+    // between leaves legs of no route (which the next start sets aside)
+    // rather than a route without its legs.
+    if (!SaveUserPartsTogether(*this, paths)) {
+        // Only a record that cannot be allocated is refused by the undo.
         static_cast<void>(RestoreRecord(route, index, part));
         paths.PutBackRoutePaths(taken);
-    };
-    // The route goes first, so that the files never hold a route whose legs
-    // are missing; a failed write takes the whole change back.
-    if (WriteBinaryFile() != 0) {
-        undo();
-        return DELETE_SAVE_FAILED;
-    }
-    if (paths.WriteBinaryFile() != 0) {
-        undo();
-        // Back as it was; a failure here has reported itself.
-        static_cast<void>(WriteBinaryFile());
         return DELETE_SAVE_FAILED;
     }
     return DF_SUCCESS;
+}
+
+void CRouteDataFile::SetAsideLegsOfNoRoute(CPathDataFile& paths)
+{
+    const auto ofNoRoute = [&](const std::set<int>& stored) {
+        std::set<int> ids;
+        for (int i = 0; i < paths.m_MasterList.GetCount(); ++i) {
+            const CPathData* path = paths.m_MasterList.GetAt(i);
+            if (!path || !paths.m_MasterList.IsUserPartAt(i) || IsBuiltInRoute(path->m_RouteId))
+                continue;
+            CRouteData key;
+            key.m_RouteId = path->m_RouteId;
+            if (!FindRoute(key) && !stored.count(path->m_RouteId))
+                ids.insert(path->m_RouteId);
+        }
+        return ids;
+    };
+    if (ofNoRoute({}).empty())
+        return;
+    // Looked at again under both locks: a route that another program saved
+    // since this one read the routes has its legs.
+    const CUserFilesHoldOfTwo hold(paths, *this, HoldRefusal::Untold);
+    if (!hold.Held())
+        return;
+    std::set<int> stored;
+    for (const CRouteData& route : StoredUserRecords())
+        stored.insert(route.m_RouteId);
+    const std::set<int> ids = ofNoRoute(stored);
+    if (ids.empty())
+        return;
+    std::string routeIds;
+    for (const int id : ids)
+        routeIds += (routeIds.empty() ? "" : ", ") + std::to_string(id);
+    const SET_ASIDE_RESULT result = paths.SetAsideRoutePaths(ids);
+    const std::string routeFile = GetRouteFileName(false, true);
+    ShowMessage(result.kept.empty()
+                    ? LegsOfNoRouteKeptText(result.file, routeFile, routeIds, result.why)
+                    : LegsOfNoRouteSetAsideText(result.file, routeFile, routeIds, result.kept),
+                MB_OK | MB_ICONWARNING);
 }
 
 template class CRecordTable<CRouteData>;

@@ -66,19 +66,31 @@ public:
 
     // The route builder's addition. route receives the next user RouteId
     // free in the table and in the user's files (another program of the user
-    // may have saved a route since the table was read), the
+    // may have saved a route since the table was read), above every RouteId
+    // of their path records too (legs of no route must not join it), the
     // OriginId of the first step's start node, the DestinationId of the last
     // step's end node, and Reversible when every leg is; its Description and
     // category are the caller's. The path records (PathIndex from 0, with
-    // each step's LegId and direction) go to paths; then both tables save.
-    // 0; ADD_ROUTE_WITHOUT_LEGS; or AddRoute's and AddPath's codes, and then
-    // nothing was added; ADD_SAVE_FAILED when a table could not be saved, and
-    // then both tables are as they were, in memory and in their files.
+    // each step's LegId and direction) go to paths; then both tables save as
+    // one (SaveUserPartsTogether), under both locks, held from the moment the
+    // id is handed out. 0; ADD_ROUTE_WITHOUT_LEGS; or AddRoute's and
+    // AddPath's codes, and then nothing was added; ADD_SAVE_FAILED when the
+    // save was refused (told once), and then both tables are as they were,
+    // in memory and in their files.
     [[nodiscard]] int AddUserRoute(CRouteData& route, const std::vector<ROUTE_STEP>& steps,
                                    CPathDataFile& paths);
     // The route deletion: every path record of the route, then the route, and
-    // both tables saved. 0; -1 no such route; DELETE_BUILT_IN_ROUTE a shipped
-    // id (nothing changes); -2 a table could not be saved, and then both
-    // tables are as they were, in memory and in their files.
+    // both tables saved as one. 0; -1 no such route; DELETE_BUILT_IN_ROUTE a
+    // shipped id (nothing changes); -2 the save was refused (told once), and
+    // then both tables are as they were, in memory and in their files.
     [[nodiscard]] int DeleteUserRoute(int routeId, CPathDataFile& paths);
+
+    // A start's look at the user's path records: those of a route id above
+    // the shipped range that no route has, in the table or in the user's
+    // files (a change that an earlier version, or a program killed between
+    // two renames, left half-way), are set aside (SetAsideRoutePaths) under
+    // both tables' locks and the user told once, so that none of them stands
+    // in the way of a route built later. When the locks cannot be had,
+    // nothing is done and nothing told: the load told why.
+    void SetAsideLegsOfNoRoute(CPathDataFile& paths);
 };

@@ -85,6 +85,12 @@
 // The load takes the same lock, when there is one, while it reads and mends
 // the user part, so that it never sees half of another program's save.
 //
+// Two tables that change together (a route and its legs, a customer or a
+// user and its address) are saved as one (SaveUserPartsTogether): both
+// merged and written whole under both locks, taken in one order, and then
+// put in place; so both tables' files change or neither, and nothing has to
+// be undone on disk.
+//
 // The lock (foundation/file_lock.h) is waited for through the program's
 // waiter, which shows the user what waits and lets them stop. A save that
 // cannot hold it (given up, or its file refused: a link, another user's)
@@ -111,13 +117,44 @@
 #include "datafiles/record_table.h"
 #include "datafiles/user_part_overlay.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CFileLock;
 class CStagedFiles;
+template <class TRecord> class CTableDataFile;
+
+// Whether a hold of the user files that cannot have their lock tells the user
+// why (as a save refused), or leaves that to its caller.
+enum class HoldRefusal { Told, Untold };
+
+// What became of user records set aside (SetAsideUserRecords): file is
+// where they were, kept names the copy of it as it was; when kept is empty,
+// nothing changed, and why says why.
+struct SET_ASIDE_RESULT {
+    std::string file;
+    std::string kept;
+    std::string why;
+};
+
+// Saves the user parts of two tables that change together (a route and its
+// legs, an owner and its address) as one: each is merged with what other
+// programs saved, as WriteBinaryFile merges it, and written whole, all under
+// both tables' locks (CUserFilesHoldOfTwo); then every file takes its
+// target's place, the first table's before the second's. A refusal at any
+// step changes no file of either and leaves both tables as they were,
+// and the user is told once, by the refusing table, naming both tables'
+// records. afterFirstMerge runs between the two merges, so that a record of
+// the second can follow an id that the first's merge gave anew
+// (RenumberedId); what it changes, the caller takes back when the save fails.
+template <class TFirst, class TSecond>
+[[nodiscard]] bool SaveUserPartsTogether(CTableDataFile<TFirst>& first, CTableDataFile<TSecond>& second,
+                                         const std::function<void()>& afterFirstMerge = {});
 
 enum class TablePolicy {
     BasePart,         // shipped records only
@@ -249,10 +286,14 @@ public:
     //
     // A lock that cannot be had (the user stopped waiting for it, or its
     // file is refused) holds nothing: Held() is false, the user is told why
-    // once, when the hold ends, and every save made in it fails.
+    // once, when the hold ends (unless refusal says the caller tells it),
+    // and every save made in it fails.
     class CUserFilesHold {
     public:
-        explicit CUserFilesHold(CTableDataFile& table) : m_Table(table), m_Held(m_Table.beginHold()) {}
+        explicit CUserFilesHold(CTableDataFile& table, HoldRefusal refusal = HoldRefusal::Told)
+            : m_Table(table), m_Held(m_Table.beginHold(refusal))
+        {
+        }
         ~CUserFilesHold() { m_Table.endHold(); }
         CUserFilesHold(const CUserFilesHold&) = delete;
         CUserFilesHold& operator=(const CUserFilesHold&) = delete;
@@ -318,6 +359,13 @@ protected:
     [[nodiscard]] int ModifyRecord(const TRecord& oldKey, TRecord& record, bool save);
     [[nodiscard]] int DeleteRecord(const TRecord& key, bool save);
 
+    // Takes the user records that match out of the table and saves it,
+    // having first kept the file that its user part was read from under a
+    // kept name (damaged_file.h), so that none of them is lost. The caller
+    // holds the lock. A save refused is reported, not told: the caller says
+    // why nothing changed, and the table and its files are as they were.
+    template <class Matches> SET_ASIDE_RESULT SetAsideUserRecords(Matches matches);
+
     // Undoes a DeleteRecord (a change of two tables that failed half-way): a
     // copy of record goes back to index of the all list, in the part it was
     // in (PartOf before the delete), the deletion of a shipped record that
@@ -326,6 +374,11 @@ protected:
     [[nodiscard]] int RestoreRecord(const TRecord& record, int index, RecordPart part);
 
 private:
+    template <class TFirst, class TSecond>
+    friend bool SaveUserPartsTogether(CTableDataFile<TFirst>& first, CTableDataFile<TSecond>& second,
+                                      const std::function<void()>& afterFirstMerge);
+    template <class TFirst, class TSecond> friend class CUserFilesHoldOfTwo;
+
     struct Staged {
         CRecordList<TRecord> records;
         bool loaded = false;
@@ -477,9 +530,23 @@ private:
     // The user's files from the table, staged and then committed under the
     // lock with last: true, or false with the save refused (refuseSave).
     [[nodiscard]] bool writeUserFiles(bool tellIt, CStagedFiles* last);
-    // Staged files put in place under the table's lock, checked once before
-    // the first (atomic_file.h): true, or false with the change refused.
-    [[nodiscard]] bool commitStaged(CStagedFiles& staged, bool tellIt);
+    // The user's files from the table, each written whole into staged:
+    // true, or false with the save refused.
+    [[nodiscard]] bool stageUserFiles(bool tellIt, CStagedFiles& staged);
+    // Staged files put in place under the table's lock (and alsoHeld, the
+    // lock of another table whose files are among them), each checked once
+    // before the first (atomic_file.h): true, or false with the change
+    // refused.
+    [[nodiscard]] bool commitStaged(CStagedFiles& staged, bool tellIt, const CFileLock* alsoHeld = nullptr);
+    // A save refused at once while a damaged file of the user part is held:
+    // true when it was.
+    [[nodiscard]] bool refuseWhileFileHeld(bool tellIt);
+    // A save's end once its files are in place: the damaged files it kept
+    // aside told, and the user part known as written.
+    void endSave(SAVE_MERGE& merge);
+    // The user's records that a refused change names: this table's CSV, or
+    // those of the tables that change with it (m_ChangeRecords).
+    std::string changeRecords() const;
     // A load's rewrite of the deleted-records file (writeDeletedRecords),
     // under its lock as a save's is: 0 or PART_FAILED (reported).
     [[nodiscard]] int writeDeletedRecordsUnderLock();
@@ -507,13 +574,14 @@ private:
     // A save that does not hold the lock fails: reported, and the user
     // told once for the outermost lock.
     void refuseUnlockedSave();
-    bool beginHold();
+    bool beginHold(HoldRefusal refusal);
     void endHold();
 
     // How a save takes the user's files: merged with what they hold now
-    // (another program may have saved since), or written as the load that
-    // is under way has just read and mended them.
-    enum class SaveMode { MergeWithFiles, AsLoaded };
+    // (another program may have saved since), and a refusal told, or left
+    // to the caller to tell; or written as the load that is under way has
+    // just read and mended them.
+    enum class SaveMode { MergeWithFiles, MergeUntold, AsLoaded };
     // The save of the user part: 0, or PART_FAILED with the files as they
     // were, reported, and told to the user when merged (a load's mend tells
     // its own failure).
@@ -537,6 +605,7 @@ private:
     bool m_LockRefusalTold = false;                       // for the outermost lock
     const CLoadScope* m_Load = nullptr;                   // while a load is under way
     std::vector<std::pair<int, int>> m_Renumbered;        // by the last save: old id, new id
+    std::string m_ChangeRecords; // while a change of two tables is held: both user CSVs
     CRecordList<TRecord> m_DeletedList;
     std::string m_UserSource;       // the file the user part was read from; empty for none
     bool m_UserFileDamaged = false; // it held lines that could not be read
@@ -546,4 +615,56 @@ private:
     // first look-up after a load.
     mutable CRecordKeyIndex<TRecord> m_KeyIndex;
     mutable bool m_KeyIndexBuilt = false;
+};
+
+// Holds the locks of two tables' user files for its life (as CUserFilesHold
+// each), taken in one order of their lock files' names whichever table is
+// named first here, so that two programs that each change both never wait
+// for each other. The second is not waited for when the first cannot be
+// had. A refusal told names both tables' records, as does every refusal of
+// a save made in it.
+template <class TFirst, class TSecond> class CUserFilesHoldOfTwo {
+public:
+    CUserFilesHoldOfTwo(CTableDataFile<TFirst>& first, CTableDataFile<TSecond>& second,
+                        HoldRefusal refusal = HoldRefusal::Told)
+        : m_FirstTable(first), m_SecondTable(second), m_FirstRecords(first.m_ChangeRecords),
+          m_SecondRecords(second.m_ChangeRecords)
+    {
+        std::vector<std::string> csvs{first.GetPartFileName(false, true),
+                                      second.GetPartFileName(false, true)};
+        std::sort(csvs.begin(), csvs.end());
+        const std::string records = JoinedFileNames(csvs);
+        first.m_ChangeRecords = records;
+        second.m_ChangeRecords = records;
+        // The larger name first: an earlier version held the routes' lock
+        // while it saved the legs, and never held two others at once.
+        if (first.GetLockFileName() > second.GetLockFileName()) {
+            m_First.emplace(first, refusal);
+            if (m_First->Held())
+                m_Second.emplace(second, refusal);
+        } else {
+            m_Second.emplace(second, refusal);
+            if (m_Second->Held())
+                m_First.emplace(first, refusal);
+        }
+    }
+    ~CUserFilesHoldOfTwo()
+    {
+        m_Second.reset();
+        m_First.reset();
+        m_FirstTable.m_ChangeRecords = m_FirstRecords;
+        m_SecondTable.m_ChangeRecords = m_SecondRecords;
+    }
+    CUserFilesHoldOfTwo(const CUserFilesHoldOfTwo&) = delete;
+    CUserFilesHoldOfTwo& operator=(const CUserFilesHoldOfTwo&) = delete;
+
+    bool Held() const { return m_First && m_First->Held() && m_Second && m_Second->Held(); }
+
+private:
+    CTableDataFile<TFirst>& m_FirstTable;
+    CTableDataFile<TSecond>& m_SecondTable;
+    std::string m_FirstRecords; // what each named before
+    std::string m_SecondRecords;
+    std::optional<typename CTableDataFile<TFirst>::CUserFilesHold> m_First;
+    std::optional<typename CTableDataFile<TSecond>::CUserFilesHold> m_Second;
 };

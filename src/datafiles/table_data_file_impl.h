@@ -213,10 +213,8 @@ template <class TRecord> int CTableDataFile<TRecord>::WriteBinaryFile()
 template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode, CStagedFiles* last)
 {
     const bool tellIt = mode == SaveMode::MergeWithFiles;
-    if (m_UserFileHeld) {
-        refuseSave(m_UserSource, SaveFileHeldText(m_UserSource), tellIt);
+    if (refuseWhileFileHeld(tellIt))
         return PART_FAILED;
-    }
     const CUserFilesLock lock(*this, CFileLock::Create::IfMissing, LockPurpose::Save);
     if (!userFilesLocked()) {
         refuseUnlockedSave();
@@ -224,26 +222,48 @@ template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode
     }
     m_Renumbered.clear();
     SAVE_MERGE merge;
-    if (mode == SaveMode::MergeWithFiles && !takeStoredChanges(merge))
+    if (mode != SaveMode::AsLoaded && !takeStoredChanges(merge))
         return PART_FAILED;
     if (!writeUserFiles(tellIt, last)) {
         undoMerge(merge);
         return PART_FAILED;
     }
+    endSave(merge);
+    return DF_SUCCESS;
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::refuseWhileFileHeld(bool tellIt)
+{
+    if (!m_UserFileHeld)
+        return false;
+    refuseSave(m_UserSource, SaveFileHeldText(m_UserSource), tellIt);
+    return true;
+}
+
+template <class TRecord> void CTableDataFile<TRecord>::endSave(SAVE_MERGE& merge)
+{
     for (const auto& kept : merge.kept)
         ShowMessage(kept.deletedFile
                         ? DeletedFileSetAsideText(kept.path, kept.kept.path.string(), kept.leftOut)
                         : UserFileSetAsideText(kept.path, kept.kept.path.string()),
                     MB_OK | MB_ICONWARNING);
     m_Stored = storedPart();
-    return DF_SUCCESS;
 }
 
 template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellIt, CStagedFiles* last)
 {
+    CStagedFiles staged;
+    if (!stageUserFiles(tellIt, staged))
+        return false;
+    if (last)
+        staged.Append(std::move(*last));
+    return commitStaged(staged, tellIt);
+}
+
+template <class TRecord> bool CTableDataFile<TRecord>::stageUserFiles(bool tellIt, CStagedFiles& staged)
+{
     // Written whole, all of them, before any replaces its target: a full
     // disk or a failed write leaves every file as it was.
-    CStagedFiles staged;
     {
         const typename Base::CStagedWrites staging(*this, staged);
         const std::string cache = GetPartFileName(true, true);
@@ -266,9 +286,7 @@ template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellI
                 return false;
         }
     }
-    if (last)
-        staged.Append(std::move(*last));
-    return commitStaged(staged, tellIt);
+    return true;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecordsUnderLock()
@@ -282,19 +300,25 @@ template <class TRecord> int CTableDataFile<TRecord>::writeDeletedRecordsUnderLo
     return commitStaged(staged, false) ? DF_SUCCESS : PART_FAILED;
 }
 
-template <class TRecord> bool CTableDataFile<TRecord>::commitStaged(CStagedFiles& staged, bool tellIt)
+template <class TRecord>
+bool CTableDataFile<TRecord>::commitStaged(CStagedFiles& staged, bool tellIt, const CFileLock* alsoHeld)
 {
     if (!m_UserLock || !m_UserLock->Held()) {
         refuseUnlockedSave();
         return false;
     }
-    switch (staged.Commit(*m_UserLock)) {
+    std::vector<const CFileLock*> guards{m_UserLock.get()};
+    if (alsoHeld)
+        guards.push_back(alsoHeld);
+    switch (staged.Commit(guards)) {
     case CStagedFiles::Outcome::Committed:
         return true;
-    case CStagedFiles::Outcome::LockLost:
-        this->setWriteError(ESTALE, LockLostText(this->GetLockFileName()));
-        refuseSave(this->GetLockFileName(), this->LastWriteError(), tellIt);
+    case CStagedFiles::Outcome::LockLost: {
+        const std::string lockFile = staged.LostLock().string();
+        this->setWriteError(ESTALE, LockLostText(lockFile));
+        refuseSave(lockFile, this->LastWriteError(), tellIt);
         return false;
+    }
     case CStagedFiles::Outcome::NotReplaced:
         break;
     }
@@ -315,10 +339,15 @@ void CTableDataFile<TRecord>::refuseSave(const std::string& file, const std::str
     this->ReportProblem(WriteFailedText(file, why));
     if (!tellIt)
         return;
-    const std::string records = GetPartFileName(false, true);
+    const std::string records = changeRecords();
     ShowMessage(notPutBack.empty() ? SaveRefusedText(records, why)
                                    : SavePartlyPutBackText(records, why, notPutBack),
                 MB_OK | MB_ICONWARNING);
+}
+
+template <class TRecord> std::string CTableDataFile<TRecord>::changeRecords() const
+{
+    return m_ChangeRecords.empty() ? GetPartFileName(false, true) : m_ChangeRecords;
 }
 
 template <class TRecord> int CTableDataFile<TRecord>::LoadTextFile(bool user)
@@ -588,6 +617,47 @@ int CTableDataFile<TRecord>::RestoreRecord(const TRecord& record, int index, Rec
         ++this->m_Cursor;
     this->SetRecordCount(m_MasterList.GetCount());
     return DF_SUCCESS;
+}
+
+template <class TRecord>
+template <class Matches>
+SET_ASIDE_RESULT CTableDataFile<TRecord>::SetAsideUserRecords(Matches matches)
+{
+    SET_ASIDE_RESULT result;
+    const std::string source = m_UserSource.empty() ? GetPartFileName(false, true) : m_UserSource;
+    result.file = source;
+    std::error_code ec;
+    const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(source, ec);
+    if (!kept) {
+        result.why = ec.message();
+        return result;
+    }
+    struct TAKEN {
+        TRecord record;
+        int index;
+        RecordPart part;
+    };
+    // From the last, so that each goes back to its index in reverse order.
+    std::vector<TAKEN> taken;
+    for (int i = m_MasterList.GetCount(); i-- > 0;) {
+        const TRecord* record = m_MasterList.GetAt(i);
+        if (record && m_MasterList.IsUserPartAt(i) && matches(*record)) {
+            taken.push_back({*record, i, m_MasterList.PartAt(i)});
+            removeAt(i);
+        }
+    }
+    const std::size_t problems = this->GetProblems().size();
+    if (saveUserPart(SaveMode::MergeUntold) == DF_SUCCESS) {
+        result.kept = kept->path.string();
+        return result;
+    }
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        // Only a record that cannot be allocated is refused; the table is then short of it either way.
+        static_cast<void>(RestoreRecord(it->record, it->index, it->part));
+    // A kept name that stays is only a copy too many.
+    static_cast<void>(TakeBackDamagedFile(source, *kept, ec));
+    result.why = this->GetProblems().size() > problems ? this->GetProblems().back() : std::string();
+    return result;
 }
 
 template <class TRecord> void CTableDataFile<TRecord>::replaceCommas(TRecord& record)

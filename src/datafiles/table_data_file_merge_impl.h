@@ -79,12 +79,12 @@ template <class TRecord> std::string CTableDataFile<TRecord>::lockNotTakenText()
 
 template <class TRecord> void CTableDataFile<TRecord>::refuseUnlockedSave()
 {
-    const std::string csv = GetPartFileName(false, true);
-    this->ReportProblem(WriteFailedText(csv, LockNotHeldText(this->GetLockFileName())));
+    this->ReportProblem(
+        WriteFailedText(GetPartFileName(false, true), LockNotHeldText(this->GetLockFileName())));
     if (m_LockRefusalTold)
         return;
     m_LockRefusalTold = true;
-    ShowMessage(SaveRefusedText(csv, lockNotTakenText()), MB_OK | MB_ICONWARNING);
+    ShowMessage(SaveRefusedText(changeRecords(), lockNotTakenText()), MB_OK | MB_ICONWARNING);
 }
 
 template <class TRecord> struct CTableDataFile<TRecord>::SAVE_MERGE {
@@ -403,15 +403,57 @@ void CTableDataFile<TRecord>::renumberTakenIds(SAVE_MERGE& merge, const STORED_R
     }
 }
 
-template <class TRecord> bool CTableDataFile<TRecord>::beginHold()
+template <class TRecord> bool CTableDataFile<TRecord>::beginHold(HoldRefusal refusal)
 {
     m_Holds.push_back(
         std::make_unique<CUserFilesLock>(*this, CFileLock::Create::IfMissing, LockPurpose::Save));
     if (userFilesLocked())
         return true;
     // Told once, when the hold ends; the saves made in it fail.
-    refuseUnlockedSave();
+    if (refusal == HoldRefusal::Told)
+        refuseUnlockedSave();
     return false;
+}
+
+template <class TFirst, class TSecond>
+bool SaveUserPartsTogether(CTableDataFile<TFirst>& first, CTableDataFile<TSecond>& second,
+                           const std::function<void()>& afterFirstMerge)
+{
+    const CUserFilesHoldOfTwo hold(first, second);
+    if (!hold.Held())
+        return false; // told why when the hold ends
+    if (first.refuseWhileFileHeld(true) || second.refuseWhileFileHeld(true))
+        return false;
+    first.m_Renumbered.clear();
+    second.m_Renumbered.clear();
+    typename CTableDataFile<TFirst>::SAVE_MERGE firstMerge;
+    typename CTableDataFile<TSecond>::SAVE_MERGE secondMerge;
+    if (!first.takeStoredChanges(firstMerge))
+        return false;
+    if (afterFirstMerge)
+        afterFirstMerge();
+    if (!second.takeStoredChanges(secondMerge)) {
+        first.undoMerge(firstMerge);
+        return false;
+    }
+    // Both written whole before any file replaces its target: a full disk
+    // or a failed write leaves every file of both as it was, and no file of
+    // one table needs taking back for a failure of the other's.
+    CStagedFiles staged;
+    CStagedFiles secondStaged;
+    bool saved = first.stageUserFiles(true, staged) && second.stageUserFiles(true, secondStaged);
+    if (saved) {
+        staged.Append(std::move(secondStaged));
+        saved = first.commitStaged(staged, true, second.m_UserLock.get());
+    }
+    if (!saved) {
+        second.undoMerge(secondMerge);
+        first.undoMerge(firstMerge);
+        return false;
+    }
+    first.endSave(firstMerge);
+    second.endSave(secondMerge);
+    return true;
 }
 
 template <class TRecord> void CTableDataFile<TRecord>::endHold()

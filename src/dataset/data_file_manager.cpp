@@ -400,6 +400,8 @@ int CDataFileManager::LoadAll()
     for (int bit = 0; bit < TABLE_COUNT; ++bit)
         if (inLoadOrder[bit]->Load() != 0)
             mask |= 1 << bit;
+    if ((mask & (1 << LOAD_BIT_ROUTE | 1 << LOAD_BIT_PATH)) == 0)
+        t.m_RouteDataFile.SetAsideLegsOfNoRoute(t.m_PathDataFile);
     LoadSegmentFiles();
     return mask;
 }

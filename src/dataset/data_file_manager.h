@@ -85,9 +85,11 @@ public:
     CDataFileManager& operator=(const CDataFileManager&) = delete;
 
     // Loads every table in load-bit order, a failure stopping none of the
-    // others, then the segment step. The failure mask: the bit of every table
-    // whose Load failed; 0 when all loaded. Shows nothing; each table keeps
-    // its problems (CDataFile::GetProblems). First removes the temporary
+    // others, then sets aside the user's legs of no route (when the routes
+    // and the paths loaded: CRouteDataFile::SetAsideLegsOfNoRoute), then the
+    // segment step. The failure mask: the bit of every table whose Load
+    // failed; 0 when all loaded. Shows nothing but what the tables tell the
+    // user; each table keeps its problems (CDataFile::GetProblems). First removes the temporary
     // files that saves killed part-way left beside the tables' files
     // (RemoveStaleTempFiles); the segment step does the same for the legs'.
     [[nodiscard]] int LoadAll();

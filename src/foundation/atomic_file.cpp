@@ -392,6 +392,11 @@ bool putBack(const std::filesystem::path& target, const TARGET_BEFORE& before)
 
 CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* error)
 {
+    return Commit(std::vector<const CFileLock*>{&guard}, error);
+}
+
+CStagedFiles::Outcome CStagedFiles::Commit(const std::vector<const CFileLock*>& guards, std::string* error)
+{
     // What each target was, for putting back; a save of one file has
     // nothing to put back.
     std::vector<TARGET_BEFORE> before;
@@ -400,10 +405,13 @@ CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* 
             before.push_back(targetBefore(step.target));
     // As late as can be: another save let in by a lock file removed after
     // this check may still meet this one's renames, but not its reads.
-    if (!guard.StillNamesItsFile()) {
-        setError(error, guard.Path().string() + ": removed or replaced while this save held it");
-        errno = ESTALE;
-        return Outcome::LockLost;
+    for (const CFileLock* guard : guards) {
+        if (!guard->StillNamesItsFile()) {
+            m_LostLock = guard->Path();
+            setError(error, guard->Path().string() + ": removed or replaced while this save held it");
+            errno = ESTALE;
+            return Outcome::LockLost;
+        }
     }
     for (std::size_t i = 0; i < m_Steps.size(); ++i) {
         STEP& step = m_Steps[i];

@@ -10,8 +10,9 @@
 // targets at a time of the caller's choosing.
 //
 // A save that replaces several files under a lock stages them (CStagedFiles):
-// each is written whole first, and its lock is checked once before the first
-// file takes its target's place.
+// each is written whole first, and its lock (or the locks of the saves that
+// change together) is checked once before the first file takes its target's
+// place.
 //
 // The file that replaces the target keeps the target's permission bits (not its
 // set-user-id, set-group-id or sticky bits); a target that did not exist gets
@@ -109,6 +110,10 @@ public:
     // which, and NotPutBack the targets before it that could not be put back
     // (none, as a rule); LockLost: error names the lock file.
     [[nodiscard]] Outcome Commit(const CFileLock& guard, std::string* error = nullptr);
+    // The same for files of several locks' saves that change together: each
+    // lock is checked, and LostLock names the first found removed or replaced.
+    [[nodiscard]] Outcome Commit(const std::vector<const CFileLock*>& guards, std::string* error = nullptr);
+    const std::filesystem::path& LostLock() const { return m_LostLock; }
     const std::filesystem::path& FailedTarget() const { return m_FailedTarget; }
     const std::vector<std::filesystem::path>& NotPutBack() const { return m_NotPutBack; }
 
@@ -120,6 +125,7 @@ private:
     std::vector<STEP> m_Steps;
     std::filesystem::path m_FailedTarget;
     std::vector<std::filesystem::path> m_NotPutBack;
+    std::filesystem::path m_LostLock;
 };
 
 // Removes, for each target, the files "<target's name>.tmp-XXXXXX" beside it

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,34 @@ inline std::string SaveRefusedOpening(const std::filesystem::path& userCsv)
 {
     return "Your change to the records in " + userCsv.string() + " was not saved: ";
 }
+// The same of a change of two tables, which names both tables' user CSVs,
+// in the order of their names.
+inline std::string SaveRefusedOpening(const std::filesystem::path& first, const std::filesystem::path& second)
+{
+    std::string a = first.string();
+    std::string b = second.string();
+    if (b < a)
+        std::swap(a, b);
+    return "Your change to the records in " + a + ", " + b + " was not saved: ";
+}
+
+// A disk that fails in the middle of a change: every data file written from
+// the first one whose name begins with from on fails (EIO), until the scope
+// ends, however it ends.
+class CWritesFailFrom {
+public:
+    explicit CWritesFailFrom(std::string from)
+    {
+        CDataFile::SetWriteFaultForTests(
+            [from = std::move(from), failing = false](const std::string& path) mutable {
+                failing = failing || std::filesystem::path(path).filename().string().starts_with(from);
+                return failing;
+            });
+    }
+    ~CWritesFailFrom() { CDataFile::SetWriteFaultForTests({}); }
+    CWritesFailFrom(const CWritesFailFrom&) = delete;
+    CWritesFailFrom& operator=(const CWritesFailFrom&) = delete;
+};
 
 // Whether the sink holds one message, holding every one of pieces.
 inline ::testing::AssertionResult ToldOnce(const CScopedRecordingSink& sink,

@@ -157,15 +157,13 @@ void TestPeopleFailedSaves::aFailedSaveChangesNothing()
     QCOMPARE(m_Folder->State(), before);
     QCOMPARE(outcome.seen, seenBefore);
     // The question a removal asks, then the one message of the refused save:
-    // the refusing table's, naming its records, the file and that nothing
-    // was written.
+    // naming both tables' records, the file and that nothing was written.
     const std::size_t asked = operation.endsWith("remove") ? 1 : 0;
     QCOMPARE(sink.Messages().size(), asked + 1);
     const QString message = QString::fromStdString(sink.Messages().back().text);
-    QString records = failing;
-    records.replace(".dat", ".csv");
-    QVERIFY2(message.startsWith("Your change to the records in ") &&
-                 message.contains("/" + records + " was not saved: ") &&
+    const QString owner = operation.startsWith("user") ? "UserU.csv" : "CustomerU.csv";
+    QVERIFY2(message.startsWith("Your change to the records in ") && message.contains("/AddressU.csv, ") &&
+                 message.contains("/" + owner + " was not saved: ") &&
                  message.contains("/" + failing + " could not be written") &&
                  message.endsWith("Nothing was written."),
              qPrintable(message));

@@ -179,12 +179,13 @@ void TestRouteBuilderDialog::aFailedSaveIsToldAndChangesNothing()
     QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
     network.FailUserWrites(false);
     QCOMPARE(dialog.GetNewRouteId(), -1);
-    // Told once, by the path table, whose files are written first.
+    // Told once, naming both tables' records, and the path table's file,
+    // which is written first.
     QCOMPARE(sink.Texts().size(), std::size_t(1));
     const QString told = QString::fromStdString(sink.Texts()[0]);
-    QVERIFY2(told.startsWith(QString::fromStdString("Your change to the records in " +
-                                                    network.UserFile("PathU.csv").string() +
-                                                    " was not saved: ")) &&
+    QVERIFY2(told.startsWith(QString::fromStdString(
+                 "Your change to the records in " + network.UserFile("PathU.csv").string() + ", " +
+                 network.UserFile("RouteU.csv").string() + " was not saved: ")) &&
                  told.contains(QString::fromStdString(network.UserFile("PathU.dat").string())),
              qPrintable(told));
     QCOMPARE(network.Routes().GetCount(), routes);

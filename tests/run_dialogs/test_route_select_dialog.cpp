@@ -198,12 +198,13 @@ void TestRouteSelectDialog::aFailedDeletionIsToldAndChangesNothing()
     network.FailUserWrites(true);
     QTest::mouseClick(dialog.DeleteRouteButton(), Qt::LeftButton);
     network.FailUserWrites(false);
-    // The question, then the route table's one account of its refused save.
+    // The question, then the one account of the refused save, naming both
+    // tables' records, and the route table's file, which is written first.
     QCOMPARE(sink.Texts().size(), std::size_t(2));
     const QString told = QString::fromStdString(sink.Texts()[1]);
-    QVERIFY2(told.startsWith(QString::fromStdString("Your change to the records in " +
-                                                    network.UserFile("RouteU.csv").string() +
-                                                    " was not saved: ")) &&
+    QVERIFY2(told.startsWith(QString::fromStdString(
+                 "Your change to the records in " + network.UserFile("PathU.csv").string() + ", " +
+                 network.UserFile("RouteU.csv").string() + " was not saved: ")) &&
                  told.contains(QString::fromStdString(network.UserFile("RouteU.dat").string())),
              qPrintable(told));
     QCOMPARE(RowsOf(dialog.DestinationList()), destinations);

@@ -126,5 +126,53 @@ TEST_F(RouteLocks, ARouteWhoseLockCannotBeHadIsRefusedBeforeEitherTableIsWritten
     EXPECT_EQ(m_Tables->paths.GetRoutePath(5001).size(), 1u);
 }
 
+// Either table's lock file replaced while a change of both saves, as the
+// files of the table saved second are written: no file of either changes,
+// though the first table's own lock is still its file, and the user is told
+// once, naming the lock file lost.
+TEST_F(RouteLocks, AChangeWhoseLockOfEitherTableIsReplacedWritesNeither)
+{
+    struct Case {
+        bool add;           // build a route, else delete route 5000
+        const char* lost;   // the lock file replaced
+        const char* while_; // as this file is written
+    };
+    const Case cases[] = {
+        {true, "PathU.lock", "RouteU.csv"},
+        {true, "RouteU.lock", "RouteU.csv"},
+        {false, "PathU.lock", "PathU.csv"},
+        {false, "RouteU.lock", "PathU.csv"},
+    };
+    const auto recordFiles = [this] {
+        auto files = routeFilesBytes(RouteFiles());
+        files.erase("PathU.lock");
+        files.erase("RouteU.lock");
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.add ? "add, " : "delete, ") + c.lost);
+        m_Sink.Clear();
+        const auto before = recordFiles();
+        const fs::path lock = RouteFiles() / c.lost;
+        CDataFile::SetWriteFaultForTests([&](const std::string& path) {
+            if (path.ends_with(c.while_)) {
+                MakeLockFileAsTheProgramDoes(RouteFiles() / "other.lock");
+                fs::rename(RouteFiles() / "other.lock", lock);
+            }
+            return false;
+        });
+        const int result =
+            c.add ? AddRoute("Bravo", 10) : m_Tables->routes.DeleteUserRoute(5000, m_Tables->paths);
+        CDataFile::SetWriteFaultForTests({});
+        EXPECT_EQ(result, c.add ? ADD_SAVE_FAILED : DELETE_SAVE_FAILED);
+        EXPECT_EQ(recordFiles(), before);
+        ASSERT_EQ(m_Sink.Messages().size(), 1u);
+        for (const std::string& piece :
+             {lock.string(), std::string("removed or replaced while Torvane saved them"),
+              std::string("Nothing was written.")})
+            EXPECT_NE(m_Sink.Messages()[0].text.find(piece), std::string::npos) << m_Sink.Messages()[0].text;
+    }
+}
+
 } // namespace TORVANE_UNITY_ID
 } // namespace

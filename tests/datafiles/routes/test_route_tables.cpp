@@ -11,6 +11,7 @@
 #include "datafiles/route_node_data_file.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -521,6 +522,23 @@ protected:
         return paths.GetRoutePath(routeId);
     }
 
+    // Both tables in memory and their user files.
+    std::vector<std::string> State() const
+    {
+        std::vector<std::string> out;
+        CRouteData r;
+        for (int i = 0; m_RouteTable->GetRecord(r, i) == 0; ++i)
+            out.push_back("route " + std::to_string(r.m_RouteId) + "|" + r.m_Description + "|" +
+                          std::to_string(m_RouteTable->IsUserRecord(m_RouteTable->FindRoute(r))));
+        CPathData p;
+        for (int i = 0; m_PathTable->GetRecord(p, i) == 0; ++i)
+            out.push_back("path " + std::to_string(p.m_RouteId) + "|" + std::to_string(p.m_PathIndex) + "|" +
+                          std::to_string(p.m_LegId) + "|" + std::to_string(p.m_Reversed));
+        for (const char* file : {"RouteU.csv", "RouteU.dat", "PathU.csv", "PathU.dat"})
+            out.push_back(std::string(file) + ": " + ReadUser(routeFile(file)));
+        return out;
+    }
+
     std::unique_ptr<CRouteDataFile> m_RouteTable;
     std::unique_ptr<CPathDataFile> m_PathTable;
     std::unique_ptr<CLegDataFile> m_LegTable;
@@ -651,21 +669,6 @@ protected:
         CDataFile::SetWriteFaultForTests({});
         UserRoutes::TearDown();
     }
-    std::vector<std::string> State() const
-    {
-        std::vector<std::string> out;
-        CRouteData r;
-        for (int i = 0; m_RouteTable->GetRecord(r, i) == 0; ++i)
-            out.push_back("route " + std::to_string(r.m_RouteId) + "|" + r.m_Description + "|" +
-                          std::to_string(m_RouteTable->IsUserRecord(m_RouteTable->FindRoute(r))));
-        CPathData p;
-        for (int i = 0; m_PathTable->GetRecord(p, i) == 0; ++i)
-            out.push_back("path " + std::to_string(p.m_RouteId) + "|" + std::to_string(p.m_PathIndex) + "|" +
-                          std::to_string(p.m_LegId) + "|" + std::to_string(p.m_Reversed));
-        for (const char* file : {"RouteU.csv", "RouteU.dat", "PathU.csv", "PathU.dat"})
-            out.push_back(std::string(file) + ": " + ReadUser(routeFile(file)));
-        return out;
-    }
 };
 
 TEST_P(FailedRouteSaves, LeaveBothTablesAsTheyWere)
@@ -706,3 +709,150 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedRouteSaves,
                                            FailedRouteSave{"DeleteRouteCache", false, "RouteU.dat"},
                                            FailedRouteSave{"DeleteRouteCsv", false, "RouteU.csv"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The disk fails between the two tables' files: those of the table written
+// second cannot be written, nor could any that took the first table's change
+// back. Nothing of the change may reach the files, where legs of no route
+// would stand in the way of every route built later; the user is told once,
+// and the next start builds a route under the id this one would have had.
+struct FailingDiskRouteChange {
+    const char* name;
+    bool add;         // build a route, else delete route 5000
+    const char* from; // the disk fails from the first write of these files on
+};
+
+class FailingDiskRouteChanges : public UserRoutes,
+                                public ::testing::WithParamInterface<FailingDiskRouteChange> {};
+
+TEST_P(FailingDiskRouteChanges, WriteNothingAndLeaveTheNextStartFree)
+{
+    const std::vector<std::string> before = State();
+    {
+        const CScopedRecordingSink sink;
+        const CWritesFailFrom failing(GetParam().from);
+        if (GetParam().add) {
+            CRouteData route;
+            route.m_RouteCategoryId = 3;
+            EXPECT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false), step(11, false)}, *m_PathTable),
+                      ADD_SAVE_FAILED);
+        } else {
+            EXPECT_EQ(m_RouteTable->DeleteUserRoute(5000, *m_PathTable), DELETE_SAVE_FAILED);
+        }
+        EXPECT_TRUE(ToldOnce(sink, {SaveRefusedOpening(UserDir() / routeFile("RouteU.csv"),
+                                                       UserDir() / routeFile("PathU.csv")),
+                                    "could not be written", "Nothing was written."}));
+    }
+    EXPECT_EQ(State(), before);
+
+    CRouteDataFile routes;
+    CPathDataFile paths;
+    ASSERT_EQ(routes.Load(), 0);
+    ASSERT_EQ(paths.Load(), 0);
+    CRouteData route;
+    route.m_RouteCategoryId = 3;
+    EXPECT_EQ(routes.AddUserRoute(route, {step(12, false)}, paths), 0) << Problems(paths);
+    EXPECT_EQ(route.m_RouteId, 5001);
+    EXPECT_EQ(paths.GetRoutePath(5000).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingDiskRouteChanges,
+                         ::testing::Values(FailingDiskRouteChange{"AddFailingAtTheRoutes", true, "RouteU"},
+                                           FailingDiskRouteChange{"AddFailingAtThePaths", true, "PathU"},
+                                           FailingDiskRouteChange{"DeleteFailingAtTheRoutes", false,
+                                                                  "RouteU"},
+                                           FailingDiskRouteChange{"DeleteFailingAtThePaths", false, "PathU"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Legs of a route that the routes do not hold, as a start finds them: set
+// aside and told once, with a copy of the file as it was; a route that
+// another program saved since the routes were read keeps its legs; legs
+// that cannot be taken out stay, told why; and without the locks nothing
+// is done, and nothing more told than the load told.
+TEST_F(UserRoutes, AStartSetsAsideTheLegsOfNoRoute)
+{
+    const std::string legs = "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n"
+                             "5001,0,12,0\n5003,0,12,0\n5003,1,12,0\n";
+    const std::filesystem::path csv = UserDir() / routeFile("PathU.csv");
+    const std::filesystem::path bad = csv.string() + ".bad";
+    const std::string routes = (UserDir() / routeFile("RouteU.csv")).string();
+    const std::filesystem::path lock = UserDir() / routeFile("RouteU.lock");
+    struct Case {
+        const char* name;
+        const char* failFrom;  // the files whose writes fail, or null
+        bool lockRefused;      // the routes' lock file a symbolic link
+        const char* told;      // a piece of the one message, or null for none
+        std::vector<int> left; // the routes of no route whose legs stay
+    };
+    const Case cases[] = {
+        {"set aside", nullptr, false, "They were taken out of it", {}},
+        {"not to be written", "PathU", false, "They could not be taken out of it", {5001, 5003}},
+        {"without the locks", nullptr, true, nullptr, {5001, 5003}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(bad);
+        WriteUser(routeFile("PathU.csv"), legs);
+        ASSERT_EQ(m_PathTable->Load(), 0);
+        if (c.lockRefused) {
+            std::filesystem::remove(lock);
+            std::filesystem::create_symlink(routes, lock);
+        }
+        const CScopedRecordingSink sink;
+        {
+            std::optional<CWritesFailFrom> failing;
+            if (c.failFrom)
+                failing.emplace(c.failFrom);
+            m_RouteTable->SetAsideLegsOfNoRoute(*m_PathTable);
+        }
+        std::filesystem::remove(lock);
+        if (c.told) {
+            EXPECT_TRUE(ToldOnce(sink, {"The file of your routes' legs, " + csv.string(), routes,
+                                        "(RouteId 5001, 5003)", c.told}));
+        } else {
+            EXPECT_TRUE(sink.Messages().empty());
+        }
+        std::vector<int> left;
+        for (const int id : {5001, 5003})
+            if (!m_PathTable->GetRoutePath(id).empty())
+                left.push_back(id);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(m_PathTable->GetRoutePath(5000).size(), 2u);
+        if (c.left.empty()) {
+            EXPECT_NE(sink.Messages()[0].text.find("the file as it was is kept as " + bad.string() + "."),
+                      std::string::npos);
+            EXPECT_EQ(ReadFileBytes(bad), legs);
+            EXPECT_EQ(ReadUser(routeFile("PathU.csv")),
+                      "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(bad));
+            EXPECT_EQ(ReadUser(routeFile("PathU.csv")), legs);
+        }
+    }
+
+    // Another program saved route 5001 since this one read the routes: its
+    // legs are legs of a route.
+    WriteUser(routeFile("PathU.csv"), legs);
+    WriteUser(routeFile("RouteU.csv"),
+              ReadUser(routeFile("RouteU.csv")) + "5001,Theirs,3,3,,3,0\n5003,Too,3,3,,3,0\n");
+    ASSERT_EQ(m_PathTable->Load(), 0);
+    const CScopedRecordingSink sink;
+    m_RouteTable->SetAsideLegsOfNoRoute(*m_PathTable);
+    EXPECT_TRUE(sink.Messages().empty());
+    EXPECT_EQ(ReadUser(routeFile("PathU.csv")), legs);
+}
+
+// Legs of a route that the routes do not hold (a change that an earlier
+// version cut off between the two files) take no id from a route built
+// later.
+TEST_F(UserRoutes, LegsOfNoRouteTakeNoIdFromANewRoute)
+{
+    WriteUser(routeFile("PathU.csv"),
+              "RouteId,PathIndex,LegId,Reversed\n5000,0,11,1\n5000,1,10,1\n5001,0,12,0\n5001,1,12,0\n");
+    ASSERT_EQ(m_PathTable->Load(), 0);
+    CRouteData route;
+    route.m_RouteCategoryId = 3;
+    ASSERT_EQ(m_RouteTable->AddUserRoute(route, {step(10, false)}, *m_PathTable), 0)
+        << Problems(*m_PathTable);
+    EXPECT_EQ(route.m_RouteId, 5002);
+    EXPECT_EQ(reloadedPath(5002, route).size(), 1u);
+}

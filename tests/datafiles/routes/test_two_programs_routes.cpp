@@ -1,8 +1,7 @@
 // Two programs of one user that each build a route between their loads:
 // each route keeps an id of its own and its own legs at the next start. The
-// legs are saved before the route, under its id, so the id is handed out
-// under the lock of the route table's user files, held until the route is
-// saved.
+// id is handed out under the locks of both tables' user files, held until
+// the route and its legs are saved.
 #include "datafiles/data_file_test_support.h"
 #include "datafiles/other_program.h"
 

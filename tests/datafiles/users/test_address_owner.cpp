@@ -112,14 +112,12 @@ protected:
     }
     void unblockWrites(const char* file) { std::filesystem::remove(UserDir() / file); }
 
-    // The one message of a save refused at the blocked cache: its table's,
-    // which names the table's CSV, the blocked file and that nothing was
-    // written.
+    // The one message of a save refused at the blocked cache, which names
+    // both tables' CSVs, the blocked file and that nothing was written.
     ::testing::AssertionResult toldRefusedAt(const std::string& blocked) const
     {
-        const std::string csv = blocked.substr(0, blocked.size() - 4) + ".csv";
         return ToldOnce(m_Sink,
-                        {SaveRefusedOpening(UserDir() / csv),
+                        {SaveRefusedOpening(UserDir() / "AddressU.csv", UserDir() / O::csv),
                          (UserDir() / blocked).string() + " could not be written", "Nothing was written."});
     }
 
@@ -433,6 +431,58 @@ TYPED_TEST(AddressOwner, AChangeWhoseSaveFailsIsTakenBackFromBothTables)
         ASSERT_EQ(this->m_Owners->WriteBinaryFile(), 0);
         EXPECT_EQ(this->state(), this->m_Before) << blocked;
     }
+}
+
+// The disk fails between the two tables' files: those of the table written
+// second cannot be written, nor could any that took the first table's change
+// back. Neither table changes, in memory or on disk, the user is told once,
+// and the next start adds an owner with an address as ever.
+TYPED_TEST(AddressOwner, AChangeWhoseDiskFailsBetweenTheTablesWritesNeither)
+{
+    using O = typename TestFixture::O;
+    const std::string own = std::is_same_v<TypeParam, CUserDataFile> ? "metric" : "Acme Haulage";
+    const std::string ownerFiles = std::string(O::csv).substr(0, std::string(O::csv).size() - 4);
+    enum class Change { Add, Modify, Delete };
+    struct Case {
+        Change change;
+        std::string from; // the disk fails from the first write of these files on
+        int result;
+    };
+    const Case cases[] = {
+        {Change::Add, ownerFiles, ADD_SAVE_FAILED},       {Change::Add, "AddressU", ADD_SAVE_FAILED},
+        {Change::Modify, ownerFiles, MODIFY_SAVE_FAILED}, {Change::Modify, "AddressU", MODIFY_SAVE_FAILED},
+        {Change::Delete, ownerFiles, DELETE_SAVE_FAILED}, {Change::Delete, "AddressU", DELETE_SAVE_FAILED},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(static_cast<int>(c.change)) + " " + c.from;
+        this->m_Sink.Sink().Clear();
+        {
+            const CWritesFailFrom failing(c.from);
+            auto changed = this->owner("Green");
+            const int result =
+                c.change == Change::Add
+                    ? O::Add(*this->m_Owners, changed, this->newAddress(), *this->m_Addresses, true)
+                : c.change == Change::Modify
+                    ? O::Modify(*this->m_Owners, own, changed, this->newAddress(), *this->m_Addresses, true)
+                    : O::Delete(*this->m_Owners, own, *this->m_Addresses, true);
+            EXPECT_EQ(result, c.result) << label;
+        }
+        EXPECT_EQ(this->state(), this->m_Before) << label;
+        EXPECT_TRUE(ToldOnce(this->m_Sink,
+                             {SaveRefusedOpening(this->UserDir() / "AddressU.csv", this->UserDir() / O::csv),
+                              "could not be written", "Nothing was written."}))
+            << label;
+    }
+
+    this->m_Sink.Sink().Clear();
+    CAddressDataFile addresses;
+    TypeParam owners;
+    ASSERT_EQ(addresses.Load(), 0);
+    ASSERT_EQ(owners.Load(), 0);
+    auto added = this->owner("Green");
+    ASSERT_EQ(O::Add(owners, added, this->newAddress(), addresses, true), 0);
+    EXPECT_EQ(added.m_AddressId, 103);
+    EXPECT_TRUE(this->m_Sink.Messages().empty());
 }
 
 TEST(AddressOwnerMessage, NamesTheOwnerAndAnyDetail)

@@ -155,6 +155,32 @@ TEST_F(DataFileManager, ACompleteDataSetLoadsEveryTable)
     EXPECT_FALSE(fs::exists(RouteFile("Spur.leg")));
 }
 
+// Legs of a route that the routes do not hold (a change that an earlier
+// version cut off between the two files) are set aside at the start: told
+// once, kept in a copy of the file as it was, and gone from the table and
+// its files, so that none of them stands in the way of a route built later.
+TEST_F(DataFileManager, TheStartUpSetsAsideTheLegsOfNoRoute)
+{
+    CopyDataSet();
+    const fs::path paths = UserDir() / "Route Files" / "PathU.csv";
+    const std::string found = ReadFileBytes(paths) + "5001,0,12,0\n5001,1,12,0\n";
+    ReplaceFileBytes(paths, found);
+    {
+        CDataFileManager manager;
+        ASSERT_EQ(manager.LoadAll(), 0);
+        EXPECT_TRUE(ToldOnce(m_Sink, {paths.string(), "5001", paths.string() + ".bad"}));
+        EXPECT_TRUE(manager.GetPathDataFile().GetRoutePath(5001).empty());
+    }
+    EXPECT_EQ(ReadFileBytes(paths.string() + ".bad"), found);
+
+    m_Sink.Sink().Clear();
+    CDataFileManager next;
+    ASSERT_EQ(next.LoadAll(), 0);
+    EXPECT_TRUE(next.GetPathDataFile().GetRoutePath(5001).empty());
+    EXPECT_EQ(next.GetPathDataFile().GetRoutePath(5000).size(), 2u);
+    EXPECT_TRUE(m_Sink.Messages().empty());
+}
+
 class OneTableMissing : public DataFileManager, public ::testing::WithParamInterface<TableCase> {};
 
 // A table without its files sets its own bit and stops no other table; the

@@ -303,10 +303,15 @@ TEST_F(RouteSelection, AFailedDeletionIsToldAndChangesNothing)
     FailUserWrites();
     EXPECT_FALSE(select.DeleteCurrentRoute());
     CDataFile::SetWriteFaultForTests({});
-    // The question, then the route table's one account of its refused save.
+    // The question, then the one account of the refused save, which names
+    // the records of both tables.
     ASSERT_EQ(m_Sink.Messages().size(), 2u);
     const std::string& told = m_Sink.Messages()[1].text;
-    EXPECT_EQ(told.rfind(SaveRefusedOpening(UserDir() / "Route Files" / "RouteU.csv"), 0), 0u) << told;
+    EXPECT_EQ(told.rfind(SaveRefusedOpening(UserDir() / "Route Files" / "RouteU.csv",
+                                            UserDir() / "Route Files" / "PathU.csv"),
+                         0),
+              0u)
+        << told;
     EXPECT_NE(told.find((UserDir() / "Route Files" / "RouteU.dat").string() + " could not be written"),
               std::string::npos)
         << told;
@@ -501,10 +506,15 @@ TEST_F(RouteBuilding, AFailedSaveIsToldAndLeavesTheTablesAsTheyWere)
     builder.Save("New");
     CDataFile::SetWriteFaultForTests({});
     EXPECT_EQ(builder.GetNewRouteId(), -1);
-    // The legs are saved first: the path table's one account of its refusal.
+    // The legs are written first: the one account of the refusal, which
+    // names the records of both tables.
     ASSERT_EQ(m_Sink.Messages().size(), 1u);
     const std::string& told = m_Sink.Messages()[0].text;
-    EXPECT_EQ(told.rfind(SaveRefusedOpening(UserDir() / "Route Files" / "PathU.csv"), 0), 0u) << told;
+    EXPECT_EQ(told.rfind(SaveRefusedOpening(UserDir() / "Route Files" / "RouteU.csv",
+                                            UserDir() / "Route Files" / "PathU.csv"),
+                         0),
+              0u)
+        << told;
     EXPECT_NE(told.find((UserDir() / "Route Files" / "PathU.dat").string() + " could not be written"),
               std::string::npos)
         << told;
