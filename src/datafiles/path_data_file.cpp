@@ -11,16 +11,6 @@ std::vector<CPathData> CPathDataFile::GetRoutePath(int routeId) const
     return legs;
 }
 
-int CPathDataFile::DeleteRoutePaths(int routeId, bool save)
-{
-    while (const CPathData* path = findFirst([&](const CPathData& p) { return p.m_RouteId == routeId; }))
-        // Each was just found, so deleting it from memory cannot fail.
-        static_cast<void>(DeleteRecord(CPathData(*path), false));
-    if (save && WriteBinaryFile() != 0)
-        return DELETE_SAVE_FAILED;
-    return DF_SUCCESS;
-}
-
 std::vector<REMOVED_PATH> CPathDataFile::TakeRoutePaths(int routeId)
 {
     std::vector<REMOVED_PATH> taken;

@@ -44,12 +44,10 @@ public:
     // up to the first index missing.
     std::vector<CPathData> GetRoutePath(int routeId) const;
 
-    // Deletes every record of the route, whatever its PathIndex (so none is
-    // left to join a later route of the same id): 0, or -2 saving failed.
-    [[nodiscard]] int DeleteRoutePaths(int routeId, bool save);
-
-    // The same in memory only, for a change of two tables: the records taken,
-    // in the order they went. PutBackRoutePaths puts them back where they
+    // Takes every record of the route out of memory, whatever its PathIndex
+    // (so none is left to join a later route of the same id), for a change
+    // of two tables that is saved as one: the records taken, in the order
+    // they went. PutBackRoutePaths puts them back where they
     // stood (nothing is saved), so that a change that failed half-way leaves
     // the table as it was.
     std::vector<REMOVED_PATH> TakeRoutePaths(int routeId);
