@@ -1,5 +1,6 @@
 // The low-level pieces every table stands on: names, folders, the field
 // readers and appenders, the number round trips and the cache header.
+#include "child_process.h"
 #include "data_file_test_support.h"
 
 #include "datafiles/axle_data_file.h"
@@ -13,7 +14,6 @@
 #include <random>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -359,25 +359,23 @@ std::string baseCacheFolderSeenByAUser(const std::filesystem::path& program)
     int fds[2];
     if (::pipe(fds) != 0)
         return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
+    CChildProcess child([&] {
         ::close(fds[0]);
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
+            return 2;
         const std::string folder = CDataFile::FindFolders(program).baseCacheFolder;
         const bool written =
             ::write(fds[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size());
-        ::_exit(written ? 0 : 3);
-    }
+        return written ? 0 : 3;
+    });
     ::close(fds[1]);
     std::string folder;
     char chunk[256];
     for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;)
         folder.append(chunk, static_cast<std::size_t>(n));
     ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? folder : "child failed";
+    const std::string end = child.Wait();
+    return end == "exit 0" ? folder : "child failed: " + end;
 }
 
 TEST_F(DataFolderSearch, BaseCachesStayBesideAWritableDataFolderAndGoToTheUsersCacheOtherwise)
