@@ -53,7 +53,10 @@ public:
             ::close(toChild[1]);
             ::close(fromChild[0]);
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            const bool held = fd >= 0 && ::flock(fd, mode == Mode::Shared ? LOCK_SH : LOCK_EX) == 0;
+            // Not a blocking lock: a holder that cannot have it says so at
+            // once, and the test fails rather than waits.
+            const bool held =
+                fd >= 0 && ::flock(fd, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
             answer(fromChild[1], held ? 'h' : 'n');
             char step = 0;
             while (::read(toChild[0], &step, 1) < 0 && errno == EINTR) {

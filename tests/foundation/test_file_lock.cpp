@@ -308,7 +308,9 @@ TEST(FileLock, AnotherProcesssHoldIsWaitedForUntilItGoesOrTheWaitIsStopped)
                 return false;
             if (call == 0)
                 holder.Release();
-            return true;
+            // Let go at the first look: a second look finds it held still,
+            // and the test fails rather than waits for ever.
+            return call == 0;
         });
         const CFileLock taken(lock, CFileLock::Create::IfMissing, c.purpose);
         EXPECT_EQ(taken.State(), c.letGo ? LockState::Held : LockState::GivenUp);
@@ -356,7 +358,7 @@ TEST(FileLock, AHoldThatCannotBeWaitedForIsAnsweredAtOnce)
             inner = pathsLock.Refusal().kind;
             routesHolder.Release();
         }
-        return true;
+        return call == 0; // let go at the first look, as above
     });
     const CFileLock outer(routes, CFileLock::Create::IfMissing, LockPurpose::Save);
     EXPECT_TRUE(outer.Held());
