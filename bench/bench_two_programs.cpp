@@ -32,11 +32,14 @@
 
 #include "foundation/file_lock.h"
 
+#include "child_process.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,7 +51,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -123,7 +125,7 @@ private:
 };
 
 struct PROGRAM {
-    pid_t pid = -1;
+    std::unique_ptr<CChildProcess> child;
     int report = -1; // what it writes when it ends (PROGRAM_REPORT)
 };
 
@@ -141,46 +143,46 @@ PROGRAM StartProgram(char name, const int gate[2])
     int report[2];
     if (::pipe(report) != 0)
         return {};
-    const pid_t pid = ::fork();
-    if (pid != 0) {
-        ::close(report[1]);
-        return {pid, report[0]};
-    }
-    ::close(report[0]);
-    ::close(gate[1]); // the signal is the last writer's close
-    const CScopedRecordingSink sink;
-    CCountingLockWaiter waiter;
-    SetLockWaiter(&waiter);
-    CTireDataFile table;
-    int failed = table.Load() == 0 ? 0 : kTiresEach;
-    char signal = 0;
-    while (::read(gate[0], &signal, 1) < 0 && errno == EINTR) {
-    }
-    int toldOnce = 0;
-    std::string refused;
-    for (int i = 0; i < kTiresEach; ++i) {
-        CTireData tire;
-        tire.m_Type = 2;
-        tire.m_Model = tireModel(name, i);
-        tire.m_Size = 500;
-        tire.m_LoadedRadius = 19.5;
-        const std::size_t toldBefore = sink.Messages().size();
-        if (table.AddTire(tire, true) == 0)
-            continue;
-        ++failed;
-        refused += " " + std::to_string(i);
-        const bool once = sink.Messages().size() == toldBefore + 1 &&
-                          sink.Messages().back().text.find("TireU.lock") != std::string::npos;
-        toldOnce += once ? 1 : 0;
-    }
-    const std::string line = std::to_string(failed) + " " + std::to_string(waiter.Waits()) + " " +
-                             std::to_string(waiter.LongestMs()) + " " + std::to_string(toldOnce) + refused +
-                             "\n";
-    static_cast<void>(::write(report[1], line.data(), line.size()));
-    ::_exit(0);
+    auto child = std::make_unique<CChildProcess>([&] {
+        ::close(report[0]);
+        ::close(gate[1]); // the signal is the last writer's close
+        const CScopedRecordingSink sink;
+        CCountingLockWaiter waiter;
+        SetLockWaiter(&waiter);
+        CTireDataFile table;
+        int failed = table.Load() == 0 ? 0 : kTiresEach;
+        char signal = 0;
+        while (::read(gate[0], &signal, 1) < 0 && errno == EINTR) {
+        }
+        int toldOnce = 0;
+        std::string refused;
+        for (int i = 0; i < kTiresEach; ++i) {
+            CTireData tire;
+            tire.m_Type = 2;
+            tire.m_Model = tireModel(name, i);
+            tire.m_Size = 500;
+            tire.m_LoadedRadius = 19.5;
+            const std::size_t toldBefore = sink.Messages().size();
+            if (table.AddTire(tire, true) == 0)
+                continue;
+            ++failed;
+            refused += " " + std::to_string(i);
+            const bool once = sink.Messages().size() == toldBefore + 1 &&
+                              sink.Messages().back().text.find("TireU.lock") != std::string::npos;
+            toldOnce += once ? 1 : 0;
+        }
+        const std::string line = std::to_string(failed) + " " + std::to_string(waiter.Waits()) + " " +
+                                 std::to_string(waiter.LongestMs()) + " " + std::to_string(toldOnce) +
+                                 refused + "\n";
+        static_cast<void>(::write(report[1], line.data(), line.size()));
+        return 0;
+    });
+    ::close(report[1]);
+    return {std::move(child), report[0]};
 }
 
 struct PROGRAM_REPORT {
+    std::string end; // how the program ended ("exit 0")
     int failed = kTiresEach;
     int waits = 0;
     double longestMs = 0.0;
@@ -195,10 +197,8 @@ PROGRAM_REPORT EndOf(const PROGRAM& program)
     while (::read(program.report, &c, 1) == 1 && c != '\n')
         line += c;
     ::close(program.report);
-    int status = 0;
-    while (::waitpid(program.pid, &status, 0) < 0 && errno == EINTR) {
-    }
     PROGRAM_REPORT report;
+    report.end = program.child->Wait();
     std::istringstream fields(line);
     fields >> report.failed >> report.waits >> report.longestMs >> report.toldOnce;
     for (int i = 0; fields >> i;)
@@ -208,27 +208,27 @@ PROGRAM_REPORT EndOf(const PROGRAM& program)
 
 // Takes the lock for a few milliseconds in every ten until its pipe closes:
 // another holder that the programs must wait for now and then.
-pid_t StartLockTaker(const fs::path& lockFile, const int stopPipe[2], const int gate[2])
+std::unique_ptr<CChildProcess> StartLockTaker(const fs::path& lockFile, const int stopPipe[2],
+                                              const int gate[2])
 {
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    // The programs start, and this one stops, when the last writer closes
-    // the pipe.
-    ::close(gate[1]);
-    ::close(stopPipe[1]);
-    const int stop = stopPipe[0];
-    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    for (;;) {
-        if (fd >= 0 && ::flock(fd, LOCK_EX) == 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            ::flock(fd, LOCK_UN);
+    return std::make_unique<CChildProcess>([&] {
+        // The programs start, and this one stops, when the last writer
+        // closes the pipe.
+        ::close(gate[1]);
+        ::close(stopPipe[1]);
+        const int stop = stopPipe[0];
+        const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        for (;;) {
+            if (fd >= 0 && ::flock(fd, LOCK_EX) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                ::flock(fd, LOCK_UN);
+            }
+            pollfd wait{stop, POLLIN, 0};
+            if (::poll(&wait, 1, 7) != 0)
+                break;
         }
-        pollfd wait{stop, POLLIN, 0};
-        if (::poll(&wait, 1, 7) != 0)
-            break;
-    }
-    ::_exit(0);
+        return 0;
+    });
 }
 
 // The lock file as the program makes it.
@@ -243,30 +243,30 @@ void makeLockFile(const fs::path& path)
 
 // Removes the lock file, or puts another in its place, every 2 ms until its
 // pipe closes.
-pid_t StartLockBreaker(const fs::path& lockFile, bool replace, const int stopPipe[2], const int gate[2])
+std::unique_ptr<CChildProcess> StartLockBreaker(const fs::path& lockFile, bool replace, const int stopPipe[2],
+                                                const int gate[2])
 {
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    ::close(gate[1]);
-    ::close(stopPipe[1]);
-    char signal = 0;
-    while (::read(gate[0], &signal, 1) < 0 && errno == EINTR) {
-    }
-    const fs::path other = lockFile.string() + ".other";
-    for (;;) {
-        std::error_code ec;
-        if (replace) {
-            makeLockFile(other);
-            fs::rename(other, lockFile, ec);
-        } else {
-            fs::remove(lockFile, ec);
+    return std::make_unique<CChildProcess>([&] {
+        ::close(gate[1]);
+        ::close(stopPipe[1]);
+        char signal = 0;
+        while (::read(gate[0], &signal, 1) < 0 && errno == EINTR) {
         }
-        pollfd wait{stopPipe[0], POLLIN, 0};
-        if (::poll(&wait, 1, 2) != 0)
-            break;
-    }
-    ::_exit(0);
+        const fs::path other = lockFile.string() + ".other";
+        for (;;) {
+            std::error_code ec;
+            if (replace) {
+                makeLockFile(other);
+                fs::rename(other, lockFile, ec);
+            } else {
+                fs::remove(lockFile, ec);
+            }
+            pollfd wait{stopPipe[0], POLLIN, 0};
+            if (::poll(&wait, 1, 2) != 0)
+                break;
+        }
+        return 0;
+    });
 }
 
 // One round: the user folder emptied, the lock file made, both programs
@@ -274,7 +274,8 @@ pid_t StartLockBreaker(const fs::path& lockFile, bool replace, const int stopPip
 // starts one (it gets the lock file and the pipes: the stop pipe closes
 // once both programs are done), the time of their adds taken; what they
 // report. False (skipped with an error) when there is no pipe.
-using ThirdProcess = std::function<pid_t(const fs::path& lockFile, const int stop[2], const int gate[2])>;
+using ThirdProcess = std::function<std::unique_ptr<CChildProcess>(const fs::path& lockFile, const int stop[2],
+                                                                  const int gate[2])>;
 bool RunRound(benchmark::State& state, CTwoProgramsFolder& folder, const ThirdProcess& third,
               PROGRAM_REPORT& a, PROGRAM_REPORT& b)
 {
@@ -290,18 +291,30 @@ bool RunRound(benchmark::State& state, CTwoProgramsFolder& folder, const ThirdPr
     }
     const PROGRAM programA = StartProgram('A', gate);
     const PROGRAM programB = StartProgram('B', gate);
-    const pid_t other = third ? third(lockFile, stop, gate) : -1;
+    const std::unique_ptr<CChildProcess> other = third ? third(lockFile, stop, gate) : nullptr;
     ::close(gate[0]);
     ::close(stop[0]);
+    const auto started = [](const CChildProcess* child) { return child && child->Started(); };
+    if (!started(programA.child.get()) || !started(programB.child.get()) ||
+        (third && !started(other.get()))) {
+        // Those that did start are killed as they go.
+        for (const int fd : {gate[1], stop[1], programA.report, programB.report})
+            ::close(fd);
+        state.SkipWithError("a process could not be started");
+        return false;
+    }
     state.ResumeTiming();
     ::close(gate[1]); // all start
     a = EndOf(programA);
     b = EndOf(programB);
     state.PauseTiming();
     ::close(stop[1]);
-    int status = 0;
-    if (other > 0)
-        ::waitpid(other, &status, 0);
+    const std::string otherEnd = other ? other->Wait() : "exit 0";
+    for (const std::string& end : {a.end, b.end, otherEnd})
+        if (end != "exit 0") {
+            state.SkipWithError(("a process ended otherwise than it should: " + end).c_str());
+            return false;
+        }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "documents/config_doc.h"
 #include "documents/document_finders.h"
 #include "documents/journey_doc.h"
+#include "foundation/lock_holder.h"
 #include "foundation/recording_canvas.h"
 #include "foundation/services.h"
 #include "foundation/settings_store.h"
@@ -48,6 +49,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +62,12 @@ WALK_RESULT RunWalk(const CAccessCodeCheck* codes, Steps steps, std::vector<Answ
     QObject::connect(&look, &QTimer::timeout, [&walker] { walker.Look(); });
     look.start(50);
 
+    // A wait for a lock runs no event loop that exit() could end: a walk
+    // stopped there has its waiter stop at the wait's next look.
+    std::optional<CScriptedLockWaiter> stopWaiting;
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&walker] {
+    QObject::connect(&watchdog, &QTimer::timeout, [&walker, &stopWaiting] {
         QWidget* modal = QApplication::activeModalWidget();
         QString shown =
             modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none");
@@ -76,6 +81,7 @@ WALK_RESULT RunWalk(const CAccessCodeCheck* codes, Steps steps, std::vector<Answ
         qWarning("walk-through stopped at step %s, modal window %s", walker.Waiting().c_str(),
                  qPrintable(shown));
         QCoreApplication::exit(99);
+        stopWaiting.emplace([](const fs::path&, int) { return false; });
     });
     watchdog.start(120000);
 

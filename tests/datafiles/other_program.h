@@ -5,12 +5,14 @@
 // never on time.
 #include "foundation/message_sink.h"
 
+#include "child_process.h"
+
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 class COtherProgram {
@@ -26,8 +28,7 @@ public:
         int fromChild[2];
         if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
             return;
-        m_Pid = ::fork();
-        if (m_Pid == 0) {
+        m_Child.emplace([&] {
             ::close(toChild[1]);
             ::close(fromChild[0]);
             const CScopedRecordingSink sink; // no box to show in a child
@@ -36,12 +37,13 @@ public:
             while (readLine(toChild[0], step))
                 if (!writeLine(fromChild[1], steps(step)))
                     break;
-            ::_exit(0);
-        }
+            return 0;
+        });
         ::close(toChild[0]);
         ::close(fromChild[1]);
         m_To = toChild[1];
         m_From = fromChild[0];
+        EXPECT_TRUE(m_Child->Started()) << m_Child->Wait();
     }
     ~COtherProgram()
     {
@@ -49,20 +51,35 @@ public:
             ::close(m_To); // the child ends at the end of its steps
         if (m_From >= 0)
             ::close(m_From);
-        int status = 0;
-        if (m_Pid > 0)
-            ::waitpid(m_Pid, &status, 0);
+        if (m_Child && m_Child->Started()) {
+            EXPECT_EQ(m_Child->Wait(), "exit 0") << "the other program";
+        }
     }
     COtherProgram(const COtherProgram&) = delete;
     COtherProgram& operator=(const COtherProgram&) = delete;
 
-    // The step done, and its answer.
-    std::string Do(const std::string& step)
+    // The step sent, to be answered later: two programs' steps then run at
+    // once.
+    void Send(const std::string& step)
     {
+        if (!m_Child || !m_Child->Started()) {
+            ADD_FAILURE() << "no other program for " << step;
+            return;
+        }
         EXPECT_TRUE(writeLine(m_To, step)) << step;
+    }
+    // The answer to the step sent last.
+    std::string Answer()
+    {
         std::string line;
         EXPECT_TRUE(readLine(m_From, line)) << "the program ended";
         return line;
+    }
+    // The step done, and its answer.
+    std::string Do(const std::string& step)
+    {
+        Send(step);
+        return Answer();
     }
 
 private:
@@ -87,7 +104,7 @@ private:
         return ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     }
 
-    pid_t m_Pid = -1;
+    std::optional<CChildProcess> m_Child;
     int m_To = -1;
     int m_From = -1;
 };

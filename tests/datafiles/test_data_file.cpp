@@ -1,5 +1,6 @@
 // The low-level pieces every table stands on: names, folders, the field
 // readers and appenders, the number round trips and the cache header.
+#include "child_process.h"
 #include "data_file_test_support.h"
 
 #include "datafiles/axle_data_file.h"
@@ -13,7 +14,6 @@
 #include <random>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +93,10 @@ protected:
         std::filesystem::remove_all(m_Root);
     }
     std::filesystem::path Program() const { return m_Root / "install" / "bin" / "x"; }
+    // The search for the made-up installation, which is the user's own
+    // whoever built the test program (its owner is the one-argument
+    // search's program owner).
+    DATA_FOLDERS Find() const { return CDataFile::FindFolders(Program(), ::getuid()); }
 
     // The folders made here may be written by their owner alone, as the
     // search asks of folders outside the program's, whatever the caller's umask.
@@ -104,7 +108,7 @@ protected:
 TEST_F(DataFolderSearch, TheFolderBesideTheProgramIsTheDataFolderAndTheUserFolderComesFromXdg)
 {
     std::filesystem::create_directories(Program() / "DataFiles (Torvane)");
-    const DATA_FOLDERS folders = CDataFile::FindFolders(Program());
+    const DATA_FOLDERS folders = Find();
     EXPECT_EQ(folders.dataFolder, (Program() / "DataFiles (Torvane)").string());
     EXPECT_EQ(folders.userFolder, (m_Root / "xdg" / "torvane").string());
     EXPECT_EQ(folders.installParent, (m_Root / "install" / "bin").string() + "/");
@@ -114,13 +118,13 @@ TEST_F(DataFolderSearch, AFileMatchingBesideTheProgramLeavesNoDataFolderAndStops
 {
     WriteFileBytes(Program() / "DataFiles (old).zip", "x");
     std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");
-    EXPECT_EQ(CDataFile::FindFolders(Program()).dataFolder, "");
+    EXPECT_EQ(Find().dataFolder, "");
 }
 
 TEST_F(DataFolderSearch, AFolderTwoLevelsUpServesAsDataAndUserFolder)
 {
     std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");
-    const DATA_FOLDERS folders = CDataFile::FindFolders(Program());
+    const DATA_FOLDERS folders = Find();
     EXPECT_FALSE(folders.dataFolder.empty());
     EXPECT_TRUE(std::filesystem::equivalent(folders.dataFolder, m_Root / "install" / "DataFiles (Torvane)"));
     EXPECT_EQ(folders.userFolder, folders.dataFolder);
@@ -131,23 +135,22 @@ TEST_F(DataFolderSearch, AnInstalledProgramFindsItsDataInTheInstallationsDataFol
     // Program() is <prefix>/bin for the prefix m_Root/install/bin.
     const auto installed = m_Root / "install" / "bin" / "share" / "torvane" / "DataFiles (Torvane)";
     std::filesystem::create_directories(installed);
-    const DATA_FOLDERS folders = CDataFile::FindFolders(Program());
+    const DATA_FOLDERS folders = Find();
     EXPECT_EQ(folders.dataFolder, installed.string());
     EXPECT_EQ(folders.userFolder, (m_Root / "xdg" / "torvane").string());
 
     // The rules before it still come first.
     std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");
-    EXPECT_TRUE(std::filesystem::equivalent(CDataFile::FindFolders(Program()).dataFolder,
-                                            m_Root / "install" / "DataFiles (Torvane)"));
+    EXPECT_TRUE(std::filesystem::equivalent(Find().dataFolder, m_Root / "install" / "DataFiles (Torvane)"));
     std::filesystem::create_directories(Program() / "DataFiles (Torvane)");
-    EXPECT_EQ(CDataFile::FindFolders(Program()).dataFolder, (Program() / "DataFiles (Torvane)").string());
+    EXPECT_EQ(Find().dataFolder, (Program() / "DataFiles (Torvane)").string());
 }
 
 TEST_F(DataFolderSearch, TorvaneUserDirWinsOverEveryOtherUserFolder)
 {
     std::filesystem::create_directories(m_Root / "install" / "DataFiles (Torvane)");
     setenv("TORVANE_USER_DIR", (m_Root / "mine").c_str(), 1);
-    EXPECT_EQ(CDataFile::FindFolders(Program()).userFolder, (m_Root / "mine").string());
+    EXPECT_EQ(Find().userFolder, (m_Root / "mine").string());
     unsetenv("TORVANE_USER_DIR");
 }
 
@@ -355,29 +358,27 @@ TEST_F(DataFolderSearch, ALinkToTheDataIsJudgedWhereItStandsAndTheDataKeptByItsR
 std::string baseCacheFolderSeenByAUser(const std::filesystem::path& program)
 {
     if (::geteuid() != 0)
-        return CDataFile::FindFolders(program).baseCacheFolder;
+        return CDataFile::FindFolders(program, ::getuid()).baseCacheFolder;
     int fds[2];
     if (::pipe(fds) != 0)
         return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
+    CChildProcess child([&] {
         ::close(fds[0]);
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        const std::string folder = CDataFile::FindFolders(program).baseCacheFolder;
+            return 2;
+        const std::string folder = CDataFile::FindFolders(program, ::getuid()).baseCacheFolder;
         const bool written =
             ::write(fds[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size());
-        ::_exit(written ? 0 : 3);
-    }
+        return written ? 0 : 3;
+    });
     ::close(fds[1]);
     std::string folder;
     char chunk[256];
     for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) > 0;)
         folder.append(chunk, static_cast<std::size_t>(n));
     ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? folder : "child failed";
+    const std::string end = child.Wait();
+    return end == "exit 0" ? folder : "child failed: " + end;
 }
 
 TEST_F(DataFolderSearch, BaseCachesStayBesideAWritableDataFolderAndGoToTheUsersCacheOtherwise)
@@ -385,7 +386,7 @@ TEST_F(DataFolderSearch, BaseCachesStayBesideAWritableDataFolderAndGoToTheUsersC
     const auto data = Program() / "DataFiles (Torvane)";
     std::filesystem::create_directories(data);
     setenv("XDG_CACHE_HOME", (m_Root / "cache").c_str(), 1);
-    EXPECT_EQ(CDataFile::FindFolders(Program()).baseCacheFolder, "");
+    EXPECT_EQ(Find().baseCacheFolder, "");
 
     // Every folder on the way is open to others, as an installation's are.
     for (auto folder = data; folder != m_Root.parent_path(); folder = folder.parent_path())
@@ -410,7 +411,7 @@ TEST_F(DataFolderSearch, EachDataFolderHasABaseCacheFolderOfItsOwn)
 
 TEST_F(DataFolderSearch, NoFolderIsCreated)
 {
-    CDataFile::FindFolders(Program());
+    Find();
     EXPECT_FALSE(std::filesystem::exists(m_Root / "xdg"));
 }
 

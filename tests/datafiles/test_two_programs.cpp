@@ -6,6 +6,7 @@
 // its answers, never on time. A file damaged on disk by the time of a save
 // is handled as a start handles it, not written over.
 #include "data_file_test_support.h"
+#include "other_program.h"
 
 #include "datafiles/tire_data_file.h"
 #include "datafiles/user_data_file.h"
@@ -13,12 +14,10 @@
 #include "foundation/message_sink.h"
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 namespace TORVANE_UNITY_ID {
@@ -103,91 +102,15 @@ std::string TwoProgramsStep(CTireDataFile& table, const std::string& step)
     return "unknown step " + verb;
 }
 
-bool TwoProgramsReadLine(int fd, std::string& line)
+// Another program of the same user, with its own tire table, which does
+// each step it is sent and answers it.
+COtherProgram TireProgram()
 {
-    line.clear();
-    char c = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, &c, 1);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        if (c == '\n')
-            return true;
-        line += c;
-    }
+    return COtherProgram([] {
+        auto table = std::make_shared<CTireDataFile>();
+        return [table](const std::string& step) { return TwoProgramsStep(*table, step); };
+    });
 }
-
-bool TwoProgramsWriteLine(int fd, const std::string& line)
-{
-    const std::string bytes = line + "\n";
-    return ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-}
-
-// Another program of the same user, with its own tire table: a child
-// process that does each step it is sent and answers it.
-class CTireProgram {
-public:
-    CTireProgram()
-    {
-        int toChild[2];
-        int fromChild[2];
-        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
-            return;
-        m_Pid = ::fork();
-        if (m_Pid == 0) {
-            ::close(toChild[1]);
-            ::close(fromChild[0]);
-            serve(toChild[0], fromChild[1]);
-            ::_exit(0);
-        }
-        ::close(toChild[0]);
-        ::close(fromChild[1]);
-        m_To = toChild[1];
-        m_From = fromChild[0];
-    }
-    ~CTireProgram()
-    {
-        if (m_To >= 0)
-            ::close(m_To); // the child ends at the end of its steps
-        if (m_From >= 0)
-            ::close(m_From);
-        int status = 0;
-        if (m_Pid > 0)
-            ::waitpid(m_Pid, &status, 0);
-    }
-    CTireProgram(const CTireProgram&) = delete;
-    CTireProgram& operator=(const CTireProgram&) = delete;
-
-    void Send(const std::string& step) { EXPECT_TRUE(TwoProgramsWriteLine(m_To, step)) << step; }
-    std::string Answer()
-    {
-        std::string line;
-        EXPECT_TRUE(TwoProgramsReadLine(m_From, line)) << "the program ended";
-        return line;
-    }
-    std::string Do(const std::string& step)
-    {
-        Send(step);
-        return Answer();
-    }
-
-private:
-    static void serve(int in, int out)
-    {
-        const CScopedRecordingSink sink; // no box to show in a child
-        CTireDataFile table;
-        std::string step;
-        while (TwoProgramsReadLine(in, step))
-            if (!TwoProgramsWriteLine(out, TwoProgramsStep(table, step)))
-                break;
-    }
-
-    pid_t m_Pid = -1;
-    int m_To = -1;
-    int m_From = -1;
-};
 
 class TwoPrograms : public DataFolderTest {
 protected:
@@ -222,8 +145,8 @@ protected:
                 std::filesystem::remove(UserDir() / file);
             if (c.userCsv)
                 WriteFileBytes(UserDir() / "TireU.csv", c.userCsv);
-            CTireProgram a;
-            CTireProgram b;
+            COtherProgram a = TireProgram();
+            COtherProgram b = TireProgram();
             ASSERT_EQ(a.Do("load"), "0");
             ASSERT_EQ(b.Do("load"), "0");
             for (const auto& [who, step] : c.steps)
@@ -309,7 +232,7 @@ TEST_F(TwoPrograms, AnExportThatFailsLeavesTheUsersFiles)
     CTireDataFile a;
     ASSERT_EQ(a.Load(), 0) << Problems(a);
     {
-        CTireProgram b;
+        COtherProgram b = TireProgram();
         ASSERT_EQ(b.Do("load"), "0");
         ASSERT_EQ(b.Do("add 2 Wide"), "0");
     }
@@ -332,19 +255,15 @@ TEST_F(TwoPrograms, AnExportOfAUserOnlyTableKeepsWhatTheOtherSaved)
     const CScopedRecordingSink sink;
     CUserDataFile a;
     ASSERT_EQ(a.Load(), 0) << Problems(a);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        const CScopedRecordingSink childSink;
-        CUserDataFile b;
-        CUserData user;
-        user.m_Name = "Other";
-        user.m_AddressId = 100;
-        ::_exit(b.Load() == 0 && b.AddUser(user, true) == 0 ? 0 : 1);
-    }
-    ASSERT_GT(other, 0);
-    int status = -1;
-    ASSERT_EQ(::waitpid(other, &status, 0), other);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(RunInChild([] {
+                  const CScopedRecordingSink childSink;
+                  CUserDataFile b;
+                  CUserData user;
+                  user.m_Name = "Other";
+                  user.m_AddressId = 100;
+                  return b.Load() == 0 && b.AddUser(user, true) == 0 ? 0 : 1;
+              }),
+              "exit 0");
     EXPECT_EQ(a.WriteTextFile(), 0) << Problems(a);
     CUserDataFile next;
     ASSERT_EQ(next.Load(), 0);
@@ -357,8 +276,8 @@ TEST_F(TwoPrograms, AnExportOfAUserOnlyTableKeepsWhatTheOtherSaved)
 TEST_F(TwoPrograms, BothAddingRecordsAtOnceLeaveAllOfThem)
 {
     constexpr int kEach = 25;
-    CTireProgram a;
-    CTireProgram b;
+    COtherProgram a = TireProgram();
+    COtherProgram b = TireProgram();
     ASSERT_EQ(a.Do("load"), "0");
     ASSERT_EQ(b.Do("load"), "0");
     a.Send("adds A " + std::to_string(kEach));

@@ -203,7 +203,9 @@ TEST_F(UserFilesLock, ASaveWaitsForAnotherProgramsHoldAndIsRefusedWhenTheWaitIsS
     const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
         if (call == 0)
             other.Release();
-        return true;
+        // Let go at the first look: a second look finds it held still, and
+        // the test fails rather than waits for ever.
+        return call == 0;
     });
     CTireData tire = lockTestTire("N1");
     EXPECT_EQ(table.AddTire(tire, true), 0) << Problems(table);

@@ -368,11 +368,20 @@ void TestTireEditor::aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped()
     chooseType(browser.Types(), 3);
     QString waitText;
     bool stayedOpen = false;
-    // Stops the wait once its window is the one the user can reach.
+    // Stops the wait once its window is the one the user can reach. The
+    // window comes once the wait has lasted its moment: a wait that has
+    // lasted twice as long without it has the other program let go, and
+    // the test fails rather than waits for ever.
+    bool windowLate = false;
     std::function<void()> stopTheWait = [&] {
         auto* window = dynamic_cast<CLockWaitWindow*>(QApplication::activeModalWidget());
+        if (!window && now > 2 * CLockWaitDialog::SHOW_AFTER) {
+            windowLate = true;
+            other.Release();
+            return;
+        }
         if (!window) {
-            QTimer::singleShot(0, stopTheWait);
+            QTimer::singleShot(0, &browser, stopTheWait);
             return;
         }
         SaveShot(window, "lock_wait");
@@ -399,6 +408,7 @@ void TestTireEditor::aSaveThatWaitsForAnotherProgramIsShownAndCanBeStopped()
         browser.AddButton()->click();
     };
     addTheTire(stopTheWait);
+    QVERIFY2(!windowLate, "the wait lasted twice its moment and showed no window");
     QVERIFY(waitText.contains(QString::fromStdString(lockFile.string())));
     QVERIFY(stayedOpen);
     QVERIFY(!waiter.Window());

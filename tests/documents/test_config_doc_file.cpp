@@ -387,6 +387,8 @@ void TestConfigDocFile::failedSavesKeepEverything()
         QVERIFY(!config->SaveDocument(true));
         ::chmod(locked.c_str(), 0755);
         QCOMPARE(FileBytes(inside), pathBytes);
+        // Gone, as root's run never made it: the folder is looked at below.
+        fs::remove_all(locked);
     }
 
     QCOMPARE(FileBytes(path), pathBytes);

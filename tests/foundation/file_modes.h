@@ -3,8 +3,11 @@
 // length, and the owners and modes a test gives entries away with: what the
 // saves' mode rules and the checks of who may have put a file there are
 // checked with.
+#include "child_process.h"
+
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,7 +72,9 @@ inline bool GiveEntry(const std::filesystem::path& path, const ENTRY_STATE& stat
 
 // Runs check as an ordinary user, whom file modes hold, as they never hold
 // root: in a child process as kOrdinaryUser (who is given the entries of
-// given meanwhile) when the tests run as root, else here. Whether check held.
+// given meanwhile) when the tests run as root, else here. Whether check held;
+// a child that could not be started, could not drop root's rights, or ended
+// otherwise than by check's answer is a failure of the test, said as such.
 inline constexpr uid_t kOrdinaryUser = 65534;
 inline bool AsOrdinaryUser(const std::vector<std::filesystem::path>& given,
                            const std::function<bool()>& check)
@@ -77,17 +82,24 @@ inline bool AsOrdinaryUser(const std::vector<std::filesystem::path>& given,
     if (::geteuid() != 0)
         return check();
     for (const auto& path : given)
-        if (::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser) != 0)
+        if (::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser) != 0) {
+            ADD_FAILURE() << "could not give " << path << " to the ordinary user";
             return false;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped =
-            ::setgroups(0, nullptr) == 0 && ::setgid(kOrdinaryUser) == 0 && ::setuid(kOrdinaryUser) == 0;
-        ::_exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        }
+    enum { HELD = 0, FAILED = 1, NOT_DROPPED = 2 };
+    // A failure the check's own assertions record in the child stays there:
+    // it fails the child.
+    const bool failedBefore = ::testing::Test::HasFailure();
+    const std::string end = RunInChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0)
+            return NOT_DROPPED;
+        const bool held = check();
+        return held && (failedBefore || !::testing::Test::HasFailure()) ? HELD : FAILED;
+    });
     for (const auto& path : given)
         static_cast<void>(::chown(path.c_str(), 0, 0));
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (end == "exit " + std::to_string(FAILED))
+        return false;
+    EXPECT_EQ(end, "exit 0") << "exit " << NOT_DROPPED << ": root's rights could not be given up";
+    return end == "exit 0";
 }

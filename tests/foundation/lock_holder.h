@@ -12,16 +12,18 @@
 #include "foundation/file_lock.h"
 #include "foundation/message_sink.h"
 
+#include "child_process.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // A lock file as the program makes it (0600), which another Torvane of the
@@ -39,20 +41,22 @@ class CLockHolder {
 public:
     enum class Mode { Exclusive, Shared };
 
-    // Holds path's lock from its return on; Holding() is false when the
-    // child could not open or lock the file.
+    // Holds path's lock from its return on; Holding() is false when there is
+    // no child, or it could not open or lock the file.
     explicit CLockHolder(const std::filesystem::path& path, Mode mode = Mode::Exclusive)
     {
         int toChild[2];
         int fromChild[2];
         if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
             return;
-        m_Pid = ::fork();
-        if (m_Pid == 0) {
+        m_Child.emplace([&] {
             ::close(toChild[1]);
             ::close(fromChild[0]);
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            const bool held = fd >= 0 && ::flock(fd, mode == Mode::Shared ? LOCK_SH : LOCK_EX) == 0;
+            // Not a blocking lock: a holder that cannot have it says so at
+            // once, and the test fails rather than waits.
+            const bool held =
+                fd >= 0 && ::flock(fd, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
             answer(fromChild[1], held ? 'h' : 'n');
             char step = 0;
             while (::read(toChild[0], &step, 1) < 0 && errno == EINTR) {
@@ -60,12 +64,17 @@ public:
             if (fd >= 0)
                 ::close(fd);
             answer(fromChild[1], 'r');
-            ::_exit(0);
-        }
+            return 0;
+        });
         ::close(toChild[0]);
         ::close(fromChild[1]);
         m_To = toChild[1];
         m_From = fromChild[0];
+        if (!m_Child->Started()) {
+            // Nobody holds it: the test fails on Holding().
+            Release();
+            return;
+        }
         m_Holding = read() == 'h';
     }
     ~CLockHolder() { Release(); }
@@ -77,16 +86,17 @@ public:
     // Lets go of the lock, and returns once it has (or the child is gone).
     void Release()
     {
-        if (m_Pid <= 0)
+        if (!m_Child)
             return;
-        const char step = 'r';
-        static_cast<void>(::write(m_To, &step, 1));
-        static_cast<void>(read());
+        if (m_Child->Started()) {
+            const char step = 'r';
+            static_cast<void>(::write(m_To, &step, 1));
+            static_cast<void>(read());
+        }
         ::close(m_To);
         ::close(m_From);
-        int status = 0;
-        ::waitpid(m_Pid, &status, 0);
-        m_Pid = -1;
+        static_cast<void>(m_Child->Wait());
+        m_Child.reset();
         m_Holding = false;
     }
 
@@ -106,7 +116,7 @@ private:
         return n == 1 ? c : '\0';
     }
 
-    pid_t m_Pid = -1;
+    std::optional<CChildProcess> m_Child;
     int m_To = -1;
     int m_From = -1;
     bool m_Holding = false;

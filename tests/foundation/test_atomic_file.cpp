@@ -9,6 +9,8 @@
 #include "foundation/file_modes.h"
 #include "foundation/storage/storage_test_util.h"
 
+#include "child_process.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +23,6 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -172,29 +173,26 @@ TEST(StaleTempFiles, ASaveKilledPartWayIsRemovedByTheNextSaveOnceItsWriterIsGone
     WriteFileBytes(target, {'o', 'l', 'd'});
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
+    CChildProcess writer([&] {
         ::close(ready[0]);
         CTempFileBeside temp(target);
-        ASSERT_TRUE(temp.Write("half of a document"));
-        const char done = temp.Path().empty() ? 'n' : 'y';
+        const char done = temp.Write("half of a document") && !temp.Path().empty() ? 'y' : 'n';
         (void)!::write(ready[1], &done, 1);
         for (;;)
             ::pause();
-    }
+        return 0;
+    });
     ::close(ready[1]);
+    ASSERT_TRUE(writer.Started()) << writer.Wait();
     char done = 0;
-    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ASSERT_EQ(::read(ready[0], &done, 1), 1) << writer.Kill();
     ::close(ready[0]);
     ASSERT_EQ(done, 'y');
 
     ASSERT_TRUE(WriteFileAtomically(target, "first"));
     EXPECT_EQ(folder.Entries().size(), 2u) << "the live writer's file was removed";
 
-    ASSERT_EQ(::kill(writer, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_EQ(writer.Kill(), "killed by signal " + std::to_string(SIGKILL));
     EXPECT_EQ(folder.Entries().size(), 2u); // what the killed save left
 
     ASSERT_TRUE(WriteFileAtomically(target, "second"));

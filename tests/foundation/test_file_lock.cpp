@@ -67,11 +67,18 @@ bool stopWaiting(const fs::path&, int)
     return false;
 }
 
+// Who a case needs to run as.
+enum class Runner {
+    Anyone,
+    Root,         // to give a file to another user: skipped for anyone else
+    OrdinaryUser, // whom a file's mode holds, as it never holds root
+};
+
 struct RefusedLockCase {
     const char* name;
     std::function<void(const ScratchFolder&, const fs::path& lock)> make;
     LOCK_REFUSAL::Kind refusal;
-    bool needsRoot;
+    Runner runner;
 };
 
 // A sink that stands for the windows', whose boxes wait for the user.
@@ -97,77 +104,89 @@ TEST(FileLock, ALockFileThatIsNotTheUsersOwnFileIsRefusedAndLeftAsItIs)
              std::ofstream(folder / "mine.csv") << "mine\n";
              fs::create_symlink(folder / "mine.csv", lock);
          },
-         LOCK_REFUSAL::Kind::SymbolicLink, false},
+         LOCK_REFUSAL::Kind::SymbolicLink, Runner::Anyone},
         {"a link to nowhere",
          [](const ScratchFolder& folder, const fs::path& lock) { fs::create_symlink(folder / "gone", lock); },
-         LOCK_REFUSAL::Kind::SymbolicLink, false},
+         LOCK_REFUSAL::Kind::SymbolicLink, Runner::Anyone},
         {"a folder", [](const ScratchFolder&, const fs::path& lock) { fs::create_directory(lock); },
-         LOCK_REFUSAL::Kind::NotAFile, false},
+         LOCK_REFUSAL::Kind::NotAFile, Runner::Anyone},
         {"a FIFO",
          [](const ScratchFolder&, const fs::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
-         LOCK_REFUSAL::Kind::NotAFile, false},
+         LOCK_REFUSAL::Kind::NotAFile, Runner::Anyone},
         {"a second name of a file of the user's",
          [](const ScratchFolder& folder, const fs::path& lock) {
              std::ofstream(folder / "mine.csv") << "mine\n";
              ASSERT_EQ(::chmod((folder / "mine.csv").c_str(), 0644), 0);
              fs::create_hard_link(folder / "mine.csv", lock);
          },
-         LOCK_REFUSAL::Kind::SecondName, false},
+         LOCK_REFUSAL::Kind::SecondName, Runner::Anyone},
         {"a second name of another lock file",
          [](const ScratchFolder& folder, const fs::path& lock) {
              std::ofstream(folder / "PathU.lock").flush();
              ASSERT_EQ(::chmod((folder / "PathU.lock").c_str(), 0600), 0);
              fs::create_hard_link(folder / "PathU.lock", lock);
          },
-         LOCK_REFUSAL::Kind::SecondName, false},
+         LOCK_REFUSAL::Kind::SecondName, Runner::Anyone},
+        // Which the user cannot open: refused all the same, and neither
+        // name made anew nor given bits.
         {"a second name of a file of the user's without any permission",
          [](const ScratchFolder& folder, const fs::path& lock) {
              std::ofstream(folder / "mine.csv") << "mine\n";
              ASSERT_EQ(::chmod((folder / "mine.csv").c_str(), 0), 0);
              fs::create_hard_link(folder / "mine.csv", lock);
          },
-         LOCK_REFUSAL::Kind::SecondName, false},
+         LOCK_REFUSAL::Kind::SecondName, Runner::OrdinaryUser},
         {"another user's file that others may read",
          [](const ScratchFolder&, const fs::path& lock) {
              std::ofstream(lock).flush();
              ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
              ASSERT_EQ(::chown(lock.c_str(), kSomeoneElse, kSomeoneElse), 0);
          },
-         LOCK_REFUSAL::Kind::OtherOwner, true},
+         LOCK_REFUSAL::Kind::OtherOwner, Runner::Root},
         {"another user's file of mode 000",
          [](const ScratchFolder&, const fs::path& lock) {
              std::ofstream(lock).flush();
              ASSERT_EQ(::chmod(lock.c_str(), 0), 0);
              ASSERT_EQ(::chown(lock.c_str(), kSomeoneElse, kSomeoneElse), 0);
          },
-         LOCK_REFUSAL::Kind::OtherOwner, true},
+         LOCK_REFUSAL::Kind::OtherOwner, Runner::Root},
     };
     const bool root = ::geteuid() == 0;
     for (const auto& c : cases) {
         for (const auto create : {CFileLock::Create::IfMissing, CFileLock::Create::Never}) {
             SCOPED_TRACE(std::string(c.name) + (create == CFileLock::Create::Never ? ", never made" : ""));
-            if (c.needsRoot && !root)
+            if (c.runner == Runner::Root && !root)
                 continue; // only root can give a file to another user
             const ScratchFolder folder;
             const fs::path lock = folder / "RouteU.lock";
-            c.make(folder, lock);
-            const auto entriesBefore = folder.Entries();
-            const mode_t modeBefore = lockModeOf(lock);
-            const ino_t inodeBefore = inodeOf(lock);
-            const CScriptedLockWaiter waiter(stopWaiting);
-            const CFileLock taken(lock, create, LockPurpose::Save);
-            EXPECT_FALSE(taken.Held());
-            EXPECT_EQ(taken.State(), LockState::Refused);
-            EXPECT_EQ(taken.Refusal().kind, c.refusal);
-            if (c.refusal == LOCK_REFUSAL::Kind::OtherOwner) {
-                EXPECT_EQ(taken.Refusal().owner, kSomeoneElse);
-            }
-            EXPECT_TRUE(waiter.Waited().empty()) << "a refused file is not waited for";
-            EXPECT_EQ(folder.Entries(), entriesBefore);
-            EXPECT_EQ(lockModeOf(lock), modeBefore) << "nor its file, nor the file it names too, changed";
-            EXPECT_EQ(inodeOf(lock), inodeBefore);
-            if (fs::exists(folder / "mine.csv")) {
-                EXPECT_EQ(readText(folder / "mine.csv"), "mine\n");
+            const auto run = [&] {
+                c.make(folder, lock);
+                const auto entriesBefore = folder.Entries();
+                const mode_t modeBefore = lockModeOf(lock);
+                const ino_t inodeBefore = inodeOf(lock);
+                const CScriptedLockWaiter waiter(stopWaiting);
+                const CFileLock taken(lock, create, LockPurpose::Save);
+                EXPECT_FALSE(taken.Held());
+                EXPECT_EQ(taken.State(), LockState::Refused);
+                EXPECT_EQ(taken.Refusal().kind, c.refusal);
+                if (c.refusal == LOCK_REFUSAL::Kind::OtherOwner) {
+                    EXPECT_EQ(taken.Refusal().owner, kSomeoneElse);
+                }
+                EXPECT_TRUE(waiter.Waited().empty()) << "a refused file is not waited for";
+                EXPECT_EQ(folder.Entries(), entriesBefore);
+                EXPECT_EQ(lockModeOf(lock), modeBefore) << "nor its file, nor the file it names too, changed";
+                EXPECT_EQ(inodeOf(lock), inodeBefore);
+                if (fs::exists(folder / "mine.csv")) {
+                    // Its bits were checked: now the user may read it.
+                    ::chmod((folder / "mine.csv").c_str(), 0600);
+                    EXPECT_EQ(readText(folder / "mine.csv"), "mine\n");
+                }
+                return true;
+            };
+            if (c.runner == Runner::OrdinaryUser) {
+                EXPECT_TRUE(AsOrdinaryUser({folder.Path()}, run));
+            } else {
+                run();
             }
         }
     }
@@ -197,8 +216,10 @@ TEST(FileLock, TheLockFileIsMadePrivateAndOneFoundWithOtherBitsIsMadeAnew)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ::umask(c.umask);
+        // The folder made as the user's folder was, which the user may write.
+        ::umask(umask->before);
         const ScratchFolder folder;
+        ::umask(c.umask);
         const fs::path lock = folder / "TireU.lock";
         if (c.existing) {
             std::ofstream(lock).flush();
@@ -308,7 +329,9 @@ TEST(FileLock, AnotherProcesssHoldIsWaitedForUntilItGoesOrTheWaitIsStopped)
                 return false;
             if (call == 0)
                 holder.Release();
-            return true;
+            // Let go at the first look: a second look finds it held still,
+            // and the test fails rather than waits for ever.
+            return call == 0;
         });
         const CFileLock taken(lock, CFileLock::Create::IfMissing, c.purpose);
         EXPECT_EQ(taken.State(), c.letGo ? LockState::Held : LockState::GivenUp);
@@ -356,7 +379,7 @@ TEST(FileLock, AHoldThatCannotBeWaitedForIsAnsweredAtOnce)
             inner = pathsLock.Refusal().kind;
             routesHolder.Release();
         }
-        return true;
+        return call == 0; // let go at the first look, as above
     });
     const CFileLock outer(routes, CFileLock::Create::IfMissing, LockPurpose::Save);
     EXPECT_TRUE(outer.Held());

@@ -3,13 +3,14 @@
 // standard error would go into the file.
 #include "foundation/standard_descriptors.h"
 
+#include "child_process.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -30,23 +31,20 @@ TEST(StandardDescriptors, EachClosedOneIsOpenedOnTheNullDeviceBeforeAFileCanTake
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // In a child, whose descriptors the test may close.
-        const pid_t child = ::fork();
-        if (child == 0) {
-            for (const int fd : c.closed)
-                ::close(fd);
-            bool ok = OpenClosedStandardDescriptors();
-            struct stat null {};
-            ok = ok && ::stat("/dev/null", &null) == 0;
-            for (const int fd : c.closed) {
-                struct stat opened {};
-                ok = ok && ::fstat(fd, &opened) == 0 && opened.st_rdev == null.st_rdev;
-            }
-            const int file = ::open("/dev/null", O_RDONLY);
-            ::_exit(ok && file > STDERR_FILENO ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(RunInChild([&] {
+                      for (const int fd : c.closed)
+                          ::close(fd);
+                      bool ok = OpenClosedStandardDescriptors();
+                      struct stat null {};
+                      ok = ok && ::stat("/dev/null", &null) == 0;
+                      for (const int fd : c.closed) {
+                          struct stat opened {};
+                          ok = ok && ::fstat(fd, &opened) == 0 && opened.st_rdev == null.st_rdev;
+                      }
+                      const int file = ::open("/dev/null", O_RDONLY);
+                      return ok && file > STDERR_FILENO ? 0 : 1;
+                  }),
+                  "exit 0");
     }
 }
 

@@ -123,13 +123,28 @@ void TestLockWaitDialog::aLockTriedDuringAPauseIsRefusedAndLeavesTheWait()
     int pauses = 0;
     std::optional<LOCK_REFUSAL::Kind> inner;
     bool windowThroughout = true;
+    bool trying = false;
+    bool innerWaited = false;
+    const QObject timers; // none of this test's timers outlives it
     // Each pause of the wait runs the event loop: the window comes at its
     // moment, then a timer saves another table, and then the holder goes.
     std::function<void()> step = [&] {
         ++pauses;
         now += 300ms;
         if (pauses == 3) {
+            // A lock that waits in its turn pauses, and its pause runs this:
+            // its holder goes, so that the wait ends and the test fails
+            // rather than waits for ever.
+            trying = true;
+            QTimer::singleShot(0, &timers, [&] {
+                if (!trying)
+                    return;
+                qWarning("The lock tried during the pause waits for its holder, which now lets go");
+                innerWaited = true;
+                pathsHolder.Release();
+            });
             const CFileLock during(paths, CFileLock::Create::IfMissing, LockPurpose::Save);
+            trying = false;
             inner = during.Refusal().kind;
             windowThroughout = waiter.Window() && waiter.Window()->isVisible();
         }
@@ -141,6 +156,7 @@ void TestLockWaitDialog::aLockTriedDuringAPauseIsRefusedAndLeavesTheWait()
     QTimer::singleShot(0, step);
     const CFileLock outer(routes, CFileLock::Create::IfMissing, LockPurpose::Save);
     QVERIFY(outer.Held());
+    QVERIFY2(!innerWaited, "the lock tried during the pause waited for its holder");
     QCOMPARE(inner, std::optional(LOCK_REFUSAL::Kind::InsideAnotherWait));
     QVERIFY(windowThroughout);
     QVERIFY(!waiter.Window());

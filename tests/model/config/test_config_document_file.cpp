@@ -2,6 +2,7 @@
 // the customer, what another compound-file reader sees in it, the files it
 // refuses, an old file, damaged files, and saves that fail and leave the old
 // file be.
+#include "child_process.h"
 #include "component_edits.h"
 #include "dataset/shipped/shipped_data_set.h"
 #include "model/components/component_streams.h"
@@ -21,7 +22,6 @@
 
 #include <glib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -484,18 +484,14 @@ TEST_F(ConfigDocumentFile, ASaveIntoAReadOnlyFolderLeavesTheOldFile)
     if (::geteuid() != 0) {
         hr = WriteConfigDocument(path, *sample.config, m_Current, summary);
     } else {
-        const pid_t child = ::fork();
-        if (child == 0) {
+        const std::string end = RunInChild([&] {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(2);
+                return 2;
             const HRESULT result = WriteConfigDocument(path, *sample.config, m_Current, summary);
-            ::_exit(result == STG_E_ACCESSDENIED ? 0 : Failed(result) ? 1 : 3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_NE(WEXITSTATUS(status), 2) << "could not give up root's rights";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: failed otherwise, 3: saved";
+            return result == STG_E_ACCESSDENIED ? 0 : Failed(result) ? 1 : 3;
+        });
+        ASSERT_NE(end, "exit 2") << "could not give up root's rights";
+        EXPECT_EQ(end, "exit 0") << "1: failed otherwise, 3: saved";
         hr = STG_E_ACCESSDENIED;
     }
     EXPECT_EQ(hr, STG_E_ACCESSDENIED);
