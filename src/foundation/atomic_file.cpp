@@ -106,7 +106,7 @@ mode_t replacementMode(const std::filesystem::path& target)
         // cannot lock it either, so it is not removed under us.
         const bool taken = !LockNow(fd) && errno == EWOULDBLOCK;
         struct stat info {};
-        if (!taken && ::fstat(fd, &info) == 0 && NamesFile(pattern, info)) {
+        if (!taken && ::fstat(fd, &info) == 0 && NamesFile(pattern, FileIdOf(info))) {
             temp = std::move(pattern);
             return fd;
         }
@@ -143,7 +143,7 @@ void removeIfStale(const std::filesystem::path& path)
     const OWN_FILE file = OpenOwnFile(path, O_RDONLY);
     if (file.fd < 0)
         return;
-    if (LockNow(file.fd) && NamesFile(path, file.info))
+    if (LockNow(file.fd) && NamesFile(path, FileIdOf(file.info)))
         ::unlink(path.c_str());
     ::close(file.fd);
 }

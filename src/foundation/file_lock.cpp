@@ -87,7 +87,7 @@ bool replaceWithFreshFile(const std::filesystem::path& lock, const struct stat& 
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool stillFound = NamesFile(lock, found);
+    const bool stillFound = NamesFile(lock, FileIdOf(found));
     const bool replaced =
         stillFound && ::fchmod(fd, kLockFileMode) == 0 && ::rename(temp.c_str(), lock.c_str()) == 0;
     ::close(fd);
@@ -186,9 +186,7 @@ CFileLock::Try CFileLock::tryOnce(Create create)
         return refuse(refusalOf(file.refusal), file.error, file.info.st_uid);
     if (g_OpenedHook)
         g_OpenedHook(m_Path);
-    const auto heldHere = [&info = file.info](const CFileLock* lock) {
-        return lock->m_Device == info.st_dev && lock->m_Inode == info.st_ino;
-    };
+    const auto heldHere = [id = FileIdOf(file.info)](const CFileLock* lock) { return lock->m_File == id; };
     if (std::any_of(heldLocks().begin(), heldLocks().end(), heldHere)) {
         ::close(file.fd);
         return refuse(LOCK_REFUSAL::Kind::HeldHere);
@@ -212,13 +210,12 @@ CFileLock::Try CFileLock::tryOnce(Create create)
     // The file locked must be the one the path names now: one removed or
     // replaced since it was opened locks nothing that another program
     // would look at.
-    if (!NamesFile(m_Path, file.info)) {
+    if (!NamesFile(m_Path, FileIdOf(file.info))) {
         ::close(file.fd);
         return Try::Replaced;
     }
     m_Fd = file.fd;
-    m_Device = file.info.st_dev;
-    m_Inode = file.info.st_ino;
+    m_File = FileIdOf(file.info);
     m_State = LockState::Held;
     m_Refusal = {};
     return Try::Done;
@@ -238,12 +235,7 @@ CFileLock::~CFileLock()
 
 bool CFileLock::StillNamesItsFile() const
 {
-    if (m_Fd < 0)
-        return false;
-    struct stat held {};
-    held.st_dev = m_Device;
-    held.st_ino = m_Inode;
-    return NamesFile(m_Path, held);
+    return m_Fd >= 0 && NamesFile(m_Path, m_File);
 }
 
 bool AnyFileLockHeld()

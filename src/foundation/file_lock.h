@@ -40,6 +40,7 @@
 //
 // While a lock is held, the boxes that only tell are kept (message_sink.h).
 #include "foundation/message_sink.h"
+#include "foundation/own_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -127,8 +128,7 @@ private:
     std::filesystem::path m_Path;
     LockPurpose m_Purpose;
     int m_Fd = -1;
-    dev_t m_Device = 0;
-    ino_t m_Inode = 0;
+    FILE_ID m_File; // while held
     LockState m_State = LockState::NoFile;
     LOCK_REFUSAL m_Refusal;
     std::optional<CMessageHold> m_Messages; // while held
