@@ -146,10 +146,8 @@ CFileLock::CFileLock(const std::filesystem::path& path, Create create, LockPurpo
     }
     if (waited)
         GetLockWaiter().WaitEnded(m_Path);
-    if (Held()) {
+    if (Held())
         heldLocks().push_back(this);
-        m_Messages.emplace();
-    }
 }
 
 CFileLock::Try CFileLock::refuse(LOCK_REFUSAL::Kind kind, int error, uid_t owner)
@@ -228,9 +226,6 @@ CFileLock::~CFileLock()
     ::close(m_Fd); // and the lock with it
     auto& held = heldLocks();
     held.erase(std::remove(held.begin(), held.end(), this), held.end());
-    // What was kept from the user meanwhile is shown now that the lock is
-    // let go, unless another hold is still open.
-    m_Messages.reset();
 }
 
 bool CFileLock::StillNamesItsFile() const

@@ -37,14 +37,10 @@
 // keep painting meanwhile; a lock that must wait while another wait is under
 // way (begun from that wait's pause) is refused rather than waited for
 // inside the other.
-//
-// While a lock is held, the boxes that only tell are kept (message_sink.h).
-#include "foundation/message_sink.h"
 #include "foundation/own_file.h"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,7 +127,6 @@ private:
     FILE_ID m_File; // while held
     LockState m_State = LockState::NoFile;
     LOCK_REFUSAL m_Refusal;
-    std::optional<CMessageHold> m_Messages; // while held
 };
 
 // A seam for tests: called with the lock file's path after each opening of

@@ -406,6 +406,7 @@ TEST(FileLock, ALockFileReplacedBetweenItsOpeningAndTheLockIsTakenAgain)
     }
 }
 
+// Each change holds the boxes for as long as its lock, as a table's does.
 TEST(FileLock, BoxesThatOnlyTellWaitForTheLastHoldAndComeInTheOrderRaised)
 {
     const ScratchFolder folder;
@@ -413,10 +414,12 @@ TEST(FileLock, BoxesThatOnlyTellWaitForTheLastHoldAndComeInTheOrderRaised)
     SetMessageSink(&boxes);
     std::vector<std::string> recordedInside;
     {
+        const CMessageHold routesChange;
         const CFileLock routes(folder / "RouteU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
         EXPECT_TRUE(AnyFileLockHeld());
         EXPECT_EQ(ShowMessage("route found", MB_OK), IDOK);
         {
+            const CMessageHold pathsChange;
             const CFileLock paths(folder / "PathU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
             EXPECT_EQ(ShowMessage("damaged", MB_OK | MB_ICONWARNING), IDOK);
             // A question cannot wait for its answer.
