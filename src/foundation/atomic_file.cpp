@@ -161,18 +161,18 @@ void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets)
     }
     for (const auto& [folder, names] : namesByFolder) {
         std::error_code ec;
-        std::filesystem::directory_iterator it(folder, ec);
-        if (ec)
-            continue;
         std::vector<std::filesystem::path> stale;
-        for (const auto& entry : it) {
-            const std::string name = entry.path().filename().string();
+        // A folder that cannot be read to its end is swept as far as it was
+        // read: the increment that reports the error, not one that throws.
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
             const std::string_view targetName = tempTargetName(name);
+            std::error_code statusError;
             // Nothing but a regular file is even opened: opening a device can
             // have effects of its own.
             if (!targetName.empty() && names.find(targetName) != names.end() &&
-                std::filesystem::is_regular_file(entry.symlink_status(ec)))
-                stale.push_back(entry.path());
+                std::filesystem::is_regular_file(it->symlink_status(statusError)))
+                stale.push_back(it->path());
         }
         for (const auto& path : stale)
             removeIfStale(path);
