@@ -90,30 +90,13 @@ mode_t replacementMode(const std::filesystem::path& target)
     return 0666 & ~currentUmask();
 }
 
-// Creates a private, uniquely named file beside target and locks it; -1 (with
-// errno) on failure. Another save's cleaner may take the lock of a file that
-// was just created and not yet locked, and remove it: a file whose lock is
-// held, or that has lost its name by the time we hold the lock, is left to
-// it, and another is made.
-[[nodiscard]] int makeLockedTemp(const std::filesystem::path& target, std::filesystem::path& temp)
+std::function<void(const std::filesystem::path&)> g_TempFileMadeHook;
+
+// The file open on fd; a zero id when fstat fails, which names no file.
+FILE_ID openFile(int fd)
 {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string pattern = target.string() + std::string(kTempMark) + std::string(kTempRandomLength, 'X');
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0)
-            return -1;
-        // On a file system without locks the file goes unlocked, and a cleaner
-        // cannot lock it either, so it is not removed under us.
-        const bool taken = !LockNow(fd) && errno == EWOULDBLOCK;
-        struct stat info {};
-        if (!taken && ::fstat(fd, &info) == 0 && NamesFile(pattern, FileIdOf(info))) {
-            temp = std::move(pattern);
-            return fd;
-        }
-        ::close(fd);
-    }
-    errno = EEXIST;
-    return -1;
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? FileIdOf(info) : FILE_ID{};
 }
 
 bool isAsciiAlnum(char c)
@@ -179,6 +162,37 @@ void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets)
     }
 }
 
+int MakeTempFileBeside(const std::filesystem::path& target, std::filesystem::path& temp)
+{
+    // Another save's cleaner may take the lock of a file that was just
+    // created and not yet locked, and remove it: a file whose lock is held,
+    // or that has lost its name by the time we hold the lock, is left to it,
+    // and another is made.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string pattern = target.string() + std::string(kTempMark) + std::string(kTempRandomLength, 'X');
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        // On a file system without locks the file goes unlocked, and a cleaner
+        // cannot lock it either, so it is not removed under us.
+        const bool taken = !LockNow(fd) && errno == EWOULDBLOCK;
+        if (!taken && NamesFile(pattern, openFile(fd))) {
+            temp = std::move(pattern);
+            if (g_TempFileMadeHook)
+                g_TempFileMadeHook(temp);
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook)
+{
+    g_TempFileMadeHook = std::move(hook);
+}
+
 void ArmTempFileWriteFault(int failingWrite, int error, WriteFaultSpan span)
 {
     g_WriteFault = {failingWrite, error, 0, false, span == WriteFaultSpan::ThatAndEveryLater};
@@ -230,7 +244,7 @@ CTempFileBeside::CTempFileBeside(const std::filesystem::path& target, StaleFiles
 {
     if (stale == StaleFiles::Remove)
         RemoveStaleTempFiles({target});
-    m_Fd = makeLockedTemp(target, m_Temp);
+    m_Fd = MakeTempFileBeside(target, m_Temp);
 }
 
 CTempFileBeside::~CTempFileBeside()

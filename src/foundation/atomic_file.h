@@ -3,11 +3,12 @@
 // target's folder, named "<target's name>.tmp-XXXXXX", which is renamed over the
 // target only when complete.
 //
-// The writer holds an exclusive advisory lock (flock) on its temporary file for
-// as long as the file exists under that name, so a temporary file that no live
-// process holds is one a killed or crashed save left behind; the next save of
-// the same target removes such files, and RemoveStaleTempFiles does it for any
-// targets at a time of the caller's choosing.
+// Every temporary file is made by MakeTempFileBeside, whose caller holds an
+// exclusive advisory lock (flock) on it for as long as the file exists under
+// that name, so a temporary file that no live process holds is one a killed
+// or crashed save left behind; the next save of the same target removes such
+// files, and RemoveStaleTempFiles does it for any targets at a time of the
+// caller's choosing.
 //
 // A save that replaces several files under a lock stages them (CStagedFiles):
 // each is written whole first, and its lock is checked once before the first
@@ -18,6 +19,7 @@
 // 0666 less the process's umask, as any new file would.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +30,15 @@
 // replaced.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                        std::string* error = nullptr);
+
+// Makes a temporary file beside target, "<target's name>.tmp-XXXXXX" of mode
+// 0600 less the umask, and takes its lock: the descriptor, which the caller
+// keeps open for as long as the file has that name (temp), or -1 with errno.
+[[nodiscard]] int MakeTempFileBeside(const std::filesystem::path& target, std::filesystem::path& temp);
+
+// A seam for tests: called with each temporary file's name once it is made
+// and locked, where another start's sweep could meet it. Null removes it.
+void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook);
 
 // A temporary file beside a target, removed on destruction unless committed.
 // Bytes go in through Write or through the stdio stream of OpenStream (for

@@ -1,5 +1,6 @@
 #include "foundation/file_lock.h"
 
+#include "foundation/atomic_file.h"
 #include "foundation/own_file.h"
 
 #include <algorithm>
@@ -76,23 +77,24 @@ LOCK_REFUSAL::Kind refusalOf(NotOwnFile why)
 }
 
 // Puts a fresh 0600 file in the place of the lock file found as found:
-// made under a temporary name, its bits set whatever the umask, then
-// renamed over the old one, so that the name never leads to a file that
-// others could open. Not over a file that another Torvane has put there
-// since (it may hold it already): that one is looked at again. False when
-// the folder does not let it be done.
+// made as every temporary file is, held while it has its temporary name,
+// its bits set whatever the umask, then renamed over the old one, so that
+// the name never leads to a file that others could open. Not over a file
+// that another Torvane has put there since (it may hold it already): that
+// one is looked at again. False when the folder does not let it be done.
 bool replaceWithFreshFile(const std::filesystem::path& lock, const struct stat& found)
 {
-    std::string temp = lock.string() + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    std::filesystem::path temp;
+    const int fd = MakeTempFileBeside(lock, temp);
     if (fd < 0)
         return false;
     const bool stillFound = NamesFile(lock, FileIdOf(found));
     const bool replaced =
         stillFound && ::fchmod(fd, kLockFileMode) == 0 && ::rename(temp.c_str(), lock.c_str()) == 0;
-    ::close(fd);
+    // Removed while still held, so that no sweep looks at it in between.
     if (!replaced)
         ::unlink(temp.c_str());
+    ::close(fd);
     return replaced || !stillFound;
 }
 

@@ -6,6 +6,7 @@
 // once; a lock file replaced under the lock is taken again.
 #include "foundation/file_lock.h"
 
+#include "foundation/atomic_file.h"
 #include "foundation/file_modes.h"
 #include "foundation/lock_holder.h"
 #include "foundation/message_sink.h"
@@ -258,6 +259,36 @@ TEST(FileLock, AnOrdinaryUsersLockFileWithoutPermissionsIsMadeAnewOrGivenItsBits
             return held;
         }));
     }
+}
+
+// The fresh file made in the place of one with other bits is a temporary
+// file as every other is, held from its making: another start's sweep that
+// meets it before it has its name leaves it.
+TEST(FileLock, TheFreshLockFileIsHeldFromItsMaking)
+{
+    const ScratchFolder folder;
+    const fs::path lock = folder / "TireU.lock";
+    std::ofstream(lock).flush();
+    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+    const ino_t inodeBefore = inodeOf(lock);
+    std::vector<std::string> made;
+    bool keptBySweep = false;
+    SetTempFileMadeHook([&](const fs::path& temp) {
+        made.push_back(temp.filename().string());
+        RemoveStaleTempFiles({lock});
+        keptBySweep = fs::exists(temp);
+    });
+    {
+        const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+        SetTempFileMadeHook(nullptr);
+        EXPECT_TRUE(taken.Held());
+    }
+    SetTempFileMadeHook(nullptr);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_TRUE(made[0].starts_with("TireU.lock.tmp-")) << made[0];
+    EXPECT_TRUE(keptBySweep);
+    EXPECT_NE(inodeOf(lock), inodeBefore);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"TireU.lock"});
 }
 
 TEST(FileLock, AHoldThroughADescriptorOpenedBeforeTheLockFileWasMadePrivateStopsNothing)
