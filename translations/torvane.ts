@@ -3543,6 +3543,12 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the file written to replace %s was itself replaced by another file before it took its place: someone else may write the folder %s. Keep your records in a folder that only you may write (TORVANE_USER_DIR names it).</source>
+        <comment>62988</comment>
+        <extracomment>IDS_SAVE_STAGED_TAKEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%s is damaged and could not be kept aside, so it is not written over until it is repaired or removed.</source>
         <comment>62925</comment>
         <extracomment>IDS_SAVE_FILE_HELD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>

@@ -284,6 +284,12 @@ std::string LockLostText(const std::string& lockFile)
     return FormatText(IDS_LOCK_LOST, lockFile.c_str());
 }
 
+std::string StagedFileTakenText(const std::string& file)
+{
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    return FormatText(IDS_SAVE_STAGED_TAKEN, file.c_str(), folder.c_str());
+}
+
 std::string LockStartUnlockedText(const std::string& records, const std::string& why)
 {
     return FormatText(IDS_LOCK_START_UNLOCKED, records.c_str(), why.c_str());

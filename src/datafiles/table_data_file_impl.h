@@ -276,7 +276,8 @@ template <class TRecord> bool CTableDataFile<TRecord>::commitStaged(CStagedFiles
         refuseUnlockedSave();
         return false;
     }
-    switch (staged.Commit(*m_UserLock)) {
+    const CStagedFiles::Outcome outcome = staged.Commit(*m_UserLock);
+    switch (outcome) {
     case CStagedFiles::Outcome::Committed:
         return true;
     case CStagedFiles::Outcome::LockLost:
@@ -284,15 +285,18 @@ template <class TRecord> bool CTableDataFile<TRecord>::commitStaged(CStagedFiles
         refuseSave(this->GetLockFileName(), this->LastWriteError(), tellIt);
         return false;
     case CStagedFiles::Outcome::NotReplaced:
+    case CStagedFiles::Outcome::StagedFileTaken:
         break;
     }
     const int why = errno;
-    this->setWriteError(why);
     const std::string file = staged.FailedTarget().string();
     std::vector<std::string> notPutBack;
     for (const auto& target : staged.NotPutBack())
         notPutBack.push_back(target.string());
-    refuseSave(file, SaveNotWrittenText(file, std::strerror(why), why), tellIt, JoinedFileNames(notPutBack));
+    const bool taken = outcome == CStagedFiles::Outcome::StagedFileTaken;
+    this->setWriteError(why, taken ? StagedFileTakenText(file) : std::string());
+    refuseSave(file, taken ? this->LastWriteError() : SaveNotWrittenText(file, std::strerror(why), why),
+               tellIt, JoinedFileNames(notPutBack));
     return false;
 }
 

@@ -188,6 +188,23 @@ int MakeTempFileBeside(const std::filesystem::path& target, std::filesystem::pat
     return -1;
 }
 
+TempRename RenameTempFileOver(int fd, const std::filesystem::path& temp, const std::filesystem::path& target)
+{
+    const FILE_ID written = openFile(fd);
+    if (!NamesFile(temp, written))
+        return TempRename::NameTaken;
+    if (std::rename(temp.c_str(), target.c_str()) != 0)
+        return TempRename::Failed;
+    // The name may have been taken between the look and the rename.
+    return NamesFile(target, written) ? TempRename::Done : TempRename::TargetTaken;
+}
+
+void RemoveTempFile(int fd, const std::filesystem::path& temp)
+{
+    if (NamesFile(temp, openFile(fd)))
+        ::unlink(temp.c_str());
+}
+
 void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook)
 {
     g_TempFileMadeHook = std::move(hook);
@@ -250,9 +267,8 @@ CTempFileBeside::CTempFileBeside(const std::filesystem::path& target, StaleFiles
 CTempFileBeside::~CTempFileBeside()
 {
     assert(!m_StreamOpen && "the stream is closed before its file");
-    // Removed while still locked, so no cleaner looks at it in between.
     if (!m_Committed && m_Fd >= 0)
-        ::unlink(m_Temp.c_str());
+        RemoveTempFile(m_Fd, m_Temp);
     closeFile();
 }
 
@@ -335,10 +351,18 @@ bool CTempFileBeside::Commit(std::string* error)
     // When the mode cannot be set, the file keeps the temporary file's
     // private mode, which errs on the safe side.
     ::fchmod(m_Fd, replacementMode(m_Target));
-    if (std::rename(m_Temp.c_str(), m_Target.c_str()) != 0) {
+    m_Taken = RenameTempFileOver(m_Fd, m_Temp, m_Target);
+    if (m_Taken == TempRename::Failed) {
+        m_Taken = TempRename::Done;
         const int renameError = errno;
         setError(error, m_Target.string() + ": cannot replace: " + std::strerror(renameError));
         errno = renameError;
+        return false;
+    }
+    if (m_Taken != TempRename::Done) {
+        setError(error, m_Target.string() + ": its temporary file " + m_Temp.filename().string() +
+                            " was replaced by another file before it took its place");
+        errno = ESTALE;
         return false;
     }
     m_Committed = true;
@@ -406,12 +430,11 @@ bool putBack(const std::filesystem::path& target, const TARGET_BEFORE& before)
 
 CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* error)
 {
-    // What each target was, for putting back; a save of one file has
-    // nothing to put back.
+    // What each target was, for putting back: even a save of one file has
+    // its target to put back when another file took its place.
     std::vector<TARGET_BEFORE> before;
-    if (m_Steps.size() > 1)
-        for (const STEP& step : m_Steps)
-            before.push_back(targetBefore(step.target));
+    for (const STEP& step : m_Steps)
+        before.push_back(targetBefore(step.target));
     // As late as can be: another save let in by a lock file removed after
     // this check may still meet this one's renames, but not its reads.
     if (!guard.StillNamesItsFile()) {
@@ -434,12 +457,14 @@ CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* 
         if (done)
             continue;
         m_FailedTarget = step.target;
-        for (std::size_t j = i; j-- > 0;)
+        const bool taken = step.file && step.file->NameTaken();
+        const std::size_t changed = step.file && step.file->TargetChanged() ? i + 1 : i;
+        for (std::size_t j = changed; j-- > 0;)
             if (!putBack(m_Steps[j].target, before[j]))
                 m_NotPutBack.push_back(m_Steps[j].target);
         m_Steps.clear();
         errno = why;
-        return Outcome::NotReplaced;
+        return taken ? Outcome::StagedFileTaken : Outcome::NotReplaced;
     }
     m_Steps.clear();
     return Outcome::Committed;

@@ -396,6 +396,51 @@ TEST_F(UserFilesLock, ARefusedSaveChangesNoFileTheCacheIncludedAndIsToldOnceWith
     }
 }
 
+// In a folder that another user may write, that user can put a file of
+// their own under the name of a file that a save has written, before it
+// takes its place: the save is refused and told, and no file of the
+// records changes; the other user's file is left where they put it.
+TEST_F(UserFilesLock, ASaveWhoseWrittenFileWasReplacedByAnotherIsRefusedAndToldOnce)
+{
+    CTireDataFile table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    ClearTold();
+    const auto before = recordBytes(UserDir());
+    const std::string othersCsv = "Type,Model,Size,LoadedRadius\n2,X1,500,19.5\n";
+    fs::path taken;
+    CDataFile::SetWriteFaultForTests([&](const std::string& path) {
+        if (!path.ends_with("TireU.csv"))
+            return false;
+        for (const auto& entry : fs::directory_iterator(UserDir()))
+            if (entry.path().filename().string().starts_with("TireU.csv.tmp-"))
+                taken = entry.path();
+        std::ofstream(UserDir() / "others") << othersCsv;
+        fs::rename(UserDir() / "others", taken);
+        return false;
+    });
+    CTireData tire = lockTestTire("N1");
+    EXPECT_EQ(table.AddTire(tire, true), ADD_SAVE_FAILED);
+    CDataFile::SetWriteFaultForTests({});
+    ASSERT_FALSE(taken.empty());
+    auto after = recordBytes(UserDir());
+    EXPECT_EQ(after[taken.filename().string()], othersCsv);
+    after.erase(taken.filename().string());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(lockTestModels(table), "R22 R24 U1 U2");
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string& text = Told()[0].text;
+    for (const std::string& piece :
+         {"Your change to the records in " + (UserDir() / "TireU.csv").string() + " was not saved",
+          (UserDir() / "TireU.csv").string() +
+              " was itself replaced by another file before it took its place",
+          "someone else may write the folder " + UserDir().string(), std::string("Nothing was written.")})
+        EXPECT_NE(text.find(piece), std::string::npos) << text;
+
+    CTireDataFile next;
+    ASSERT_EQ(next.Load(), 0) << Problems(next);
+    EXPECT_EQ(lockTestModels(next), "R22 R24 U1 U2");
+}
+
 TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFilesThere)
 {
     WriteData("Axle.csv", "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\n");

@@ -295,5 +295,49 @@ TEST(StagedFiles, AFileThatCannotTakeItsPlaceHasTheOnesBeforeItPutBack)
     EXPECT_FALSE(fs::exists(folder / "TireU.del"));
 }
 
+// In a folder that another user may write, that user can put a file of
+// their own under a staged file's name between its writing and its commit.
+// The commit renames a staged file only while its name leads to the file
+// written: here the name is taken as soon as the file is made, which is the
+// same for the commit.
+TEST(StagedFiles, AStagedFileWhoseNameNowLeadsToAnotherFileTakesNoPlace)
+{
+    struct Case {
+        const char* name;
+        const char* taken; // the target whose staged file's name is taken
+    };
+    const Case cases[] = {
+        {"the first of three", "TireU.dat"},
+        {"the last of three, after two took their places", "TireU.del"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const CFileLock taken(folder / "TireU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
+        ASSERT_TRUE(taken.Held());
+        std::ofstream(folder / "TireU.dat") << "cache before\n";
+        std::ofstream(folder / "TireU.csv") << "csv before\n";
+        SetTempFileMadeHook([&](const fs::path& temp) {
+            if (temp.filename().string().starts_with(std::string(c.taken) + ".tmp-")) {
+                std::ofstream(folder / "intruder") << "another user's\n";
+                fs::rename(folder / "intruder", temp);
+            }
+        });
+        CStagedFiles save;
+        save.Stage(written(folder / "TireU.dat", "cache after\n"));
+        save.Stage(written(folder / "TireU.csv", "csv after\n"));
+        save.Stage(written(folder / "TireU.del", "deleted after\n"));
+        SetTempFileMadeHook(nullptr);
+        std::string error;
+        EXPECT_EQ(save.Commit(taken, &error), CStagedFiles::Outcome::StagedFileTaken);
+        EXPECT_EQ(save.FailedTarget(), folder / c.taken);
+        EXPECT_TRUE(save.NotPutBack().empty());
+        EXPECT_NE(error.find(c.taken), std::string::npos) << error;
+        EXPECT_EQ(ReadFileAsText(folder / "TireU.dat"), "cache before\n");
+        EXPECT_EQ(ReadFileAsText(folder / "TireU.csv"), "csv before\n");
+        EXPECT_FALSE(fs::exists(folder / "TireU.del"));
+    }
+}
+
 } // namespace TORVANE_UNITY_ID
 } // namespace
