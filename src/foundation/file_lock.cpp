@@ -76,26 +76,27 @@ LOCK_REFUSAL::Kind refusalOf(NotOwnFile why)
     return LOCK_REFUSAL::Kind::CannotOpen;
 }
 
-// Puts a fresh 0600 file in the place of the lock file found as found:
-// made as every temporary file is, held while it has its temporary name,
-// its bits set whatever the umask, then renamed over the old one, so that
-// the name never leads to a file that others could open. Not over a file
-// that another Torvane has put there since (it may hold it already): that
-// one is looked at again. False when the folder does not let it be done.
-bool replaceWithFreshFile(const std::filesystem::path& lock, const struct stat& found)
+// Puts a fresh 0600 file in the place of the lock file, whose lock the
+// caller holds: a temporary file as every other is made, whose lock is held
+// from its making on, given its bits whatever the umask and renamed over
+// the old one, so that the name never leads to a file that is not locked,
+// nor to one that others could open. Its descriptor, with its lock, or -1
+// when the folder does not let it be done (or another file took a name).
+int freshFileInPlace(const std::filesystem::path& lock, FILE_ID& fresh)
 {
     std::filesystem::path temp;
     const int fd = MakeTempFileBeside(lock, temp);
     if (fd < 0)
-        return false;
-    const bool stillFound = NamesFile(lock, FileIdOf(found));
-    const bool replaced =
-        stillFound && ::fchmod(fd, kLockFileMode) == 0 && ::rename(temp.c_str(), lock.c_str()) == 0;
-    // Removed while still held, so that no sweep looks at it in between.
-    if (!replaced)
-        ::unlink(temp.c_str());
-    ::close(fd);
-    return replaced || !stillFound;
+        return -1;
+    struct stat info {};
+    if (::fchmod(fd, kLockFileMode) != 0 || ::fstat(fd, &info) != 0 ||
+        RenameTempFileOver(fd, temp, lock) != TempRename::Done) {
+        RemoveTempFile(fd, temp);
+        ::close(fd);
+        return -1;
+    }
+    fresh = FileIdOf(info);
+    return fd;
 }
 
 } // namespace
@@ -174,11 +175,10 @@ CFileLock::Try CFileLock::tryOnce(Create create)
     }
     // What the path names was judged (lstat) and is the user's own regular
     // file with one name, which cannot be opened: one without its read bit
-    // (mode 000), made anew or, where the folder does not let it be, given
-    // its bits.
+    // (mode 000). Given that bit alone, it is opened at the next look, and
+    // made anew under its lock as any found with other bits is.
     if (file.refusal == NotOwnFile::CannotOpen && file.error == EACCES && S_ISREG(file.info.st_mode)) {
-        if (replaceWithFreshFile(m_Path, file.info) ||
-            ::fchmodat(AT_FDCWD, m_Path.c_str(), kLockFileMode, AT_SYMLINK_NOFOLLOW) == 0)
+        if (::fchmodat(AT_FDCWD, m_Path.c_str(), S_IRUSR, AT_SYMLINK_NOFOLLOW) == 0)
             return Try::Replaced;
         return refuse(LOCK_REFUSAL::Kind::CannotOpen, EACCES);
     }
@@ -186,20 +186,17 @@ CFileLock::Try CFileLock::tryOnce(Create create)
         return refuse(refusalOf(file.refusal), file.error, file.info.st_uid);
     if (g_OpenedHook)
         g_OpenedHook(m_Path);
-    const auto heldHere = [id = FileIdOf(file.info)](const CFileLock* lock) { return lock->m_File == id; };
+    FILE_ID locked = FileIdOf(file.info);
+    const auto heldHere = [&locked](const CFileLock* lock) { return lock->m_File == locked; };
     if (std::any_of(heldLocks().begin(), heldLocks().end(), heldHere)) {
         ::close(file.fd);
         return refuse(LOCK_REFUSAL::Kind::HeldHere);
     }
-    if ((file.info.st_mode & 07777) != kLockFileMode) {
-        // Only this opening can have made it, so nobody else has it open:
-        // its bits are set. One found so may be open elsewhere since.
-        if (!file.made && replaceWithFreshFile(m_Path, file.info)) {
-            ::close(file.fd);
-            return Try::Replaced;
-        }
+    const bool otherBits = (file.info.st_mode & 07777) != kLockFileMode;
+    // Only this opening can have made it, so nobody else has it open: its
+    // bits are set.
+    if (otherBits && file.made)
         ::fchmod(file.fd, kLockFileMode);
-    }
     if (!LockNow(file.fd)) {
         const int error = errno;
         ::close(file.fd);
@@ -210,12 +207,32 @@ CFileLock::Try CFileLock::tryOnce(Create create)
     // The file locked must be the one the path names now: one removed or
     // replaced since it was opened locks nothing that another program
     // would look at.
-    if (!NamesFile(m_Path, FileIdOf(file.info))) {
+    if (!NamesFile(m_Path, locked)) {
         ::close(file.fd);
         return Try::Replaced;
     }
+    // One found with other bits may be open elsewhere: another user may have
+    // opened it while its bits let them, and kept the descriptor. It is made
+    // anew, and only now that its lock is had, so that a program holding it
+    // (an earlier version's save, on the lock it made 0644) is waited for as
+    // any holder is and no two saves overlap; whoever waits for it meanwhile
+    // finds its name leading to the fresh file, and looks again. Where the
+    // folder does not let it be made anew, its bits are set instead.
+    if (otherBits && !file.made) {
+        FILE_ID fresh;
+        if (const int fd = freshFileInPlace(m_Path, fresh); fd >= 0) {
+            ::close(file.fd);
+            file.fd = fd;
+            locked = fresh;
+        } else if (!NamesFile(m_Path, locked)) {
+            ::close(file.fd);
+            return Try::Replaced;
+        } else {
+            ::fchmod(file.fd, kLockFileMode);
+        }
+    }
     m_Fd = file.fd;
-    m_File = FileIdOf(file.info);
+    m_File = locked;
     m_State = LockState::Held;
     m_Refusal = {};
     return Try::Done;

@@ -9,10 +9,15 @@
 // hold it and stop this user's saves, or lend them a lock of their own. It
 // is made 0600 whatever the umask. One of this user's found with other bits
 // (an earlier version made it 0666 less the umask, and another user may
-// have opened it then and kept the descriptor) is replaced by a fresh 0600
-// file renamed over it, which leaves every old descriptor on a file that
-// no longer has the name; where the folder does not let it be replaced, its
-// bits are set to 0600 instead. A symbolic link, a file with a second name
+// have opened it then and kept the descriptor; one of mode 000 is given its
+// owner's read bit first) is replaced by a fresh 0600 file renamed over it,
+// which leaves every old descriptor on a file that no longer has the name.
+// It is replaced only once its lock is had, waited for as any holder's is,
+// and the fresh file is locked from its making on (a temporary file as
+// atomic_file.h makes them), so that the name never leads to a file that a
+// save could take while another save holds the old one. Where the folder
+// does not let it be replaced, its bits are set to 0600 instead. A symbolic
+// link, a file with a second name
 // (a hard link, perhaps to another lock file or a file of the user's),
 // another user's file and anything but a regular file are refused, never
 // followed, changed or taken; so is one that cannot be opened or locked at

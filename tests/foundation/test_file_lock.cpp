@@ -207,24 +207,26 @@ TEST(FileLock, TheLockFileIsMadePrivateAndOneFoundWithOtherBitsIsMadeAnew)
         }
         const ino_t inodeBefore = inodeOf(lock);
         // Whoever could open it from the moment it has its name would keep
-        // the descriptor: one made here is nobody else's to open from its
-        // first opening on, and the last opening finds it 0600.
+        // the descriptor: one made here, or made anew in the place of one
+        // found, is nobody else's to open from its making on.
         std::vector<mode_t> modesAtOpening;
+        std::vector<mode_t> modesMadeAnew;
         SetFileLockOpenedHook([&](const fs::path& path) { modesAtOpening.push_back(lockModeOf(path)); });
+        SetTempFileMadeHook([&](const fs::path& temp) { modesMadeAnew.push_back(lockModeOf(temp)); });
         {
             const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
             SetFileLockOpenedHook(nullptr);
+            SetTempFileMadeHook(nullptr);
             EXPECT_TRUE(taken.Held());
             EXPECT_TRUE(taken.StillNamesItsFile());
         }
         SetFileLockOpenedHook(nullptr);
+        SetTempFileMadeHook(nullptr);
         EXPECT_EQ(lockModeOf(lock), 0600u);
-        ASSERT_FALSE(modesAtOpening.empty());
-        EXPECT_EQ(modesAtOpening.back() & 077, 0u);
-        if (!c.existing) {
-            for (const mode_t mode : modesAtOpening)
-                EXPECT_EQ(mode & 077, 0u) << std::oct << mode;
-        }
+        const std::vector<mode_t>& modesMade = c.existing ? modesMadeAnew : modesAtOpening;
+        ASSERT_FALSE(modesMade.empty());
+        for (const mode_t mode : modesMade)
+            EXPECT_EQ(mode & 077, 0u) << std::oct << mode;
         if (c.existing) {
             EXPECT_NE(inodeOf(lock), inodeBefore) << "made anew, not changed in place";
         }
@@ -261,6 +263,63 @@ TEST(FileLock, AnOrdinaryUsersLockFileWithoutPermissionsIsMadeAnewOrGivenItsBits
     }
 }
 
+// A lock file found with other bits may be held: by an earlier version's
+// save, on the 0644 lock it made, or through a descriptor that someone
+// opened while the bits let them. It is made anew only once its lock is
+// had, waited for as any holder's is: made anew from under its holder, it
+// would let this save run beside that one.
+TEST(FileLock, ALockFileWithOtherBitsIsMadeAnewOnlyOnceItsHolderLetsGo)
+{
+    struct Case {
+        const char* name;
+        mode_t mode; // given once the holder has opened it
+        bool letGo;  // the holder lets go at the first wait; else the waiter stops
+    };
+    const Case cases[] = {
+        {"an earlier version's lock, readable by all, which its save lets go", 0644, true},
+        {"one readable by all, held by whoever opened it, not waited for to the end", 0644, false},
+        {"one readable by the group", 0640, true},
+        {"one without any permission, held through a descriptor opened before", 0000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const fs::path lock = folder / "TireU.lock";
+        MakeLockFileAsTheProgramDoes(lock);
+        CLockHolder holder(lock);
+        ASSERT_TRUE(holder.Holding());
+        ASSERT_EQ(::chmod(lock.c_str(), c.mode), 0);
+        const ino_t inodeBefore = inodeOf(lock);
+        bool replacedWhileHeld = false;
+        const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
+            replacedWhileHeld = replacedWhileHeld || inodeOf(lock) != inodeBefore;
+            if (!c.letGo)
+                return false;
+            if (call == 0)
+                holder.Release();
+            return true;
+        });
+        {
+            const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+            EXPECT_EQ(taken.State(), c.letGo ? LockState::Held : LockState::GivenUp);
+            EXPECT_EQ(waiter.Waited(), std::vector<fs::path>{lock});
+            EXPECT_FALSE(replacedWhileHeld);
+            if (c.letGo) {
+                EXPECT_NE(inodeOf(lock), inodeBefore) << "made anew once its lock was had";
+                EXPECT_EQ(lockModeOf(lock), 0600u);
+                EXPECT_TRUE(taken.StillNamesItsFile());
+                EXPECT_FALSE(pathFileIsFree(lock)) << "the fresh file is the one held";
+            } else {
+                EXPECT_EQ(inodeOf(lock), inodeBefore) << "left to its holder";
+                EXPECT_EQ(lockModeOf(lock), c.mode);
+            }
+        }
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"TireU.lock"});
+        holder.Release();
+        EXPECT_TRUE(pathFileIsFree(lock));
+    }
+}
+
 // The fresh file made in the place of one with other bits is a temporary
 // file as every other is, held from its making: another start's sweep that
 // meets it before it has its name leaves it.
@@ -291,23 +350,29 @@ TEST(FileLock, TheFreshLockFileIsHeldFromItsMaking)
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"TireU.lock"});
 }
 
-TEST(FileLock, AHoldThroughADescriptorOpenedBeforeTheLockFileWasMadePrivateStopsNothing)
+// An ordinary user cannot open a file of mode 000, which root can: it is
+// given its read bit, and made anew once its holder lets go.
+TEST(FileLock, AnOrdinaryUsersLockFileWithoutPermissionsIsMadeAnewOnlyOnceItsHolderLetsGo)
 {
     const ScratchFolder folder;
-    const fs::path lock = folder / "UserU.lock";
-    std::ofstream(lock).flush();
-    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
-    // Opened while anyone could, and held since.
-    CLockHolder intruder(lock);
-    ASSERT_TRUE(intruder.Holding());
-    const CScriptedLockWaiter waiter(stopWaiting);
-    {
+    const fs::path lock = folder / "TireU.lock";
+    EXPECT_TRUE(AsOrdinaryUser({folder.Path()}, [&] {
+        MakeLockFileAsTheProgramDoes(lock);
+        CLockHolder holder(lock);
+        const ino_t inodeBefore = inodeOf(lock);
+        if (!holder.Holding() || ::chmod(lock.c_str(), 0) != 0)
+            return false;
+        bool replacedWhileHeld = false;
+        const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
+            replacedWhileHeld = replacedWhileHeld || inodeOf(lock) != inodeBefore;
+            if (call == 0)
+                holder.Release();
+            return true;
+        });
         const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
-        EXPECT_TRUE(taken.Held());
-        EXPECT_TRUE(waiter.Waited().empty());
-        EXPECT_EQ(lockModeOf(lock), 0600u);
-    }
-    EXPECT_TRUE(pathFileIsFree(lock));
+        return taken.Held() && waiter.Waited().size() == 1 && !replacedWhileHeld &&
+               inodeOf(lock) != inodeBefore && lockModeOf(lock) == 0600;
+    }));
 }
 
 TEST(FileLock, AnotherProcesssHoldIsWaitedForUntilItGoesOrTheWaitIsStopped)
