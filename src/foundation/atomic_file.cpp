@@ -90,6 +90,7 @@ mode_t replacementMode(const std::filesystem::path& target)
     return 0666 & ~currentUmask();
 }
 
+std::function<void(const std::filesystem::path&)> g_FolderSyncHook;
 std::function<void(const std::filesystem::path&)> g_TempFileMadeHook;
 
 // The file open on fd; a zero id when fstat fails, which names no file.
@@ -203,6 +204,26 @@ void RemoveTempFile(int fd, const std::filesystem::path& temp)
 {
     if (NamesFile(temp, openFile(fd)))
         ::unlink(temp.c_str());
+}
+
+bool SyncFolder(const std::filesystem::path& folder)
+{
+    const std::filesystem::path named = folder.empty() ? std::filesystem::path(".") : folder;
+    if (g_FolderSyncHook)
+        g_FolderSyncHook(named);
+    const int fd = ::open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+void SetFolderSyncHook(std::function<void(const std::filesystem::path&)> hook)
+{
+    g_FolderSyncHook = std::move(hook);
 }
 
 void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook)
@@ -466,6 +487,12 @@ CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* 
         errno = why;
         return taken ? Outcome::StagedFileTaken : Outcome::NotReplaced;
     }
+    // Once for each folder, after every rename: a sync that failed leaves
+    // the renames as durable as the system makes them, and the save made.
+    std::set<std::filesystem::path> folders;
+    for (const STEP& step : m_Steps)
+        if (folders.insert(step.target.parent_path()).second)
+            static_cast<void>(SyncFolder(step.target.parent_path()));
     m_Steps.clear();
     return Outcome::Committed;
 }

@@ -18,7 +18,8 @@
 //
 // A save that replaces several files under a lock stages them (CStagedFiles):
 // each is written whole first, and its lock is checked once before the first
-// file takes its target's place.
+// file takes its target's place. Once they all have, their folder is synced,
+// so that the renames outlast a power cut as the files' bytes do.
 //
 // The file that replaces the target keeps the target's permission bits (not its
 // set-user-id, set-group-id or sticky bits); a target that did not exist gets
@@ -58,6 +59,11 @@ enum class TempRename {
 // file that took the name.
 void RemoveTempFile(int fd, const std::filesystem::path& temp);
 
+// Puts the renames made in folder on the disk; false (errno) when the
+// system could not. A test may watch it (SetFolderSyncHook).
+[[nodiscard]] bool SyncFolder(const std::filesystem::path& folder);
+// A seam for tests: called with each folder synced. Null removes it.
+void SetFolderSyncHook(std::function<void(const std::filesystem::path&)> hook);
 // A seam for tests: called with each temporary file's name once it is made
 // and locked, where another start's sweep could meet it. Null removes it.
 void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook);
@@ -135,7 +141,8 @@ class CFileLock;
 // were staged; when one cannot, or its temporary name led to another file,
 // those before it (and its own target, when another file took its place) are
 // put back as they were (which no lock refuses: putting back is part of
-// failing). Files staged and not committed are removed with the set.
+// failing). Files staged and not committed are removed with the set. Once
+// every file has its place, each folder of theirs is synced once.
 class CStagedFiles {
 public:
     enum class Outcome { Committed, LockLost, NotReplaced, StagedFileTaken };

@@ -95,6 +95,9 @@ int freshFileInPlace(const std::filesystem::path& lock, FILE_ID& fresh)
         ::close(fd);
         return -1;
     }
+    // The new name outlasts a power cut, or the old file, which others may
+    // have open, would come back under it.
+    static_cast<void>(SyncFolder(lock.parent_path()));
     fresh = FileIdOf(info);
     return fd;
 }

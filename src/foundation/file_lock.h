@@ -15,13 +15,12 @@
 // It is replaced only once its lock is had, waited for as any holder's is,
 // and the fresh file is locked from its making on (a temporary file as
 // atomic_file.h makes them), so that the name never leads to a file that a
-// save could take while another save holds the old one. Where the folder
-// does not let it be replaced, its bits are set to 0600 instead. A symbolic
-// link, a file with a second name
-// (a hard link, perhaps to another lock file or a file of the user's),
-// another user's file and anything but a regular file are refused, never
-// followed, changed or taken; so is one that cannot be opened or locked at
-// all.
+// save could take while another save holds the old one; the folder is then
+// synced. Where the folder does not let it be replaced, its bits are set to
+// 0600 instead. A symbolic link, a file with a second name (a hard link,
+// perhaps to another lock file or a file of the user's), another user's
+// file and anything but a regular file are refused, never followed, changed
+// or taken; so is one that cannot be opened or locked at all.
 //
 // Which file: a lock file removed or replaced between its opening and the
 // lock is taken again (the path must still name the file locked, by device

@@ -339,5 +339,47 @@ TEST(StagedFiles, AStagedFileWhoseNameNowLeadsToAnotherFileTakesNoPlace)
     }
 }
 
+// The renames of a save are synced once per folder, after the last of them,
+// so that a power cut cannot bring back the files they replaced; a save
+// refused renames nothing and syncs nothing.
+TEST(StagedFiles, ASaveSyncsEachFolderOnceAfterItsRenames)
+{
+    const ScratchFolder scratch;
+    const fs::path user = scratch / "user";
+    const fs::path data = scratch / "data";
+    fs::create_directories(user);
+    fs::create_directories(data);
+    std::ofstream(user / "TireU.del") << "deleted before\n";
+    const CFileLock taken(user / "TireU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
+    ASSERT_TRUE(taken.Held());
+    std::vector<fs::path> synced;
+    std::vector<std::string> csvAtSync;
+    SetFolderSyncHook([&](const fs::path& folder) {
+        synced.push_back(folder);
+        csvAtSync.push_back(ReadFileAsText(user / "TireU.csv"));
+    });
+    {
+        CStagedFiles save;
+        save.Stage(written(user / "TireU.dat", "cache\n"));
+        save.Stage(written(user / "TireU.csv", "csv\n"));
+        save.StageRemoval(user / "TireU.del");
+        // An export's shipped CSV, in the data folder.
+        save.Stage(written(data / "Tire.csv", "shipped\n"));
+        EXPECT_EQ(save.Commit(taken), CStagedFiles::Outcome::Committed);
+    }
+    EXPECT_EQ(synced, (std::vector<fs::path>{user, data}));
+    EXPECT_EQ(csvAtSync, (std::vector<std::string>{"csv\n", "csv\n"})) << "after the renames";
+
+    synced.clear();
+    {
+        CStagedFiles refused;
+        refused.Stage(written(user / "TireU.csv", "csv again\n"));
+        fs::remove(user / "TireU.lock");
+        EXPECT_EQ(refused.Commit(taken), CStagedFiles::Outcome::LockLost);
+    }
+    SetFolderSyncHook(nullptr);
+    EXPECT_TRUE(synced.empty());
+}
+
 } // namespace TORVANE_UNITY_ID
 } // namespace

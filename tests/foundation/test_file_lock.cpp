@@ -322,8 +322,9 @@ TEST(FileLock, ALockFileWithOtherBitsIsMadeAnewOnlyOnceItsHolderLetsGo)
 
 // The fresh file made in the place of one with other bits is a temporary
 // file as every other is, held from its making: another start's sweep that
-// meets it before it has its name leaves it.
-TEST(FileLock, TheFreshLockFileIsHeldFromItsMaking)
+// meets it before it has its name leaves it. Once it has the name, the
+// folder is synced, or a power cut could bring back the old file.
+TEST(FileLock, TheFreshLockFileIsHeldFromItsMakingAndItsNameIsSynced)
 {
     const ScratchFolder folder;
     const fs::path lock = folder / "TireU.lock";
@@ -337,16 +338,26 @@ TEST(FileLock, TheFreshLockFileIsHeldFromItsMaking)
         RemoveStaleTempFiles({lock});
         keptBySweep = fs::exists(temp);
     });
+    std::vector<fs::path> synced;
+    ino_t inodeAtSync = 0;
+    SetFolderSyncHook([&](const fs::path& syncedFolder) {
+        synced.push_back(syncedFolder);
+        inodeAtSync = inodeOf(lock);
+    });
     {
         const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
         SetTempFileMadeHook(nullptr);
+        SetFolderSyncHook(nullptr);
         EXPECT_TRUE(taken.Held());
     }
     SetTempFileMadeHook(nullptr);
+    SetFolderSyncHook(nullptr);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_TRUE(made[0].starts_with("TireU.lock.tmp-")) << made[0];
     EXPECT_TRUE(keptBySweep);
     EXPECT_NE(inodeOf(lock), inodeBefore);
+    EXPECT_EQ(synced, std::vector<fs::path>{folder.Path()});
+    EXPECT_EQ(inodeAtSync, inodeOf(lock)) << "synced once the fresh file had its name";
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"TireU.lock"});
 }
 
