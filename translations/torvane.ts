@@ -3573,6 +3573,12 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Your records file %s belongs to %s, not to you: that user may have put there what it holds, and Torvane takes it as your records. Check what it holds, and keep your records in a folder that only you may write (TORVANE_USER_DIR names it; %s is the one in use).</source>
+        <comment>62989</comment>
+        <extracomment>IDS_USER_FILE_OTHER_OWNER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>you stopped waiting for their lock file, %s, which another program holds.</source>
         <comment>62977</comment>
         <extracomment>IDS_LOCK_GIVEN_UP (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>

@@ -217,6 +217,14 @@ std::string RepeatedKeysText(const std::string& file, int count)
     return FormatText(IDS_REPEATED_KEYS, file.c_str(), count);
 }
 
+namespace {
+std::string ownerName(uid_t owner)
+{
+    const auto account = SystemUserDatabase().User(owner);
+    return account ? account->name : "the user " + std::to_string(owner);
+}
+} // namespace
+
 std::string LockNotTakenText(const std::string& lockFile, LockState state, const LOCK_REFUSAL& refusal)
 {
     const char* file = lockFile.c_str();
@@ -227,11 +235,8 @@ std::string LockNotTakenText(const std::string& lockFile, LockState state, const
         return FormatText(IDS_LOCK_SYMBOLIC_LINK, file, file);
     case LOCK_REFUSAL::Kind::NotAFile:
         return FormatText(IDS_LOCK_NOT_A_FILE, file);
-    case LOCK_REFUSAL::Kind::OtherOwner: {
-        const auto account = SystemUserDatabase().User(refusal.owner);
-        const std::string owner = account ? account->name : "the user " + std::to_string(refusal.owner);
-        return FormatText(IDS_LOCK_OTHER_OWNER, file, owner.c_str(), file);
-    }
+    case LOCK_REFUSAL::Kind::OtherOwner:
+        return FormatText(IDS_LOCK_OTHER_OWNER, file, ownerName(refusal.owner).c_str(), file);
     case LOCK_REFUSAL::Kind::SecondName:
         return FormatText(IDS_LOCK_SECOND_NAME, file, file);
     case LOCK_REFUSAL::Kind::CannotLock:
@@ -293,6 +298,12 @@ std::string StagedFileTakenText(const std::string& file)
 std::string LockStartUnlockedText(const std::string& records, const std::string& why)
 {
     return FormatText(IDS_LOCK_START_UNLOCKED, records.c_str(), why.c_str());
+}
+
+std::string UserFileOfOtherOwnerText(const std::string& file, uid_t owner)
+{
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    return FormatText(IDS_USER_FILE_OTHER_OWNER, file.c_str(), ownerName(owner).c_str(), folder.c_str());
 }
 
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files)

@@ -4,6 +4,8 @@
 // expected against what was found.
 #include <string>
 
+#include <sys/types.h>
+
 // "Engine.csv line 12", "EngineU.dat record 3".
 std::string LineContextText(const std::string& file, int line);
 std::string RecordContextText(const std::string& file, int record);
@@ -98,6 +100,9 @@ std::string StagedFileTakenText(const std::string& file);
 // without the lock, and why; a folder in which no lock file can be made,
 // told once for all its tables.
 std::string LockStartUnlockedText(const std::string& records, const std::string& why);
+// A file of the user's records that belongs to another user (owner), told
+// at the start.
+std::string UserFileOfOtherOwnerText(const std::string& file, uid_t owner);
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files);
 // The problem a save refused so records: the lock file not held.
 std::string LockNotHeldText(const std::string& lockFile);

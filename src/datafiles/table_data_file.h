@@ -116,6 +116,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/types.h>
+
 class CFileLock;
 class CStagedFiles;
 
@@ -139,6 +141,9 @@ bool IsDamagedCsvPart(int partResult);
 // CSV and cache and its deleted-records file.
 class CDataFile;
 std::vector<std::string> UserFilesOf(const CDataFile& table);
+// Those of files that belong to another user than the one running the
+// program, each with its owner.
+std::vector<std::pair<std::string, uid_t>> FilesOfOtherOwners(const std::vector<std::string>& files);
 // The user's files in folder ("...U.csv", "...U.dat", "...U.del") of the
 // tables without a lock file, sorted: where none can be made, those are
 // read without their locks.

@@ -441,6 +441,33 @@ TEST_F(UserFilesLock, ASaveWhoseWrittenFileWasReplacedByAnotherIsRefusedAndToldO
     EXPECT_EQ(lockTestModels(next), "R22 R24 U1 U2");
 }
 
+// A file of the user's records that another user owns (put there by one
+// who may write the folder) is read as the user's: the start says so, as
+// it says of a lock file of another user's. Once the user's own save has
+// written it anew, it is theirs, and nothing more is said.
+TEST_F(UserFilesLock, AStartTellsOfAFileOfTheRecordsThatAnotherUserOwns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    ASSERT_EQ(::chown((UserDir() / "TireU.csv").c_str(), 65534, 65534), 0);
+    CTireDataFile table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    EXPECT_EQ(lockTestModels(table), "R22 R24 U1 U2");
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string& text = Told()[0].text;
+    for (const std::string& piece :
+         {"Your records file " + (UserDir() / "TireU.csv").string() + " belongs to ",
+          std::string("not to you"), UserDir().string() + " is the one in use"})
+        EXPECT_NE(text.find(piece), std::string::npos) << text;
+
+    ClearTold();
+    CTireData tire = lockTestTire("N1");
+    EXPECT_EQ(table.AddTire(tire, true), 0) << Problems(table);
+    CTireDataFile next;
+    ASSERT_EQ(next.Load(), 0) << Problems(next);
+    EXPECT_TRUE(Told().empty());
+}
+
 TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFilesThere)
 {
     WriteData("Axle.csv", "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\n");
@@ -456,7 +483,9 @@ TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFiles
     WriteUser("EngineU.csv", "not read here");
     MakeLockFileAsTheProgramDoes(UserDir() / "EngineU.lock");
     ::chmod(UserDir().c_str(), 0500);
-    const bool held = AsOrdinaryUser({UserDir()}, [&] {
+    // The folder and the records are the user's own: only the folder's
+    // permissions stand in the way.
+    const bool held = AsOrdinaryUser({UserDir(), UserDir() / "TireU.csv", UserDir() / "AxleU.dat"}, [&] {
         CRecordingMessageSink told;
         SetMessageSink(&told);
         CTireDataFile tires;
