@@ -3585,7 +3585,7 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>their lock file, %s, is a symbolic link, which Torvane does not follow. Remove the link (rm &apos;%s&apos;), and the next save makes the file anew.</source>
+        <source>their lock file, %s, is a symbolic link, which Torvane does not follow. Remove the link (rm %s), and the next save makes the file anew.</source>
         <comment>62978</comment>
         <extracomment>IDS_LOCK_SYMBOLIC_LINK (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
@@ -3597,13 +3597,13 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>their lock file, %s, belongs to %s, not to you, so that user could hold it and stop your saves. Remove it (rm &apos;%s&apos;), and the next save makes one of your own.</source>
+        <source>their lock file, %s, belongs to %s, not to you, so that user could hold it and stop your saves. Remove it (rm %s), and the next save makes one of your own.</source>
         <comment>62980</comment>
         <extracomment>IDS_LOCK_OTHER_OWNER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>their lock file, %s, has a second name (a hard link), which may be another of your files, so Torvane does not take it. Remove it (rm &apos;%s&apos;), and the next save makes the file anew.</source>
+        <source>their lock file, %s, has a second name (a hard link), which may be another of your files, so Torvane does not take it. Remove it (rm %s), and the next save makes the file anew.</source>
         <comment>62926</comment>
         <extracomment>IDS_LOCK_SECOND_NAME (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
@@ -9927,7 +9927,7 @@ Invalid Y Axis</source>
 %s
 
 Another program holds this lock: another Torvane of yours while it saves the same records, or a program of another user that opened the file. If it never lets go, remove the lock file, and Torvane makes it anew:
-rm &apos;%s&apos;
+rm %s
 
 %s</source>
         <comment>61701</comment>

@@ -4,6 +4,7 @@
 #include "datafiles/string_ids.h"
 #include "foundation/damaged_file.h"
 #include "foundation/file_lock.h"
+#include "foundation/shell_quoted.h"
 #include "foundation/string_table.h"
 #include "foundation/user_database.h"
 #include "foundation/utf8.h"
@@ -228,17 +229,19 @@ std::string ownerName(uid_t owner)
 std::string LockNotTakenText(const std::string& lockFile, LockState state, const LOCK_REFUSAL& refusal)
 {
     const char* file = lockFile.c_str();
+    // The path as a command takes it.
+    const std::string command = ShellQuoted(lockFile);
     if (state == LockState::GivenUp)
         return FormatText(IDS_LOCK_GIVEN_UP, file);
     switch (refusal.kind) {
     case LOCK_REFUSAL::Kind::SymbolicLink:
-        return FormatText(IDS_LOCK_SYMBOLIC_LINK, file, file);
+        return FormatText(IDS_LOCK_SYMBOLIC_LINK, file, command.c_str());
     case LOCK_REFUSAL::Kind::NotAFile:
         return FormatText(IDS_LOCK_NOT_A_FILE, file);
     case LOCK_REFUSAL::Kind::OtherOwner:
-        return FormatText(IDS_LOCK_OTHER_OWNER, file, ownerName(refusal.owner).c_str(), file);
+        return FormatText(IDS_LOCK_OTHER_OWNER, file, ownerName(refusal.owner).c_str(), command.c_str());
     case LOCK_REFUSAL::Kind::SecondName:
-        return FormatText(IDS_LOCK_SECOND_NAME, file, file);
+        return FormatText(IDS_LOCK_SECOND_NAME, file, command.c_str());
     case LOCK_REFUSAL::Kind::CannotLock:
         return FormatText(IDS_LOCK_CANNOT_LOCK, file, std::strerror(refusal.error));
     case LOCK_REFUSAL::Kind::KeepsBeingReplaced:

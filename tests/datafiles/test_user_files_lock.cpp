@@ -28,6 +28,8 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 namespace TORVANE_UNITY_ID {
@@ -439,6 +441,41 @@ TEST_F(UserFilesLock, ASaveWhoseWrittenFileWasReplacedByAnotherIsRefusedAndToldO
     CTireDataFile next;
     ASSERT_EQ(next.Load(), 0) << Problems(next);
     EXPECT_EQ(lockTestModels(next), "R22 R24 U1 U2");
+}
+
+// The command a lock message gives, pasted into a shell, removes the lock
+// file and nothing else, whatever the folder of the records is called.
+TEST_F(UserFilesLock, TheCommandOfALockMessageRemovesTheLockFileWhateverItsFolderIsCalled)
+{
+    const fs::path folder = UserDir() / "o'neil $(touch ran)";
+    fs::create_directories(folder);
+    std::ofstream(folder / "TireU.csv") << kLockUserCsv;
+    fs::create_symlink(folder / "TireU.csv", folder / "TireU.lock");
+    DATA_FOLDERS folders;
+    folders.dataFolder = DataDir().string();
+    folders.userFolder = folder.string();
+    folders.installParent = DataDir().parent_path().string() + "/";
+    CDataFile::SetDefaultFolders(&folders);
+    CTireDataFile table;
+    EXPECT_EQ(table.Load(), 0) << Problems(table);
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string& text = Told()[0].text;
+    const std::size_t from = text.find("(rm ");
+    const std::size_t to = text.find("), and the next save");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to) << text;
+    const std::string command = text.substr(from + 1, to - from - 1);
+    const pid_t shell = ::fork();
+    if (shell == 0) {
+        if (::chdir(folder.c_str()) == 0)
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(shell, &status, 0), shell);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    EXPECT_FALSE(fs::is_symlink(folder / "TireU.lock")) << command;
+    EXPECT_EQ(ReadFileBytes(folder / "TireU.csv"), kLockUserCsv) << command;
+    EXPECT_FALSE(fs::exists(folder / "ran")) << command;
 }
 
 // A file of the user's records that another user owns (put there by one
