@@ -3639,6 +3639,12 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>their lock file, %s, is one file with %s, which this Torvane holds already: the two names lead to one file (as a bind mount of one on the other makes them), so the one cannot be locked while the other is held, and trying again does not help. Give each name a file of its own; root undoes a bind mount with umount.</source>
+        <comment>62918</comment>
+        <extracomment>IDS_LOCK_HELD_BY_ANOTHER_NAME (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>their lock file, %s, is held by another program, and Torvane was waiting for another lock file already. Try again once that wait is over.</source>
         <comment>62928</comment>
         <extracomment>IDS_LOCK_INSIDE_ANOTHER_WAIT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>

@@ -248,6 +248,8 @@ std::string LockNotTakenText(const std::string& lockFile, LockState state, const
         return FormatText(IDS_LOCK_KEEPS_BEING_REPLACED, file);
     case LOCK_REFUSAL::Kind::HeldHere:
         return FormatText(IDS_LOCK_HELD_HERE, file);
+    case LOCK_REFUSAL::Kind::HeldByAnotherName:
+        return FormatText(IDS_LOCK_HELD_BY_ANOTHER_NAME, file, refusal.otherName.string().c_str());
     case LOCK_REFUSAL::Kind::InsideAnotherWait:
         return FormatText(IDS_LOCK_INSIDE_ANOTHER_WAIT, file);
     case LOCK_REFUSAL::Kind::CannotOpen:

@@ -156,9 +156,10 @@ CFileLock::CFileLock(const std::filesystem::path& path, Create create, LockPurpo
         heldLocks().push_back(this);
 }
 
-CFileLock::Try CFileLock::refuse(LOCK_REFUSAL::Kind kind, int error, uid_t owner)
+CFileLock::Try CFileLock::refuse(LOCK_REFUSAL::Kind kind, int error, uid_t owner,
+                                 std::filesystem::path otherName)
 {
-    m_Refusal = {kind, error, owner};
+    m_Refusal = {kind, error, owner, std::move(otherName)};
     m_State = LockState::Refused;
     return Try::Done;
 }
@@ -191,9 +192,13 @@ CFileLock::Try CFileLock::tryOnce(Create create)
         g_OpenedHook(m_Path);
     FILE_ID locked = FileIdOf(file.info);
     const auto heldHere = [&locked](const CFileLock* lock) { return lock->m_File == locked; };
-    if (std::any_of(heldLocks().begin(), heldLocks().end(), heldHere)) {
+    if (const auto holder = std::find_if(heldLocks().begin(), heldLocks().end(), heldHere);
+        holder != heldLocks().end()) {
         ::close(file.fd);
-        return refuse(LOCK_REFUSAL::Kind::HeldHere);
+        const std::filesystem::path& held = (*holder)->m_Path;
+        if (held.lexically_normal() == m_Path.lexically_normal())
+            return refuse(LOCK_REFUSAL::Kind::HeldHere);
+        return refuse(LOCK_REFUSAL::Kind::HeldByAnotherName, 0, 0, held);
     }
     const bool otherBits = (file.info.st_mode & 07777) != kLockFileMode;
     // Only this opening can have made it, so nobody else has it open: its

@@ -33,7 +33,9 @@
 //
 // Whose hold: a lock file this process holds already (by device and inode)
 // is refused at once: two openings' locks of one file exclude each other even
-// within one process, so waiting would be waiting for itself.
+// within one process, so waiting would be waiting for itself. One held by
+// another path (a bind mount of one lock file on another's name, or its
+// folder reached by a link) is told apart from one held by its own path.
 //
 // The wait: the lock is tried at once; while another process holds it, the
 // installed CLockWaiter is asked, again and again, whether to go on waiting,
@@ -69,11 +71,13 @@ struct LOCK_REFUSAL {
         CannotLock,         // error: the errno of flock (a file system without locks)
         KeepsBeingReplaced, // removed or replaced under each of many tries
         HeldHere,           // this process holds it already
+        HeldByAnotherName,  // this process holds it already, by the path otherName
         InsideAnotherWait,  // another process holds it, and a wait was under way already
     };
     Kind kind = Kind::None;
     int error = 0;
     uid_t owner = 0;
+    std::filesystem::path otherName;
 };
 
 // What a lock is taken for, which decides what stopping its wait costs: a
@@ -123,7 +127,7 @@ private:
     // longer the one its path names (or was just made anew).
     enum class Try { Done, Busy, Replaced };
     Try tryOnce(Create create);
-    Try refuse(LOCK_REFUSAL::Kind kind, int error = 0, uid_t owner = 0);
+    Try refuse(LOCK_REFUSAL::Kind kind, int error = 0, uid_t owner = 0, std::filesystem::path otherName = {});
 
     std::filesystem::path m_Path;
     LockPurpose m_Purpose;

@@ -478,6 +478,38 @@ TEST_F(UserFilesLock, TheCommandOfALockMessageRemovesTheLockFileWhateverItsFolde
     EXPECT_FALSE(fs::exists(folder / "ran")) << command;
 }
 
+// A change that holds one lock file and needs another that is the same file
+// by a second name (PathU.lock bind-mounted on RouteU.lock; here the
+// records' folder reached through a link as well): told that the two are
+// one file, not to try again once the other change is done.
+TEST_F(UserFilesLock, ASaveWhoseLockFileIsASecondNameOfOneHeldHereIsToldSo)
+{
+    CTireDataFile direct;
+    ASSERT_EQ(direct.Load(), 0) << Problems(direct);
+    const fs::path linked = DataDir().parent_path() / "linked";
+    fs::create_directory_symlink(UserDir(), linked);
+    DATA_FOLDERS folders;
+    folders.dataFolder = DataDir().string();
+    folders.userFolder = linked.string();
+    folders.installParent = DataDir().parent_path().string() + "/";
+    CDataFile::SetDefaultFolders(&folders);
+    CTireDataFile throughTheLink;
+    ASSERT_EQ(throughTheLink.Load(), 0) << Problems(throughTheLink);
+    ClearTold();
+    {
+        const CTireDataFile::CUserFilesHold hold(direct);
+        ASSERT_TRUE(hold.Held());
+        CTireData tire = lockTestTire("N1");
+        EXPECT_EQ(throughTheLink.AddTire(tire, true), ADD_SAVE_FAILED);
+    }
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string& text = Told()[0].text;
+    EXPECT_NE(text.find((linked / "TireU.lock").string() + ", is one file with " + Lock().string()),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("once that change is done"), std::string::npos) << text;
+}
+
 // A file of the user's records that another user owns (put there by one
 // who may write the folder) is read as the user's: the start says so, as
 // it says of a lock file of another user's. Once the user's own save has

@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -470,6 +472,60 @@ TEST(FileLock, AHoldThatCannotBeWaitedForIsAnsweredAtOnce)
     EXPECT_EQ(inner, LOCK_REFUSAL::Kind::InsideAnotherWait);
     EXPECT_EQ(waiter.Waited(), std::vector<fs::path>{routes}) << "the inner lock asked no waiter";
     EXPECT_EQ(waiter.Ended(), 1);
+}
+
+// A second name of a lock file this process holds, which is no hard link
+// (the file has one name in its folder): a bind mount of one lock file on
+// another's name, or the folder reached through a link. Refused at once as
+// the same file, and told by which name it is held.
+TEST(FileLock, ALockFileHeldByAnotherNameIsToldBySecondName)
+{
+    struct Case {
+        const char* name;
+        const char* second; // the second name, in the folder "other"
+        // Makes second a name of first; false when this user cannot.
+        std::function<bool(const fs::path& first, const fs::path& second)> join;
+        std::function<void(const fs::path& second)> undo;
+    };
+    const Case cases[] = {
+        {"its folder reached by a link", "PathU.lock",
+         [](const fs::path& first, const fs::path& second) {
+             fs::create_directory_symlink(first.parent_path(), second.parent_path());
+             return true;
+         },
+         [](const fs::path& second) { fs::remove(second.parent_path()); }},
+        {"a bind mount of one lock file on the other's name (root only)", "RouteU.lock",
+         [](const fs::path& first, const fs::path& second) {
+             fs::create_directories(second.parent_path());
+             MakeLockFileAsTheProgramDoes(second);
+             return ::mount(first.c_str(), second.c_str(), nullptr, MS_BIND, nullptr) == 0;
+         },
+         [](const fs::path& second) { ::umount2(second.c_str(), MNT_DETACH); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const fs::path first = folder / "user" / "PathU.lock";
+        const fs::path second = folder / "other" / c.second;
+        fs::create_directories(first.parent_path());
+        MakeLockFileAsTheProgramDoes(first);
+        const CScriptedLockWaiter waiter(stopWaiting);
+        const CFileLock held(first, CFileLock::Create::IfMissing, LockPurpose::Save);
+        ASSERT_TRUE(held.Held());
+        if (!c.join(first, second)) {
+            c.undo(second);
+            continue; // this user cannot join them so
+        }
+        {
+            const CFileLock taken(second, CFileLock::Create::IfMissing, LockPurpose::Save);
+            EXPECT_EQ(taken.State(), LockState::Refused);
+            EXPECT_EQ(taken.Refusal().kind, LOCK_REFUSAL::Kind::HeldByAnotherName);
+            EXPECT_EQ(taken.Refusal().otherName, first);
+            EXPECT_TRUE(waiter.Waited().empty());
+        }
+        c.undo(second);
+        EXPECT_TRUE(held.StillNamesItsFile());
+    }
 }
 
 TEST(FileLock, ALockFileReplacedBetweenItsOpeningAndTheLockIsTakenAgain)
