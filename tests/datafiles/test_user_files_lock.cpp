@@ -17,6 +17,7 @@
 #include "foundation/file_lock.h"
 #include "foundation/file_modes.h"
 #include "foundation/lock_holder.h"
+#include "foundation/shell_command.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,8 +29,6 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 namespace TORVANE_UNITY_ID {
@@ -92,11 +91,20 @@ protected:
         DataFolderTest::TearDown();
     }
     fs::path Lock() const { return UserDir() / "TireU.lock"; }
+    // Tables made from now on keep the user's records in folder.
+    void UseUserFolder(const fs::path& folder)
+    {
+        m_Folders.dataFolder = DataDir().string();
+        m_Folders.userFolder = folder.string();
+        m_Folders.installParent = DataDir().parent_path().string() + "/";
+        CDataFile::SetDefaultFolders(&m_Folders);
+    }
     const std::vector<CRecordingMessageSink::Entry>& Told() const { return m_Sink.Messages(); }
     void ClearTold() { m_Sink.Clear(); }
 
 private:
     CLockCheckingSink m_Sink;
+    DATA_FOLDERS m_Folders;
 };
 
 // What stands at the lock file's place, and how the user mends it.
@@ -451,11 +459,7 @@ TEST_F(UserFilesLock, TheCommandOfALockMessageRemovesTheLockFileWhateverItsFolde
     fs::create_directories(folder);
     std::ofstream(folder / "TireU.csv") << kLockUserCsv;
     fs::create_symlink(folder / "TireU.csv", folder / "TireU.lock");
-    DATA_FOLDERS folders;
-    folders.dataFolder = DataDir().string();
-    folders.userFolder = folder.string();
-    folders.installParent = DataDir().parent_path().string() + "/";
-    CDataFile::SetDefaultFolders(&folders);
+    UseUserFolder(folder);
     CTireDataFile table;
     EXPECT_EQ(table.Load(), 0) << Problems(table);
     ASSERT_EQ(Told().size(), 1u);
@@ -464,15 +468,7 @@ TEST_F(UserFilesLock, TheCommandOfALockMessageRemovesTheLockFileWhateverItsFolde
     const std::size_t to = text.find("), and the next save");
     ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to) << text;
     const std::string command = text.substr(from + 1, to - from - 1);
-    const pid_t shell = ::fork();
-    if (shell == 0) {
-        if (::chdir(folder.c_str()) == 0)
-            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(shell, &status, 0), shell);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    EXPECT_EQ(RunShellCommandIn(folder, "sh", command), 0) << command;
     EXPECT_FALSE(fs::is_symlink(folder / "TireU.lock")) << command;
     EXPECT_EQ(ReadFileBytes(folder / "TireU.csv"), kLockUserCsv) << command;
     EXPECT_FALSE(fs::exists(folder / "ran")) << command;
@@ -488,11 +484,7 @@ TEST_F(UserFilesLock, ASaveWhoseLockFileIsASecondNameOfOneHeldHereIsToldSo)
     ASSERT_EQ(direct.Load(), 0) << Problems(direct);
     const fs::path linked = DataDir().parent_path() / "linked";
     fs::create_directory_symlink(UserDir(), linked);
-    DATA_FOLDERS folders;
-    folders.dataFolder = DataDir().string();
-    folders.userFolder = linked.string();
-    folders.installParent = DataDir().parent_path().string() + "/";
-    CDataFile::SetDefaultFolders(&folders);
+    UseUserFolder(linked);
     CTireDataFile throughTheLink;
     ASSERT_EQ(throughTheLink.Load(), 0) << Problems(throughTheLink);
     ClearTold();

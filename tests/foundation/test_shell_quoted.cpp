@@ -3,48 +3,19 @@
 // runs nothing else.
 #include "foundation/shell_quoted.h"
 
+#include "foundation/shell_command.h"
 #include "foundation/storage/storage_test_util.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 namespace TORVANE_UNITY_ID {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// The exit code of shell -c command run in folder, or -1.
-int runIn(const fs::path& folder, const char* shell, const std::string& command)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(folder.c_str()) == 0)
-            ::execlp(shell, shell, "-c", command.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-std::vector<std::string> sortedEntries(const ScratchFolder& folder)
-{
-    auto entries = folder.Entries();
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
-} // namespace
 
 TEST(ShellQuoted, ACommandRemovesExactlyThePathItNamesAndRunsNothingElse)
 {
@@ -75,8 +46,8 @@ TEST(ShellQuoted, ACommandRemovesExactlyThePathItNamesAndRunsNothingElse)
             std::ofstream(folder / "kept").flush();
             std::ofstream(folder / c.file).flush();
             const std::string shown = ShellQuoted(c.relative ? fs::path(c.file) : folder / c.file);
-            EXPECT_EQ(runIn(folder.Path(), shell, "rm " + shown), 0) << shown;
-            EXPECT_EQ(sortedEntries(folder), std::vector<std::string>{"kept"}) << shown;
+            EXPECT_EQ(RunShellCommandIn(folder.Path(), shell, "rm " + shown), 0) << shown;
+            EXPECT_EQ(folder.Entries(), std::vector<std::string>{"kept"}) << shown;
         }
     }
 }
