@@ -3543,7 +3543,7 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file written to replace %s was itself replaced by another file before it took its place: someone else may write the folder %s. Keep your records in a folder that only you may write (TORVANE_USER_DIR names it).</source>
+        <source>the file written to replace %s was removed, or replaced by another file, before it took its place: someone else may write the folder %s. Keep your records in a folder that only you may write (TORVANE_USER_DIR names it).</source>
         <comment>62988</comment>
         <extracomment>IDS_SAVE_STAGED_TAKEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>

@@ -93,8 +93,8 @@ std::string SavePartlyPutBackText(const std::string& records, const std::string&
 std::string SaveNotWrittenText(const std::string& file, const std::string& reason, int error);
 std::string SaveFileHeldText(const std::string& file);
 std::string LockLostText(const std::string& lockFile);
-// The clause why: the file written to replace file was itself replaced,
-// by another hand, before it took its place.
+// The clause why: the file written to replace file was removed or
+// replaced, by another hand, before it took its place.
 std::string StagedFileTakenText(const std::string& file);
 // A start that read the user's records (files: those that are there)
 // without the lock, and why; a folder in which no lock file can be made,

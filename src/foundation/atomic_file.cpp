@@ -382,7 +382,7 @@ bool CTempFileBeside::Commit(std::string* error)
     }
     if (m_Taken != TempRename::Done) {
         setError(error, m_Target.string() + ": its temporary file " + m_Temp.filename().string() +
-                            " was replaced by another file before it took its place");
+                            " was removed or replaced before it took its place");
         errno = ESTALE;
         return false;
     }

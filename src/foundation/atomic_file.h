@@ -46,7 +46,7 @@
 // How a temporary file's rename over its target went.
 enum class TempRename {
     Done,
-    NameTaken,   // temp named another file than fd's: nothing was renamed
+    NameTaken,   // temp no longer named fd's file (removed, or another's): nothing was renamed
     TargetTaken, // renamed, but target then named another file than fd's
     Failed,      // the rename failed (errno tells); nothing was renamed
 };
@@ -108,10 +108,9 @@ public:
     // temporary name that no longer names the file written (NameTaken).
     [[nodiscard]] bool Commit(std::string* error = nullptr);
     const std::filesystem::path& Target() const { return m_Target; }
-    // The commit failed because the temporary name led to another file than
-    // the one written; TargetChanged: found only once that other file had
-    // taken the target's place, which then holds neither the file written nor
-    // what it held before.
+    // The commit failed because the temporary name no longer led to the file
+    // written (it was removed, or another file put under it); TargetChanged: found only once that other file
+    // had taken the target's place, which then holds neither the file written nor what it held before.
     bool NameTaken() const { return m_Taken != TempRename::Done; }
     bool TargetChanged() const { return m_Taken == TempRename::TargetTaken; }
 
@@ -138,7 +137,7 @@ class CFileLock;
 // replaced: a lock file removed or replaced since it was taken may have let
 // another save in, whose files this one must not write over; nothing is
 // changed then. The files then take their targets' places in the order they
-// were staged; when one cannot, or its temporary name led to another file,
+// were staged; when one cannot, or its temporary name no longer leads to it,
 // those before it (and its own target, when another file took its place) are
 // put back as they were (which no lock refuses: putting back is part of
 // failing). Files staged and not committed are removed with the set. Once
@@ -157,7 +156,7 @@ public:
     // NotReplaced: error is "<target>: why", errno tells, FailedTarget
     // which, and NotPutBack the targets that could not be put back (none, as
     // a rule); StagedFileTaken likewise, FailedTarget's temporary name having
-    // led to another file; LockLost: error names the lock file.
+    // no longer led to its file; LockLost: error names the lock file.
     [[nodiscard]] Outcome Commit(const CFileLock& guard, std::string* error = nullptr);
     const std::filesystem::path& FailedTarget() const { return m_FailedTarget; }
     const std::vector<std::filesystem::path>& NotPutBack() const { return m_NotPutBack; }

@@ -442,7 +442,7 @@ TEST_F(UserFilesLock, ASaveWhoseWrittenFileWasReplacedByAnotherIsRefusedAndToldO
     for (const std::string& piece :
          {"Your change to the records in " + (UserDir() / "TireU.csv").string() + " was not saved",
           (UserDir() / "TireU.csv").string() +
-              " was itself replaced by another file before it took its place",
+              " was removed, or replaced by another file, before it took its place",
           "someone else may write the folder " + UserDir().string(), std::string("Nothing was written.")})
         EXPECT_NE(text.find(piece), std::string::npos) << text;
 

@@ -296,19 +296,21 @@ TEST(StagedFiles, AFileThatCannotTakeItsPlaceHasTheOnesBeforeItPutBack)
 }
 
 // In a folder that another user may write, that user can put a file of
-// their own under a staged file's name between its writing and its commit.
-// The commit renames a staged file only while its name leads to the file
-// written: here the name is taken as soon as the file is made, which is the
-// same for the commit.
+// their own under a staged file's name between its writing and its commit,
+// or remove it. The commit renames a staged file only while its name leads
+// to the file written: here the name is taken as soon as the file is made,
+// which is the same for the commit.
 TEST(StagedFiles, AStagedFileWhoseNameNowLeadsToAnotherFileTakesNoPlace)
 {
     struct Case {
         const char* name;
         const char* taken; // the target whose staged file's name is taken
+        bool removed;      // else another file is put under the name
     };
     const Case cases[] = {
-        {"the first of three", "TireU.dat"},
-        {"the last of three, after two took their places", "TireU.del"},
+        {"the first of three", "TireU.dat", false},
+        {"the last of three, after two took their places", "TireU.del", false},
+        {"the second of three, removed", "TireU.csv", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,10 +320,14 @@ TEST(StagedFiles, AStagedFileWhoseNameNowLeadsToAnotherFileTakesNoPlace)
         std::ofstream(folder / "TireU.dat") << "cache before\n";
         std::ofstream(folder / "TireU.csv") << "csv before\n";
         SetTempFileMadeHook([&](const fs::path& temp) {
-            if (temp.filename().string().starts_with(std::string(c.taken) + ".tmp-")) {
-                std::ofstream(folder / "intruder") << "another user's\n";
-                fs::rename(folder / "intruder", temp);
+            if (!temp.filename().string().starts_with(std::string(c.taken) + ".tmp-"))
+                return;
+            if (c.removed) {
+                fs::remove(temp);
+                return;
             }
+            std::ofstream(folder / "intruder") << "another user's\n";
+            fs::rename(folder / "intruder", temp);
         });
         CStagedFiles save;
         save.Stage(written(folder / "TireU.dat", "cache after\n"));
