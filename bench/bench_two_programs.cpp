@@ -8,9 +8,11 @@
 // a waiter installed as the program installs its own, which tries again
 // every millisecond and counts the waits ("waits", "longest_wait_ms").
 //
-// Or a third process removes the lock file, or replaces it by another, every
-// 2 ms while both add (BM_TwoProgramsAddingTiresWhileTheLockFileGoes): a
-// save whose lock file went before its commit is refused. The counters say
+// Or a third process removes the lock file, replaces it by another, or sets
+// its bits to 0644, every 2 ms while both add
+// (BM_TwoProgramsAddingTiresWhileTheLockFileGoes): a save whose lock file
+// went before its commit is refused, and a lock file found with other bits
+// is made anew only by the program that holds its lock. The counters say
 // what the user would meet, summed over the rounds ("rounds", each of 2 x 100
 // adds): how many adds were refused ("refused_adds"), how
 // many of those were told once with the lock's message ("refused_told_once"),
@@ -241,10 +243,13 @@ void makeLockFile(const fs::path& path)
     ::close(fd);
 }
 
-// Removes the lock file, or puts another in its place, every 2 ms until its
-// pipe closes.
-std::unique_ptr<CChildProcess> StartLockBreaker(const fs::path& lockFile, bool replace, const int stopPipe[2],
-                                                const int gate[2])
+// What the third process does to the lock file.
+enum class LockFileChange { Removed, Replaced, MadeReadable };
+
+// Removes the lock file, puts another in its place, or lets everyone read
+// it (as an earlier version made it), every 2 ms until its pipe closes.
+std::unique_ptr<CChildProcess> StartLockBreaker(const fs::path& lockFile, LockFileChange change,
+                                                const int stopPipe[2], const int gate[2])
 {
     return std::make_unique<CChildProcess>([&] {
         ::close(gate[1]);
@@ -255,11 +260,17 @@ std::unique_ptr<CChildProcess> StartLockBreaker(const fs::path& lockFile, bool r
         const fs::path other = lockFile.string() + ".other";
         for (;;) {
             std::error_code ec;
-            if (replace) {
+            switch (change) {
+            case LockFileChange::Removed:
+                fs::remove(lockFile, ec);
+                break;
+            case LockFileChange::Replaced:
                 makeLockFile(other);
                 fs::rename(other, lockFile, ec);
-            } else {
-                fs::remove(lockFile, ec);
+                break;
+            case LockFileChange::MadeReadable:
+                ::chmod(lockFile.c_str(), 0644);
+                break;
             }
             pollfd wait{stopPipe[0], POLLIN, 0};
             if (::poll(&wait, 1, 2) != 0)
@@ -356,10 +367,11 @@ std::set<std::string> modelsOf(const CTireDataFile& table)
     return models;
 }
 
-// range(0): 0 the lock file is removed every 2 ms, 1 replaced.
+// range(0): every 2 ms the lock file is 0 removed, 1 replaced, 2 given the
+// bits 0644.
 void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
 {
-    const bool replace = state.range(0) != 0;
+    const auto change = static_cast<LockFileChange>(state.range(0));
     CTwoProgramsFolder folder;
     // Summed over every round, so that a rare loss is not hidden by the
     // last round's figures.
@@ -369,8 +381,8 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
     int refusedLoaded = 0;
     int refusedInCache = 0;
     int acknowledgedLost = 0;
-    const ThirdProcess breaker = [replace](const fs::path& lockFile, const int stop[2], const int gate[2]) {
-        return StartLockBreaker(lockFile, replace, stop, gate);
+    const ThirdProcess breaker = [change](const fs::path& lockFile, const int stop[2], const int gate[2]) {
+        return StartLockBreaker(lockFile, change, stop, gate);
     };
     for (auto _ : state) {
         PROGRAM_REPORT a;
@@ -411,9 +423,10 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
     state.counters["acknowledged_lost"] = acknowledgedLost;
 }
 BENCHMARK(BM_TwoProgramsAddingTiresWhileTheLockFileGoes)
-    ->ArgName("replaced")
+    ->ArgName("lock_file")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -3567,6 +3567,12 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the file written to replace %s was removed, or replaced by another file, before it took its place: someone else may write the folder %s. Keep your records in a folder that only you may write (TORVANE_USER_DIR names it).</source>
+        <comment>62988</comment>
+        <extracomment>IDS_SAVE_STAGED_TAKEN (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%s is damaged and could not be kept aside, so it is not written over until it is repaired or removed.</source>
         <comment>62925</comment>
         <extracomment>IDS_SAVE_FILE_HELD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
@@ -3597,13 +3603,19 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Your records file %s belongs to %s, not to you: that user may have put there what it holds, and Torvane takes it as your records. Check what it holds, and keep your records in a folder that only you may write (TORVANE_USER_DIR names it; %s is the one in use).</source>
+        <comment>62989</comment>
+        <extracomment>IDS_USER_FILE_OTHER_OWNER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>you stopped waiting for their lock file, %s, which another program holds.</source>
         <comment>62977</comment>
         <extracomment>IDS_LOCK_GIVEN_UP (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>their lock file, %s, is a symbolic link, which Torvane does not follow. Remove the link (rm &apos;%s&apos;), and the next save makes the file anew.</source>
+        <source>their lock file, %s, is a symbolic link, which Torvane does not follow. Remove the link (rm %s), and the next save makes the file anew.</source>
         <comment>62978</comment>
         <extracomment>IDS_LOCK_SYMBOLIC_LINK (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
@@ -3615,13 +3627,13 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>their lock file, %s, belongs to %s, not to you, so that user could hold it and stop your saves. Remove it (rm &apos;%s&apos;), and the next save makes one of your own.</source>
+        <source>their lock file, %s, belongs to %s, not to you, so that user could hold it and stop your saves. Remove it (rm %s), and the next save makes one of your own.</source>
         <comment>62980</comment>
         <extracomment>IDS_LOCK_OTHER_OWNER (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>their lock file, %s, has a second name (a hard link), which may be another of your files, so Torvane does not take it. Remove it (rm &apos;%s&apos;), and the next save makes the file anew.</source>
+        <source>their lock file, %s, has a second name (a hard link), which may be another of your files, so Torvane does not take it. Remove it (rm %s), and the next save makes the file anew.</source>
         <comment>62926</comment>
         <extracomment>IDS_LOCK_SECOND_NAME (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
@@ -3654,6 +3666,12 @@ Do you wish to proceed?</source>
         <source>their lock file, %s, is held by this Torvane already, for another change of the same records. Try again once that change is done.</source>
         <comment>62927</comment>
         <extracomment>IDS_LOCK_HELD_HERE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their lock file, %s, is one file with %s, which this Torvane holds already: the two names lead to one file (as a bind mount of one on the other makes them), so the one cannot be locked while the other is held, and trying again does not help. Give each name a file of its own; root undoes a bind mount with umount.</source>
+        <comment>62918</comment>
+        <extracomment>IDS_LOCK_HELD_BY_ANOTHER_NAME (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9963,7 +9981,7 @@ Invalid Y Axis</source>
 %s
 
 Another program holds this lock: another Torvane of yours while it saves the same records, or a program of another user that opened the file. If it never lets go, remove the lock file, and Torvane makes it anew:
-rm &apos;%s&apos;
+rm %s
 
 %s</source>
         <comment>61701</comment>

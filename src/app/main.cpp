@@ -45,7 +45,8 @@ public:
 
 int main(int argc, char* argv[])
 {
-    // Before anything is opened: a save's file must never become standard error.
+    // Before anything is opened: a save's file must never become standard
+    // error. One that cannot be opened leaves nothing better to do than go on.
     static_cast<void>(OpenClosedStandardDescriptors());
     // Setting the access codes is a terminal dialogue before anything else:
     // no window, no data load, and it works without a display.

@@ -4,6 +4,7 @@
 #include "datafiles/string_ids.h"
 #include "foundation/damaged_file.h"
 #include "foundation/file_lock.h"
+#include "foundation/shell_quoted.h"
 #include "foundation/string_table.h"
 #include "foundation/user_database.h"
 #include "foundation/utf8.h"
@@ -246,29 +247,38 @@ std::string RepeatedKeysText(const std::string& file, int count)
     return FormatText(IDS_REPEATED_KEYS, file.c_str(), count);
 }
 
+namespace {
+std::string ownerName(uid_t owner)
+{
+    const auto account = SystemUserDatabase().User(owner);
+    return account ? account->name : "the user " + std::to_string(owner);
+}
+} // namespace
+
 std::string LockNotTakenText(const std::string& lockFile, LockState state, const LOCK_REFUSAL& refusal)
 {
     const char* file = lockFile.c_str();
+    // The path as a command takes it.
+    const std::string command = ShellQuoted(lockFile);
     if (state == LockState::GivenUp)
         return FormatText(IDS_LOCK_GIVEN_UP, file);
     switch (refusal.kind) {
     case LOCK_REFUSAL::Kind::SymbolicLink:
-        return FormatText(IDS_LOCK_SYMBOLIC_LINK, file, file);
+        return FormatText(IDS_LOCK_SYMBOLIC_LINK, file, command.c_str());
     case LOCK_REFUSAL::Kind::NotAFile:
         return FormatText(IDS_LOCK_NOT_A_FILE, file);
-    case LOCK_REFUSAL::Kind::OtherOwner: {
-        const auto account = SystemUserDatabase().User(refusal.owner);
-        const std::string owner = account ? account->name : "the user " + std::to_string(refusal.owner);
-        return FormatText(IDS_LOCK_OTHER_OWNER, file, owner.c_str(), file);
-    }
+    case LOCK_REFUSAL::Kind::OtherOwner:
+        return FormatText(IDS_LOCK_OTHER_OWNER, file, ownerName(refusal.owner).c_str(), command.c_str());
     case LOCK_REFUSAL::Kind::SecondName:
-        return FormatText(IDS_LOCK_SECOND_NAME, file, file);
+        return FormatText(IDS_LOCK_SECOND_NAME, file, command.c_str());
     case LOCK_REFUSAL::Kind::CannotLock:
         return FormatText(IDS_LOCK_CANNOT_LOCK, file, std::strerror(refusal.error));
     case LOCK_REFUSAL::Kind::KeepsBeingReplaced:
         return FormatText(IDS_LOCK_KEEPS_BEING_REPLACED, file);
     case LOCK_REFUSAL::Kind::HeldHere:
         return FormatText(IDS_LOCK_HELD_HERE, file);
+    case LOCK_REFUSAL::Kind::HeldByAnotherName:
+        return FormatText(IDS_LOCK_HELD_BY_ANOTHER_NAME, file, refusal.otherName.string().c_str());
     case LOCK_REFUSAL::Kind::InsideAnotherWait:
         return FormatText(IDS_LOCK_INSIDE_ANOTHER_WAIT, file);
     case LOCK_REFUSAL::Kind::CannotOpen:
@@ -313,6 +323,12 @@ std::string LockLostText(const std::string& lockFile)
     return FormatText(IDS_LOCK_LOST, lockFile.c_str());
 }
 
+std::string StagedFileTakenText(const std::string& file)
+{
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    return FormatText(IDS_SAVE_STAGED_TAKEN, file.c_str(), folder.c_str());
+}
+
 std::string LockStartUnlockedText(const std::string& records, const std::string& why)
 {
     return FormatText(IDS_LOCK_START_UNLOCKED, records.c_str(), why.c_str());
@@ -321,6 +337,12 @@ std::string LockStartUnlockedText(const std::string& records, const std::string&
 std::string LockStartRefusedText(const std::string& why)
 {
     return FormatText(IDS_LOCK_START_REFUSED, why.c_str());
+}
+
+std::string UserFileOfOtherOwnerText(const std::string& file, uid_t owner)
+{
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    return FormatText(IDS_USER_FILE_OTHER_OWNER, file.c_str(), ownerName(owner).c_str(), folder.c_str());
 }
 
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files)

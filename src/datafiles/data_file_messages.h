@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 // "Engine.csv line 12", "EngineU.dat record 3".
 std::string LineContextText(const std::string& file, int line);
 std::string RecordContextText(const std::string& file, int record);
@@ -101,6 +103,9 @@ std::string SavePartlyPutBackText(const std::string& records, const std::string&
 std::string SaveNotWrittenText(const std::string& file, const std::string& reason, int error);
 std::string SaveFileHeldText(const std::string& file);
 std::string LockLostText(const std::string& lockFile);
+// The clause why: the file written to replace file was removed or
+// replaced, by another hand, before it took its place.
+std::string StagedFileTakenText(const std::string& file);
 // A start that read the user's records (files: those that are there)
 // without the lock, and why; a folder in which no lock file can be made,
 // told once for all its tables.
@@ -108,6 +113,9 @@ std::string LockStartUnlockedText(const std::string& records, const std::string&
 // A start whose lock is refused where there are no records of the user's to
 // read yet: why, which every save would meet too.
 std::string LockStartRefusedText(const std::string& why);
+// A file of the user's records that belongs to another user (owner), told
+// at the start.
+std::string UserFileOfOtherOwnerText(const std::string& file, uid_t owner);
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files);
 // The problem a save refused so records: the lock file not held.
 std::string LockNotHeldText(const std::string& lockFile);

@@ -9,6 +9,9 @@
 #include <set>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 int UserCsvFlags(int partResult, bool headerRead, bool noRecord)
 {
     int flags = 0;
@@ -51,6 +54,17 @@ std::vector<std::string> UserFilesOf(const CDataFile& table)
         if (std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found)
             there.push_back(std::move(file));
     return there;
+}
+
+std::vector<std::pair<std::string, uid_t>> FilesOfOtherOwners(const std::vector<std::string>& files)
+{
+    std::vector<std::pair<std::string, uid_t>> others;
+    for (const std::string& file : files) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && info.st_uid != ::geteuid())
+            others.emplace_back(file, info.st_uid);
+    }
+    return others;
 }
 
 std::vector<std::string> UnlockedUserFilesIn(const std::string& folder)

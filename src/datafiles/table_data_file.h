@@ -125,6 +125,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/types.h>
+
 class CFileLock;
 class CStagedFiles;
 template <class TRecord> class CTableDataFile;
@@ -176,6 +178,9 @@ bool IsDamagedCsvPart(int partResult);
 // CSV and cache and its deleted-records file.
 class CDataFile;
 std::vector<std::string> UserFilesOf(const CDataFile& table);
+// Those of files that belong to another user than the one running the
+// program, each with its owner.
+std::vector<std::pair<std::string, uid_t>> FilesOfOtherOwners(const std::vector<std::string>& files);
 // The user's files (UserFilesOf) of the tables that exist now whose lock
 // file belongs in folder and is not there, sorted: where none can be made,
 // those are read without their locks.

@@ -60,6 +60,9 @@ public:
         m_Table.m_Load = nullptr;
         if (m_Unlocked)
             m_Table.tellUnlockedLoad();
+        // Read as the user's own, which another user may have put there.
+        for (const auto& [file, owner] : FilesOfOtherOwners(UserFilesOf(m_Table)))
+            ShowMessage(UserFileOfOtherOwnerText(file, owner), MB_OK | MB_ICONWARNING);
     }
     CLoadScope(const CLoadScope&) = delete;
     CLoadScope& operator=(const CLoadScope&) = delete;
@@ -310,7 +313,8 @@ bool CTableDataFile<TRecord>::commitStaged(CStagedFiles& staged, bool tellIt, co
     std::vector<const CFileLock*> guards{m_UserLock.get()};
     if (alsoHeld)
         guards.push_back(alsoHeld);
-    switch (staged.Commit(guards)) {
+    const CStagedFiles::Outcome outcome = staged.Commit(guards);
+    switch (outcome) {
     case CStagedFiles::Outcome::Committed:
         return true;
     case CStagedFiles::Outcome::LockLost: {
@@ -320,15 +324,18 @@ bool CTableDataFile<TRecord>::commitStaged(CStagedFiles& staged, bool tellIt, co
         return false;
     }
     case CStagedFiles::Outcome::NotReplaced:
+    case CStagedFiles::Outcome::StagedFileTaken:
         break;
     }
     const int why = errno;
-    this->setWriteError(why);
     const std::string file = staged.FailedTarget().string();
     std::vector<std::string> notPutBack;
     for (const auto& target : staged.NotPutBack())
         notPutBack.push_back(target.string());
-    refuseSave(file, SaveNotWrittenText(file, std::strerror(why), why), tellIt, JoinedFileNames(notPutBack));
+    const bool taken = outcome == CStagedFiles::Outcome::StagedFileTaken;
+    this->setWriteError(why, taken ? StagedFileTakenText(file) : std::string());
+    refuseSave(file, taken ? this->LastWriteError() : SaveNotWrittenText(file, std::strerror(why), why),
+               tellIt, JoinedFileNames(notPutBack));
     return false;
 }
 

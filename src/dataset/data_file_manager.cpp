@@ -390,8 +390,11 @@ int CDataFileManager::LoadAll()
                 continue;
             targets.emplace_back(table->GetPartFileName(false, user));
             targets.emplace_back(table->GetPartFileName(true, user));
-            if (user)
+            if (user) {
                 targets.emplace_back(table->GetDeletedFileName());
+                // The fresh lock file made in the place of one with other bits.
+                targets.emplace_back(table->GetLockFileName());
+            }
         }
     }
     RemoveStaleTempFiles(targets);

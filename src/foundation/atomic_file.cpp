@@ -90,30 +90,14 @@ mode_t replacementMode(const std::filesystem::path& target)
     return 0666 & ~currentUmask();
 }
 
-// Creates a private, uniquely named file beside target and locks it; -1 (with
-// errno) on failure. Another save's cleaner may take the lock of a file that
-// was just created and not yet locked, and remove it: a file whose lock is
-// held, or that has lost its name by the time we hold the lock, is left to
-// it, and another is made.
-[[nodiscard]] int makeLockedTemp(const std::filesystem::path& target, std::filesystem::path& temp)
+std::function<void(const std::filesystem::path&)> g_FolderSyncHook;
+std::function<void(const std::filesystem::path&)> g_TempFileMadeHook;
+
+// The file open on fd; a zero id when fstat fails, which names no file.
+FILE_ID openFile(int fd)
 {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string pattern = target.string() + std::string(kTempMark) + std::string(kTempRandomLength, 'X');
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0)
-            return -1;
-        // On a file system without locks the file goes unlocked, and a cleaner
-        // cannot lock it either, so it is not removed under us.
-        const bool taken = !LockNow(fd) && errno == EWOULDBLOCK;
-        struct stat info {};
-        if (!taken && ::fstat(fd, &info) == 0 && NamesFile(pattern, info)) {
-            temp = std::move(pattern);
-            return fd;
-        }
-        ::close(fd);
-    }
-    errno = EEXIST;
-    return -1;
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? FileIdOf(info) : FILE_ID{};
 }
 
 bool isAsciiAlnum(char c)
@@ -143,7 +127,7 @@ void removeIfStale(const std::filesystem::path& path)
     const OWN_FILE file = OpenOwnFile(path, O_RDONLY);
     if (file.fd < 0)
         return;
-    if (LockNow(file.fd) && NamesFile(path, file.info))
+    if (LockNow(file.fd) && NamesFile(path, FileIdOf(file.info)))
         ::unlink(path.c_str());
     ::close(file.fd);
 }
@@ -161,22 +145,90 @@ void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets)
     }
     for (const auto& [folder, names] : namesByFolder) {
         std::error_code ec;
-        std::filesystem::directory_iterator it(folder, ec);
-        if (ec)
-            continue;
         std::vector<std::filesystem::path> stale;
-        for (const auto& entry : it) {
-            const std::string name = entry.path().filename().string();
+        // A folder that cannot be read to its end is swept as far as it was
+        // read: the increment that reports the error, not one that throws.
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
             const std::string_view targetName = tempTargetName(name);
+            std::error_code statusError;
             // Nothing but a regular file is even opened: opening a device can
             // have effects of its own.
             if (!targetName.empty() && names.find(targetName) != names.end() &&
-                std::filesystem::is_regular_file(entry.symlink_status(ec)))
-                stale.push_back(entry.path());
+                std::filesystem::is_regular_file(it->symlink_status(statusError)))
+                stale.push_back(it->path());
         }
         for (const auto& path : stale)
             removeIfStale(path);
     }
+}
+
+int MakeTempFileBeside(const std::filesystem::path& target, std::filesystem::path& temp)
+{
+    // Another save's cleaner may take the lock of a file that was just
+    // created and not yet locked, and remove it: a file whose lock is held,
+    // or that has lost its name by the time we hold the lock, is left to it,
+    // and another is made.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string pattern = target.string() + std::string(kTempMark) + std::string(kTempRandomLength, 'X');
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        // On a file system without locks the file goes unlocked, and a cleaner
+        // cannot lock it either, so it is not removed under us.
+        const bool taken = !LockNow(fd) && errno == EWOULDBLOCK;
+        if (!taken && NamesFile(pattern, openFile(fd))) {
+            temp = std::move(pattern);
+            if (g_TempFileMadeHook)
+                g_TempFileMadeHook(temp);
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+TempRename RenameTempFileOver(int fd, const std::filesystem::path& temp, const std::filesystem::path& target)
+{
+    const FILE_ID written = openFile(fd);
+    if (!NamesFile(temp, written))
+        return TempRename::NameTaken;
+    if (std::rename(temp.c_str(), target.c_str()) != 0)
+        return TempRename::Failed;
+    // The name may have been taken between the look and the rename.
+    return NamesFile(target, written) ? TempRename::Done : TempRename::TargetTaken;
+}
+
+void RemoveTempFile(int fd, const std::filesystem::path& temp)
+{
+    if (NamesFile(temp, openFile(fd)))
+        ::unlink(temp.c_str());
+}
+
+bool SyncFolder(const std::filesystem::path& folder)
+{
+    const std::filesystem::path named = folder.empty() ? std::filesystem::path(".") : folder;
+    if (g_FolderSyncHook)
+        g_FolderSyncHook(named);
+    const int fd = ::open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+void SetFolderSyncHook(std::function<void(const std::filesystem::path&)> hook)
+{
+    g_FolderSyncHook = std::move(hook);
+}
+
+void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook)
+{
+    g_TempFileMadeHook = std::move(hook);
 }
 
 void ArmTempFileWriteFault(int failingWrite, int error, WriteFaultSpan span)
@@ -230,15 +282,14 @@ CTempFileBeside::CTempFileBeside(const std::filesystem::path& target, StaleFiles
 {
     if (stale == StaleFiles::Remove)
         RemoveStaleTempFiles({target});
-    m_Fd = makeLockedTemp(target, m_Temp);
+    m_Fd = MakeTempFileBeside(target, m_Temp);
 }
 
 CTempFileBeside::~CTempFileBeside()
 {
     assert(!m_StreamOpen && "the stream is closed before its file");
-    // Removed while still locked, so no cleaner looks at it in between.
     if (!m_Committed && m_Fd >= 0)
-        ::unlink(m_Temp.c_str());
+        RemoveTempFile(m_Fd, m_Temp);
     closeFile();
 }
 
@@ -321,10 +372,18 @@ bool CTempFileBeside::Commit(std::string* error)
     // When the mode cannot be set, the file keeps the temporary file's
     // private mode, which errs on the safe side.
     ::fchmod(m_Fd, replacementMode(m_Target));
-    if (std::rename(m_Temp.c_str(), m_Target.c_str()) != 0) {
+    m_Taken = RenameTempFileOver(m_Fd, m_Temp, m_Target);
+    if (m_Taken == TempRename::Failed) {
+        m_Taken = TempRename::Done;
         const int renameError = errno;
         setError(error, m_Target.string() + ": cannot replace: " + std::strerror(renameError));
         errno = renameError;
+        return false;
+    }
+    if (m_Taken != TempRename::Done) {
+        setError(error, m_Target.string() + ": its temporary file " + m_Temp.filename().string() +
+                            " was removed or replaced before it took its place");
+        errno = ESTALE;
         return false;
     }
     m_Committed = true;
@@ -397,12 +456,11 @@ CStagedFiles::Outcome CStagedFiles::Commit(const CFileLock& guard, std::string* 
 
 CStagedFiles::Outcome CStagedFiles::Commit(const std::vector<const CFileLock*>& guards, std::string* error)
 {
-    // What each target was, for putting back; a save of one file has
-    // nothing to put back.
+    // What each target was, for putting back: even a save of one file has
+    // its target to put back when another file took its place.
     std::vector<TARGET_BEFORE> before;
-    if (m_Steps.size() > 1)
-        for (const STEP& step : m_Steps)
-            before.push_back(targetBefore(step.target));
+    for (const STEP& step : m_Steps)
+        before.push_back(targetBefore(step.target));
     // As late as can be: another save let in by a lock file removed after
     // this check may still meet this one's renames, but not its reads.
     for (const CFileLock* guard : guards) {
@@ -428,13 +486,21 @@ CStagedFiles::Outcome CStagedFiles::Commit(const std::vector<const CFileLock*>& 
         if (done)
             continue;
         m_FailedTarget = step.target;
-        for (std::size_t j = i; j-- > 0;)
+        const bool taken = step.file && step.file->NameTaken();
+        const std::size_t changed = step.file && step.file->TargetChanged() ? i + 1 : i;
+        for (std::size_t j = changed; j-- > 0;)
             if (!putBack(m_Steps[j].target, before[j]))
                 m_NotPutBack.push_back(m_Steps[j].target);
         m_Steps.clear();
         errno = why;
-        return Outcome::NotReplaced;
+        return taken ? Outcome::StagedFileTaken : Outcome::NotReplaced;
     }
+    // Once for each folder, after every rename: a sync that failed leaves
+    // the renames as durable as the system makes them, and the save made.
+    std::set<std::filesystem::path> folders;
+    for (const STEP& step : m_Steps)
+        if (folders.insert(step.target.parent_path()).second)
+            static_cast<void>(SyncFolder(step.target.parent_path()));
     m_Steps.clear();
     return Outcome::Committed;
 }

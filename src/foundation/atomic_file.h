@@ -3,22 +3,31 @@
 // target's folder, named "<target's name>.tmp-XXXXXX", which is renamed over the
 // target only when complete.
 //
-// The writer holds an exclusive advisory lock (flock) on its temporary file for
-// as long as the file exists under that name, so a temporary file that no live
-// process holds is one a killed or crashed save left behind; the next save of
-// the same target removes such files, and RemoveStaleTempFiles does it for any
-// targets at a time of the caller's choosing.
+// Every temporary file is made by MakeTempFileBeside, whose caller holds an
+// exclusive advisory lock (flock) on it for as long as the file exists under
+// that name, so a temporary file that no live process holds is one a killed
+// or crashed save left behind; the next save of the same target removes such
+// files, and RemoveStaleTempFiles does it for any targets at a time of the
+// caller's choosing.
+//
+// A temporary file takes its target's place only while its name still names
+// the file written (by device and inode): in a folder that others may write,
+// another hand could put a file of its own under that name meanwhile, and a
+// save that renamed it would put that file in place of the user's. Such a
+// rename is refused.
 //
 // A save that replaces several files under a lock stages them (CStagedFiles):
 // each is written whole first, and its lock (or the locks of the saves that
 // change together) is checked once before the first file takes its target's
-// place.
+// place. Once they all have, their folder is synced, so that the renames
+// outlast a power cut as the files' bytes do.
 //
 // The file that replaces the target keeps the target's permission bits (not its
 // set-user-id, set-group-id or sticky bits); a target that did not exist gets
 // 0666 less the process's umask, as any new file would.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +38,36 @@
 // replaced.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                        std::string* error = nullptr);
+
+// Makes a temporary file beside target, "<target's name>.tmp-XXXXXX" of mode
+// 0600 less the umask, and takes its lock: the descriptor, which the caller
+// keeps open for as long as the file has that name (temp), or -1 with errno.
+[[nodiscard]] int MakeTempFileBeside(const std::filesystem::path& target, std::filesystem::path& temp);
+
+// How a temporary file's rename over its target went.
+enum class TempRename {
+    Done,
+    NameTaken,   // temp no longer named fd's file (removed, or another's): nothing was renamed
+    TargetTaken, // renamed, but target then named another file than fd's
+    Failed,      // the rename failed (errno tells); nothing was renamed
+};
+// Renames temp, the temporary file open on fd, over target, only while temp
+// names that file.
+[[nodiscard]] TempRename RenameTempFileOver(int fd, const std::filesystem::path& temp,
+                                            const std::filesystem::path& target);
+// Removes temp when it still names the file open on fd (whose lock the
+// caller holds), so that no cleaner looks at it in between; never another
+// file that took the name.
+void RemoveTempFile(int fd, const std::filesystem::path& temp);
+
+// Puts the renames made in folder on the disk; false (errno) when the
+// system could not. A test may watch it (SetFolderSyncHook).
+[[nodiscard]] bool SyncFolder(const std::filesystem::path& folder);
+// A seam for tests: called with each folder synced. Null removes it.
+void SetFolderSyncHook(std::function<void(const std::filesystem::path&)> hook);
+// A seam for tests: called with each temporary file's name once it is made
+// and locked, where another start's sweep could meet it. Null removes it.
+void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook);
 
 // A temporary file beside a target, removed on destruction unless committed.
 // Bytes go in through Write or through the stdio stream of OpenStream (for
@@ -66,9 +105,15 @@ public:
     int WriteError() const { return m_WriteError; }
 
     // Renames the temporary file over the target; false leaves the target as it
-    // was: no file, a failed write or sync, or a failed rename (errno tells).
+    // was: no file, a failed write or sync, a failed rename (errno tells), or a
+    // temporary name that no longer names the file written (NameTaken).
     [[nodiscard]] bool Commit(std::string* error = nullptr);
     const std::filesystem::path& Target() const { return m_Target; }
+    // The commit failed because the temporary name no longer led to the file
+    // written (it was removed, or another file put under it); TargetChanged: found only once that other file
+    // had taken the target's place, which then holds neither the file written nor what it held before.
+    bool NameTaken() const { return m_Taken != TempRename::Done; }
+    bool TargetChanged() const { return m_Taken == TempRename::TargetTaken; }
 
 private:
     friend struct TempFileStream;
@@ -82,6 +127,7 @@ private:
     bool m_StreamOpen = false; // the stdio stream is not closed yet
     int m_WriteError = 0;
     bool m_Committed = false;
+    TempRename m_Taken = TempRename::Done;
 };
 
 class CFileLock;
@@ -92,12 +138,14 @@ class CFileLock;
 // replaced: a lock file removed or replaced since it was taken may have let
 // another save in, whose files this one must not write over; nothing is
 // changed then. The files then take their targets' places in the order they
-// were staged; when one cannot, those before it are put back as they were
-// (which no lock refuses: putting back is part of failing). Files staged and
-// not committed are removed with the set.
+// were staged; when one cannot, or its temporary name no longer leads to it,
+// those before it (and its own target, when another file took its place) are
+// put back as they were (which no lock refuses: putting back is part of
+// failing). Files staged and not committed are removed with the set. Once
+// every file has its place, each folder of theirs is synced once.
 class CStagedFiles {
 public:
-    enum class Outcome { Committed, LockLost, NotReplaced };
+    enum class Outcome { Committed, LockLost, NotReplaced, StagedFileTaken };
 
     // A file written whole (closed, and synced when it must be).
     void Stage(std::unique_ptr<CTempFileBeside> file);
@@ -107,8 +155,9 @@ public:
     void Append(CStagedFiles&& later);
 
     // NotReplaced: error is "<target>: why", errno tells, FailedTarget
-    // which, and NotPutBack the targets before it that could not be put back
-    // (none, as a rule); LockLost: error names the lock file.
+    // which, and NotPutBack the targets that could not be put back (none, as
+    // a rule); StagedFileTaken likewise, FailedTarget's temporary name having
+    // no longer led to its file; LockLost: error names the lock file.
     [[nodiscard]] Outcome Commit(const CFileLock& guard, std::string* error = nullptr);
     // The same for files of several locks' saves that change together: each
     // lock is checked, and LostLock names the first found removed or replaced.

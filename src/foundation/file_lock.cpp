@@ -1,5 +1,6 @@
 #include "foundation/file_lock.h"
 
+#include "foundation/atomic_file.h"
 #include "foundation/own_file.h"
 
 #include <algorithm>
@@ -75,25 +76,30 @@ LOCK_REFUSAL::Kind refusalOf(NotOwnFile why)
     return LOCK_REFUSAL::Kind::CannotOpen;
 }
 
-// Puts a fresh 0600 file in the place of the lock file found as found:
-// made under a temporary name, its bits set whatever the umask, then
-// renamed over the old one, so that the name never leads to a file that
-// others could open. Not over a file that another Torvane has put there
-// since (it may hold it already): that one is looked at again. False when
-// the folder does not let it be done.
-bool replaceWithFreshFile(const std::filesystem::path& lock, const struct stat& found)
+// Puts a fresh 0600 file in the place of the lock file, whose lock the
+// caller holds: a temporary file as every other is made, whose lock is held
+// from its making on, given its bits whatever the umask and renamed over
+// the old one, so that the name never leads to a file that is not locked,
+// nor to one that others could open. Its descriptor, with its lock, or -1
+// when the folder does not let it be done (or another file took a name).
+int freshFileInPlace(const std::filesystem::path& lock, FILE_ID& fresh)
 {
-    std::string temp = lock.string() + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    std::filesystem::path temp;
+    const int fd = MakeTempFileBeside(lock, temp);
     if (fd < 0)
-        return false;
-    const bool stillFound = NamesFile(lock, found);
-    const bool replaced =
-        stillFound && ::fchmod(fd, kLockFileMode) == 0 && ::rename(temp.c_str(), lock.c_str()) == 0;
-    ::close(fd);
-    if (!replaced)
-        ::unlink(temp.c_str());
-    return replaced || !stillFound;
+        return -1;
+    struct stat info {};
+    if (::fchmod(fd, kLockFileMode) != 0 || ::fstat(fd, &info) != 0 ||
+        RenameTempFileOver(fd, temp, lock) != TempRename::Done) {
+        RemoveTempFile(fd, temp);
+        ::close(fd);
+        return -1;
+    }
+    // The new name outlasts a power cut, or the old file, which others may
+    // have open, would come back under it.
+    static_cast<void>(SyncFolder(lock.parent_path()));
+    fresh = FileIdOf(info);
+    return fd;
 }
 
 } // namespace
@@ -146,15 +152,14 @@ CFileLock::CFileLock(const std::filesystem::path& path, Create create, LockPurpo
     }
     if (waited)
         GetLockWaiter().WaitEnded(m_Path);
-    if (Held()) {
+    if (Held())
         heldLocks().push_back(this);
-        m_Messages.emplace();
-    }
 }
 
-CFileLock::Try CFileLock::refuse(LOCK_REFUSAL::Kind kind, int error, uid_t owner)
+CFileLock::Try CFileLock::refuse(LOCK_REFUSAL::Kind kind, int error, uid_t owner,
+                                 std::filesystem::path otherName)
 {
-    m_Refusal = {kind, error, owner};
+    m_Refusal = {kind, error, owner, std::move(otherName)};
     m_State = LockState::Refused;
     return Try::Done;
 }
@@ -174,11 +179,10 @@ CFileLock::Try CFileLock::tryOnce(Create create)
     }
     // What the path names was judged (lstat) and is the user's own regular
     // file with one name, which cannot be opened: one without its read bit
-    // (mode 000), made anew or, where the folder does not let it be, given
-    // its bits.
+    // (mode 000). Given that bit alone, it is opened at the next look, and
+    // made anew under its lock as any found with other bits is.
     if (file.refusal == NotOwnFile::CannotOpen && file.error == EACCES && S_ISREG(file.info.st_mode)) {
-        if (replaceWithFreshFile(m_Path, file.info) ||
-            ::fchmodat(AT_FDCWD, m_Path.c_str(), kLockFileMode, AT_SYMLINK_NOFOLLOW) == 0)
+        if (::fchmodat(AT_FDCWD, m_Path.c_str(), S_IRUSR, AT_SYMLINK_NOFOLLOW) == 0)
             return Try::Replaced;
         return refuse(LOCK_REFUSAL::Kind::CannotOpen, EACCES);
     }
@@ -186,22 +190,21 @@ CFileLock::Try CFileLock::tryOnce(Create create)
         return refuse(refusalOf(file.refusal), file.error, file.info.st_uid);
     if (g_OpenedHook)
         g_OpenedHook(m_Path);
-    const auto heldHere = [&info = file.info](const CFileLock* lock) {
-        return lock->m_Device == info.st_dev && lock->m_Inode == info.st_ino;
-    };
-    if (std::any_of(heldLocks().begin(), heldLocks().end(), heldHere)) {
+    FILE_ID locked = FileIdOf(file.info);
+    const auto heldHere = [&locked](const CFileLock* lock) { return lock->m_File == locked; };
+    if (const auto holder = std::find_if(heldLocks().begin(), heldLocks().end(), heldHere);
+        holder != heldLocks().end()) {
         ::close(file.fd);
-        return refuse(LOCK_REFUSAL::Kind::HeldHere);
+        const std::filesystem::path& held = (*holder)->m_Path;
+        if (held.lexically_normal() == m_Path.lexically_normal())
+            return refuse(LOCK_REFUSAL::Kind::HeldHere);
+        return refuse(LOCK_REFUSAL::Kind::HeldByAnotherName, 0, 0, held);
     }
-    if ((file.info.st_mode & 07777) != kLockFileMode) {
-        // Only this opening can have made it, so nobody else has it open:
-        // its bits are set. One found so may be open elsewhere since.
-        if (!file.made && replaceWithFreshFile(m_Path, file.info)) {
-            ::close(file.fd);
-            return Try::Replaced;
-        }
+    const bool otherBits = (file.info.st_mode & 07777) != kLockFileMode;
+    // Only this opening can have made it, so nobody else has it open: its
+    // bits are set.
+    if (otherBits && file.made)
         ::fchmod(file.fd, kLockFileMode);
-    }
     if (!LockNow(file.fd)) {
         const int error = errno;
         ::close(file.fd);
@@ -212,13 +215,32 @@ CFileLock::Try CFileLock::tryOnce(Create create)
     // The file locked must be the one the path names now: one removed or
     // replaced since it was opened locks nothing that another program
     // would look at.
-    if (!NamesFile(m_Path, file.info)) {
+    if (!NamesFile(m_Path, locked)) {
         ::close(file.fd);
         return Try::Replaced;
     }
+    // One found with other bits may be open elsewhere: another user may have
+    // opened it while its bits let them, and kept the descriptor. It is made
+    // anew, and only now that its lock is had, so that a program holding it
+    // (an earlier version's save, on the lock it made 0644) is waited for as
+    // any holder is and no two saves overlap; whoever waits for it meanwhile
+    // finds its name leading to the fresh file, and looks again. Where the
+    // folder does not let it be made anew, its bits are set instead.
+    if (otherBits && !file.made) {
+        FILE_ID fresh;
+        if (const int fd = freshFileInPlace(m_Path, fresh); fd >= 0) {
+            ::close(file.fd);
+            file.fd = fd;
+            locked = fresh;
+        } else if (!NamesFile(m_Path, locked)) {
+            ::close(file.fd);
+            return Try::Replaced;
+        } else {
+            ::fchmod(file.fd, kLockFileMode);
+        }
+    }
     m_Fd = file.fd;
-    m_Device = file.info.st_dev;
-    m_Inode = file.info.st_ino;
+    m_File = locked;
     m_State = LockState::Held;
     m_Refusal = {};
     return Try::Done;
@@ -231,19 +253,11 @@ CFileLock::~CFileLock()
     ::close(m_Fd); // and the lock with it
     auto& held = heldLocks();
     held.erase(std::remove(held.begin(), held.end(), this), held.end());
-    // What was kept from the user meanwhile is shown now that the lock is
-    // let go, unless another hold is still open.
-    m_Messages.reset();
 }
 
 bool CFileLock::StillNamesItsFile() const
 {
-    if (m_Fd < 0)
-        return false;
-    struct stat held {};
-    held.st_dev = m_Device;
-    held.st_ino = m_Inode;
-    return NamesFile(m_Path, held);
+    return m_Fd >= 0 && NamesFile(m_Path, m_File);
 }
 
 bool AnyFileLockHeld()

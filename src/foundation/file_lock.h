@@ -9,14 +9,18 @@
 // hold it and stop this user's saves, or lend them a lock of their own. It
 // is made 0600 whatever the umask. One of this user's found with other bits
 // (an earlier version made it 0666 less the umask, and another user may
-// have opened it then and kept the descriptor) is replaced by a fresh 0600
-// file renamed over it, which leaves every old descriptor on a file that
-// no longer has the name; where the folder does not let it be replaced, its
-// bits are set to 0600 instead. A symbolic link, a file with a second name
-// (a hard link, perhaps to another lock file or a file of the user's),
-// another user's file and anything but a regular file are refused, never
-// followed, changed or taken; so is one that cannot be opened or locked at
-// all.
+// have opened it then and kept the descriptor; one of mode 000 is given its
+// owner's read bit first) is replaced by a fresh 0600 file renamed over it,
+// which leaves every old descriptor on a file that no longer has the name.
+// It is replaced only once its lock is had, waited for as any holder's is,
+// and the fresh file is locked from its making on (a temporary file as
+// atomic_file.h makes them), so that the name never leads to a file that a
+// save could take while another save holds the old one; the folder is then
+// synced. Where the folder does not let it be replaced, its bits are set to
+// 0600 instead. A symbolic link, a file with a second name (a hard link,
+// perhaps to another lock file or a file of the user's), another user's
+// file and anything but a regular file are refused, never followed, changed
+// or taken; so is one that cannot be opened or locked at all.
 //
 // Which file: a lock file removed or replaced between its opening and the
 // lock is taken again (the path must still name the file locked, by device
@@ -29,7 +33,9 @@
 //
 // Whose hold: a lock file this process holds already (by device and inode)
 // is refused at once: two openings' locks of one file exclude each other even
-// within one process, so waiting would be waiting for itself.
+// within one process, so waiting would be waiting for itself. One held by
+// another path (a bind mount of one lock file on another's name, or its
+// folder reached by a link) is told apart from one held by its own path.
 //
 // The wait: the lock is tried at once; while another process holds it, the
 // installed CLockWaiter is asked, again and again, whether to go on waiting,
@@ -37,13 +43,10 @@
 // keep painting meanwhile; a lock that must wait while another wait is under
 // way (begun from that wait's pause) is refused rather than waited for
 // inside the other.
-//
-// While a lock is held, the boxes that only tell are kept (message_sink.h).
-#include "foundation/message_sink.h"
+#include "foundation/own_file.h"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,11 +71,13 @@ struct LOCK_REFUSAL {
         CannotLock,         // error: the errno of flock (a file system without locks)
         KeepsBeingReplaced, // removed or replaced under each of many tries
         HeldHere,           // this process holds it already
+        HeldByAnotherName,  // this process holds it already, by the path otherName
         InsideAnotherWait,  // another process holds it, and a wait was under way already
     };
     Kind kind = Kind::None;
     int error = 0;
     uid_t owner = 0;
+    std::filesystem::path otherName;
 };
 
 // What a lock is taken for, which decides what stopping its wait costs: a
@@ -122,16 +127,14 @@ private:
     // longer the one its path names (or was just made anew).
     enum class Try { Done, Busy, Replaced };
     Try tryOnce(Create create);
-    Try refuse(LOCK_REFUSAL::Kind kind, int error = 0, uid_t owner = 0);
+    Try refuse(LOCK_REFUSAL::Kind kind, int error = 0, uid_t owner = 0, std::filesystem::path otherName = {});
 
     std::filesystem::path m_Path;
     LockPurpose m_Purpose;
     int m_Fd = -1;
-    dev_t m_Device = 0;
-    ino_t m_Inode = 0;
+    FILE_ID m_File; // while held
     LockState m_State = LockState::NoFile;
     LOCK_REFUSAL m_Refusal;
-    std::optional<CMessageHold> m_Messages; // while held
 };
 
 // A seam for tests: called with the lock file's path after each opening of

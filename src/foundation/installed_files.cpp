@@ -1,13 +1,13 @@
 #include "foundation/installed_files.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/shell_quoted.h"
 #include "foundation/user_database.h"
 
 #include <cerrno>
 #include <cstring>
 #include <deque>
 #include <optional>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -45,23 +45,6 @@ bool isThere(const std::filesystem::path& path)
 std::string trustedUsers(const CUserDatabase& users, uid_t owner)
 {
     return owner == ROOT ? "root" : "root or to " + userName(users, owner);
-}
-
-// A path as the shell takes it in a command the message suggests.
-std::string quoted(const std::filesystem::path& path)
-{
-    const std::string text = path.string();
-    constexpr std::string_view PLAIN = "/._-+,:@%=";
-    bool plain = !text.empty();
-    for (const char c : text)
-        plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          PLAIN.find(c) != std::string_view::npos);
-    if (plain)
-        return text;
-    std::string shell = "'";
-    for (const char c : text)
-        shell += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return shell + "'";
 }
 
 // Why the users of gid, the group of an entry that owner owns, are others
@@ -117,7 +100,7 @@ WRITERS writersBesidesOwner(const CUserDatabase& users, const struct stat& info,
     what += ")";
     const std::string bits = std::string(group.empty() ? "" : "g") + (everyone ? "o" : "");
     std::string mend = "To take that write permission away, " + commandName(users, info.st_uid) +
-                       " can type chmod " + bits + "-w " + quoted(real) + " in a terminal.";
+                       " can type chmod " + bits + "-w " + ShellQuoted(real) + " in a terminal.";
     return {std::move(what), std::move(mend)};
 }
 
@@ -246,11 +229,12 @@ WALK walk(const std::filesystem::path& folder, const RULES& rules, const std::st
                                      const struct stat& info) {
         const std::string owner = commandName(rules.users, rules.owner);
         const std::string command = "chown " + std::string(S_ISLNK(info.st_mode) ? "-h " : "") + owner + " " +
-                                    quoted(real) + " in a terminal.";
-        return faultAt(
-            label, real, "belongs to the user " + userName(rules.users, info.st_uid),
-            "To mend this, its owner or root can move " + quoted(real) + " out of the way, or root can " +
-                (rules.owner == ROOT ? "take it over" : "give it to " + owner) + " by typing " + command);
+                                    ShellQuoted(real) + " in a terminal.";
+        return faultAt(label, real, "belongs to the user " + userName(rules.users, info.st_uid),
+                       "To mend this, its owner or root can move " + ShellQuoted(real) +
+                           " out of the way, or root can " +
+                           (rules.owner == ROOT ? "take it over" : "give it to " + owner) + " by typing " +
+                           command);
     };
 
     std::deque<STEP> steps;

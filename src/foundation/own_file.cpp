@@ -58,8 +58,13 @@ bool LockNow(int fd)
     return locked == 0;
 }
 
-bool NamesFile(const std::filesystem::path& path, const struct stat& held)
+FILE_ID FileIdOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino};
+}
+
+bool NamesFile(const std::filesystem::path& path, const FILE_ID& file)
 {
     struct stat named {};
-    return ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    return ::lstat(path.c_str(), &named) == 0 && FileIdOf(named) == file;
 }

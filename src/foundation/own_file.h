@@ -41,5 +41,14 @@ OWN_FILE OpenOwnFile(const std::filesystem::path& path, int flags, mode_t mode =
 // with errno (EWOULDBLOCK: another opening holds it).
 [[nodiscard]] bool LockNow(int fd);
 
-// Whether path names the file whose stat is held (not following a link).
-bool NamesFile(const std::filesystem::path& path, const struct stat& held);
+// What makes a file the same file under any of its names, and the one test
+// of it: its device and inode.
+struct FILE_ID {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FILE_ID&) const = default;
+};
+FILE_ID FileIdOf(const struct stat& info);
+
+// Whether path names the file (not following a link).
+bool NamesFile(const std::filesystem::path& path, const FILE_ID& file);

@@ -6,4 +6,4 @@
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed; false
 // when one could not be (the program goes on: nothing better is at hand).
-bool OpenClosedStandardDescriptors();
+[[nodiscard]] bool OpenClosedStandardDescriptors();

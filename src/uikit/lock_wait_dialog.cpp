@@ -1,5 +1,6 @@
 #include "uikit/lock_wait_dialog.h"
 
+#include "foundation/shell_quoted.h"
 #include "foundation/string_table.h"
 #include "uikit/string_ids.h"
 #include "uikit/wait_cursor.h"
@@ -22,7 +23,7 @@ CLockWaitWindow::CLockWaitWindow(const std::filesystem::path& lockFile, LockPurp
     const std::string stopping =
         LoadStringOrThrow(purpose == LockPurpose::Save ? IDS_LOCK_WAIT_SAVE_STOP : IDS_LOCK_WAIT_READ_STOP);
     m_Text->setText(QString::fromStdString(FormatText(IDS_LOCK_WAIT_TEXT, lockFile.string().c_str(),
-                                                      lockFile.string().c_str(), stopping.c_str())));
+                                                      ShellQuoted(lockFile).c_str(), stopping.c_str())));
     m_Text->setWordWrap(true);
     m_Text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Wide enough for a path under a home folder on one line, and the rest

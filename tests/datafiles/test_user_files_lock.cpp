@@ -17,6 +17,7 @@
 #include "foundation/file_lock.h"
 #include "foundation/file_modes.h"
 #include "foundation/lock_holder.h"
+#include "foundation/shell_command.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -91,11 +92,20 @@ protected:
         DataFolderTest::TearDown();
     }
     fs::path Lock() const { return UserDir() / "TireU.lock"; }
+    // Tables made from now on keep the user's records in folder.
+    void UseUserFolder(const fs::path& folder)
+    {
+        m_Folders.dataFolder = DataDir().string();
+        m_Folders.userFolder = folder.string();
+        m_Folders.installParent = DataDir().parent_path().string() + "/";
+        CDataFile::SetDefaultFolders(&m_Folders);
+    }
     const std::vector<CRecordingMessageSink::Entry>& Told() const { return m_Sink.Messages(); }
     void ClearTold() { m_Sink.Clear(); }
 
 private:
     CLockCheckingSink m_Sink;
+    DATA_FOLDERS m_Folders;
 };
 
 // What stands at the lock file's place, and how the user mends it.
@@ -451,6 +461,129 @@ TEST_F(UserFilesLock, ARefusedSaveChangesNoFileTheCacheIncludedAndIsToldOnceWith
     }
 }
 
+// In a folder that another user may write, that user can put a file of
+// their own under the name of a file that a save has written, before it
+// takes its place: the save is refused and told, and no file of the
+// records changes; the other user's file is left where they put it.
+TEST_F(UserFilesLock, ASaveWhoseWrittenFileWasReplacedByAnotherIsRefusedAndToldOnce)
+{
+    CTireDataFile table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    ClearTold();
+    const auto before = recordBytes(UserDir());
+    const std::string othersCsv = "Type,Model,Size,LoadedRadius\n2,X1,500,19.5\n";
+    fs::path taken;
+    CDataFile::SetWriteFaultForTests([&](const std::string& path) {
+        if (!path.ends_with("TireU.csv"))
+            return false;
+        for (const auto& entry : fs::directory_iterator(UserDir()))
+            if (entry.path().filename().string().starts_with("TireU.csv.tmp-"))
+                taken = entry.path();
+        std::ofstream(UserDir() / "others") << othersCsv;
+        fs::rename(UserDir() / "others", taken);
+        return false;
+    });
+    CTireData tire = lockTestTire("N1");
+    EXPECT_EQ(table.AddTire(tire, true), ADD_SAVE_FAILED);
+    CDataFile::SetWriteFaultForTests({});
+    ASSERT_FALSE(taken.empty());
+    auto after = recordBytes(UserDir());
+    EXPECT_EQ(after[taken.filename().string()], othersCsv);
+    after.erase(taken.filename().string());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(lockTestModels(table), "R22 R24 U1 U2");
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string& text = Told()[0].text;
+    for (const std::string& piece :
+         {"Your change to the records in " + (UserDir() / "TireU.csv").string() + " was not saved",
+          (UserDir() / "TireU.csv").string() +
+              " was removed, or replaced by another file, before it took its place",
+          "someone else may write the folder " + UserDir().string(), std::string("Nothing was written.")})
+        EXPECT_NE(text.find(piece), std::string::npos) << text;
+
+    CTireDataFile next;
+    ASSERT_EQ(next.Load(), 0) << Problems(next);
+    EXPECT_EQ(lockTestModels(next), "R22 R24 U1 U2");
+}
+
+// The command a lock message gives, pasted into a shell, removes the lock
+// file and nothing else, whatever the folder of the records is called.
+TEST_F(UserFilesLock, TheCommandOfALockMessageRemovesTheLockFileWhateverItsFolderIsCalled)
+{
+    const fs::path folder = UserDir() / "o'neil $(touch ran)";
+    fs::create_directories(folder);
+    std::ofstream(folder / "TireU.csv") << kLockUserCsv;
+    fs::create_symlink(folder / "TireU.csv", folder / "TireU.lock");
+    UseUserFolder(folder);
+    CTireDataFile table;
+    EXPECT_EQ(table.Load(), 0) << Problems(table);
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string& text = Told()[0].text;
+    const std::size_t from = text.find("(rm ");
+    const std::size_t to = text.find("), and the next save");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to) << text;
+    const std::string command = text.substr(from + 1, to - from - 1);
+    EXPECT_EQ(RunShellCommandIn(folder, "sh", command), 0) << command;
+    EXPECT_FALSE(fs::is_symlink(folder / "TireU.lock")) << command;
+    EXPECT_EQ(ReadFileBytes(folder / "TireU.csv"), kLockUserCsv) << command;
+    EXPECT_FALSE(fs::exists(folder / "ran")) << command;
+}
+
+// A change that holds one lock file and needs another that is the same file
+// by a second name (PathU.lock bind-mounted on RouteU.lock; here the
+// records' folder reached through a link as well): told that the two are
+// one file, not to try again once the other change is done.
+TEST_F(UserFilesLock, ASaveWhoseLockFileIsASecondNameOfOneHeldHereIsToldSo)
+{
+    CTireDataFile direct;
+    ASSERT_EQ(direct.Load(), 0) << Problems(direct);
+    const fs::path linked = DataDir().parent_path() / "linked";
+    fs::create_directory_symlink(UserDir(), linked);
+    UseUserFolder(linked);
+    CTireDataFile throughTheLink;
+    ASSERT_EQ(throughTheLink.Load(), 0) << Problems(throughTheLink);
+    ClearTold();
+    {
+        const CTireDataFile::CUserFilesHold hold(direct);
+        ASSERT_TRUE(hold.Held());
+        CTireData tire = lockTestTire("N1");
+        EXPECT_EQ(throughTheLink.AddTire(tire, true), ADD_SAVE_FAILED);
+    }
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string& text = Told()[0].text;
+    EXPECT_NE(text.find((linked / "TireU.lock").string() + ", is one file with " + Lock().string()),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("once that change is done"), std::string::npos) << text;
+}
+
+// A file of the user's records that another user owns (put there by one
+// who may write the folder) is read as the user's: the start says so, as
+// it says of a lock file of another user's. Once the user's own save has
+// written it anew, it is theirs, and nothing more is said.
+TEST_F(UserFilesLock, AStartTellsOfAFileOfTheRecordsThatAnotherUserOwns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    ASSERT_EQ(::chown((UserDir() / "TireU.csv").c_str(), 65534, 65534), 0);
+    CTireDataFile table;
+    ASSERT_EQ(table.Load(), 0) << Problems(table);
+    EXPECT_EQ(lockTestModels(table), "R22 R24 U1 U2");
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string& text = Told()[0].text;
+    for (const std::string& piece :
+         {"Your records file " + (UserDir() / "TireU.csv").string() + " belongs to ",
+          std::string("not to you"), UserDir().string() + " is the one in use"})
+        EXPECT_NE(text.find(piece), std::string::npos) << text;
+
+    ClearTold();
+    CTireData tire = lockTestTire("N1");
+    EXPECT_EQ(table.AddTire(tire, true), 0) << Problems(table);
+    CTireDataFile next;
+    ASSERT_EQ(next.Load(), 0) << Problems(next);
+    EXPECT_TRUE(Told().empty());
+}
+
 TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFilesThere)
 {
     WriteData("Axle.csv", "Manufacturer,NDriveAxles,Ratio\nDana,1,3.7\n");
@@ -468,7 +601,9 @@ TEST_F(UserFilesLock, AFolderThatCannotBeWrittenIsToldOncePerStartNamingTheFiles
     // Nor is a file that no table names (a table of an earlier version).
     WriteUser("RetiredU.csv", "read by no table");
     ::chmod(UserDir().c_str(), 0500);
-    const bool held = AsOrdinaryUser({UserDir()}, [&] {
+    // The folder and the records are the user's own: only the folder's
+    // permissions stand in the way.
+    const bool held = AsOrdinaryUser({UserDir(), UserDir() / "TireU.csv", UserDir() / "AxleU.dat"}, [&] {
         CRecordingMessageSink told;
         SetMessageSink(&told);
         CTireDataFile tires;

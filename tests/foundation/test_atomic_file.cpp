@@ -293,5 +293,97 @@ TEST(StagedFiles, AFileThatCannotTakeItsPlaceHasTheOnesBeforeItPutBack)
     EXPECT_FALSE(fs::exists(folder / "TireU.del"));
 }
 
+// In a folder that another user may write, that user can put a file of
+// their own under a staged file's name between its writing and its commit,
+// or remove it. The commit renames a staged file only while its name leads
+// to the file written: here the name is taken as soon as the file is made,
+// which is the same for the commit.
+TEST(StagedFiles, AStagedFileWhoseNameNowLeadsToAnotherFileTakesNoPlace)
+{
+    struct Case {
+        const char* name;
+        const char* taken; // the target whose staged file's name is taken
+        bool removed;      // else another file is put under the name
+    };
+    const Case cases[] = {
+        {"the first of three", "TireU.dat", false},
+        {"the last of three, after two took their places", "TireU.del", false},
+        {"the second of three, removed", "TireU.csv", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const CFileLock taken(folder / "TireU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
+        ASSERT_TRUE(taken.Held());
+        std::ofstream(folder / "TireU.dat") << "cache before\n";
+        std::ofstream(folder / "TireU.csv") << "csv before\n";
+        SetTempFileMadeHook([&](const fs::path& temp) {
+            if (!temp.filename().string().starts_with(std::string(c.taken) + ".tmp-"))
+                return;
+            if (c.removed) {
+                fs::remove(temp);
+                return;
+            }
+            std::ofstream(folder / "intruder") << "another user's\n";
+            fs::rename(folder / "intruder", temp);
+        });
+        CStagedFiles save;
+        save.Stage(written(folder / "TireU.dat", "cache after\n"));
+        save.Stage(written(folder / "TireU.csv", "csv after\n"));
+        save.Stage(written(folder / "TireU.del", "deleted after\n"));
+        SetTempFileMadeHook(nullptr);
+        std::string error;
+        EXPECT_EQ(save.Commit(taken, &error), CStagedFiles::Outcome::StagedFileTaken);
+        EXPECT_EQ(save.FailedTarget(), folder / c.taken);
+        EXPECT_TRUE(save.NotPutBack().empty());
+        EXPECT_NE(error.find(c.taken), std::string::npos) << error;
+        EXPECT_EQ(ReadFileAsText(folder / "TireU.dat"), "cache before\n");
+        EXPECT_EQ(ReadFileAsText(folder / "TireU.csv"), "csv before\n");
+        EXPECT_FALSE(fs::exists(folder / "TireU.del"));
+    }
+}
+
+// The renames of a save are synced once per folder, after the last of them,
+// so that a power cut cannot bring back the files they replaced; a save
+// refused renames nothing and syncs nothing.
+TEST(StagedFiles, ASaveSyncsEachFolderOnceAfterItsRenames)
+{
+    const ScratchFolder scratch;
+    const fs::path user = scratch / "user";
+    const fs::path data = scratch / "data";
+    fs::create_directories(user);
+    fs::create_directories(data);
+    std::ofstream(user / "TireU.del") << "deleted before\n";
+    const CFileLock taken(user / "TireU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
+    ASSERT_TRUE(taken.Held());
+    std::vector<fs::path> synced;
+    std::vector<std::string> csvAtSync;
+    SetFolderSyncHook([&](const fs::path& folder) {
+        synced.push_back(folder);
+        csvAtSync.push_back(ReadFileAsText(user / "TireU.csv"));
+    });
+    {
+        CStagedFiles save;
+        save.Stage(written(user / "TireU.dat", "cache\n"));
+        save.Stage(written(user / "TireU.csv", "csv\n"));
+        save.StageRemoval(user / "TireU.del");
+        // An export's shipped CSV, in the data folder.
+        save.Stage(written(data / "Tire.csv", "shipped\n"));
+        EXPECT_EQ(save.Commit(taken), CStagedFiles::Outcome::Committed);
+    }
+    EXPECT_EQ(synced, (std::vector<fs::path>{user, data}));
+    EXPECT_EQ(csvAtSync, (std::vector<std::string>{"csv\n", "csv\n"})) << "after the renames";
+
+    synced.clear();
+    {
+        CStagedFiles refused;
+        refused.Stage(written(user / "TireU.csv", "csv again\n"));
+        fs::remove(user / "TireU.lock");
+        EXPECT_EQ(refused.Commit(taken), CStagedFiles::Outcome::LockLost);
+    }
+    SetFolderSyncHook(nullptr);
+    EXPECT_TRUE(synced.empty());
+}
+
 } // namespace TORVANE_UNITY_ID
 } // namespace

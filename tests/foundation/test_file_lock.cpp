@@ -6,6 +6,7 @@
 // once; a lock file replaced under the lock is taken again.
 #include "foundation/file_lock.h"
 
+#include "foundation/atomic_file.h"
 #include "foundation/file_modes.h"
 #include "foundation/lock_holder.h"
 #include "foundation/message_sink.h"
@@ -13,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -227,24 +230,26 @@ TEST(FileLock, TheLockFileIsMadePrivateAndOneFoundWithOtherBitsIsMadeAnew)
         }
         const ino_t inodeBefore = inodeOf(lock);
         // Whoever could open it from the moment it has its name would keep
-        // the descriptor: one made here is nobody else's to open from its
-        // first opening on, and the last opening finds it 0600.
+        // the descriptor: one made here, or made anew in the place of one
+        // found, is nobody else's to open from its making on.
         std::vector<mode_t> modesAtOpening;
+        std::vector<mode_t> modesMadeAnew;
         SetFileLockOpenedHook([&](const fs::path& path) { modesAtOpening.push_back(lockModeOf(path)); });
+        SetTempFileMadeHook([&](const fs::path& temp) { modesMadeAnew.push_back(lockModeOf(temp)); });
         {
             const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
             SetFileLockOpenedHook(nullptr);
+            SetTempFileMadeHook(nullptr);
             EXPECT_TRUE(taken.Held());
             EXPECT_TRUE(taken.StillNamesItsFile());
         }
         SetFileLockOpenedHook(nullptr);
+        SetTempFileMadeHook(nullptr);
         EXPECT_EQ(lockModeOf(lock), 0600u);
-        ASSERT_FALSE(modesAtOpening.empty());
-        EXPECT_EQ(modesAtOpening.back() & 077, 0u);
-        if (!c.existing) {
-            for (const mode_t mode : modesAtOpening)
-                EXPECT_EQ(mode & 077, 0u) << std::oct << mode;
-        }
+        const std::vector<mode_t>& modesMade = c.existing ? modesMadeAnew : modesAtOpening;
+        ASSERT_FALSE(modesMade.empty());
+        for (const mode_t mode : modesMade)
+            EXPECT_EQ(mode & 077, 0u) << std::oct << mode;
         if (c.existing) {
             EXPECT_NE(inodeOf(lock), inodeBefore) << "made anew, not changed in place";
         }
@@ -281,23 +286,127 @@ TEST(FileLock, AnOrdinaryUsersLockFileWithoutPermissionsIsMadeAnewOrGivenItsBits
     }
 }
 
-TEST(FileLock, AHoldThroughADescriptorOpenedBeforeTheLockFileWasMadePrivateStopsNothing)
+// A lock file found with other bits may be held: by an earlier version's
+// save, on the 0644 lock it made, or through a descriptor that someone
+// opened while the bits let them. It is made anew only once its lock is
+// had, waited for as any holder's is: made anew from under its holder, it
+// would let this save run beside that one.
+TEST(FileLock, ALockFileWithOtherBitsIsMadeAnewOnlyOnceItsHolderLetsGo)
+{
+    struct Case {
+        const char* name;
+        mode_t mode; // given once the holder has opened it
+        bool letGo;  // the holder lets go at the first wait; else the waiter stops
+    };
+    const Case cases[] = {
+        {"an earlier version's lock, readable by all, which its save lets go", 0644, true},
+        {"one readable by all, held by whoever opened it, not waited for to the end", 0644, false},
+        {"one readable by the group", 0640, true},
+        {"one without any permission, held through a descriptor opened before", 0000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const fs::path lock = folder / "TireU.lock";
+        MakeLockFileAsTheProgramDoes(lock);
+        CLockHolder holder(lock);
+        ASSERT_TRUE(holder.Holding());
+        ASSERT_EQ(::chmod(lock.c_str(), c.mode), 0);
+        const ino_t inodeBefore = inodeOf(lock);
+        bool replacedWhileHeld = false;
+        const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
+            replacedWhileHeld = replacedWhileHeld || inodeOf(lock) != inodeBefore;
+            if (!c.letGo)
+                return false;
+            if (call == 0)
+                holder.Release();
+            return true;
+        });
+        {
+            const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+            EXPECT_EQ(taken.State(), c.letGo ? LockState::Held : LockState::GivenUp);
+            EXPECT_EQ(waiter.Waited(), std::vector<fs::path>{lock});
+            EXPECT_FALSE(replacedWhileHeld);
+            if (c.letGo) {
+                EXPECT_NE(inodeOf(lock), inodeBefore) << "made anew once its lock was had";
+                EXPECT_EQ(lockModeOf(lock), 0600u);
+                EXPECT_TRUE(taken.StillNamesItsFile());
+                EXPECT_FALSE(pathFileIsFree(lock)) << "the fresh file is the one held";
+            } else {
+                EXPECT_EQ(inodeOf(lock), inodeBefore) << "left to its holder";
+                EXPECT_EQ(lockModeOf(lock), c.mode);
+            }
+        }
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"TireU.lock"});
+        holder.Release();
+        EXPECT_TRUE(pathFileIsFree(lock));
+    }
+}
+
+// The fresh file made in the place of one with other bits is a temporary
+// file as every other is, held from its making: another start's sweep that
+// meets it before it has its name leaves it. Once it has the name, the
+// folder is synced, or a power cut could bring back the old file.
+TEST(FileLock, TheFreshLockFileIsHeldFromItsMakingAndItsNameIsSynced)
 {
     const ScratchFolder folder;
-    const fs::path lock = folder / "UserU.lock";
+    const fs::path lock = folder / "TireU.lock";
     std::ofstream(lock).flush();
     ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
-    // Opened while anyone could, and held since.
-    CLockHolder intruder(lock);
-    ASSERT_TRUE(intruder.Holding());
-    const CScriptedLockWaiter waiter(stopWaiting);
+    const ino_t inodeBefore = inodeOf(lock);
+    std::vector<std::string> made;
+    bool keptBySweep = false;
+    SetTempFileMadeHook([&](const fs::path& temp) {
+        made.push_back(temp.filename().string());
+        RemoveStaleTempFiles({lock});
+        keptBySweep = fs::exists(temp);
+    });
+    std::vector<fs::path> synced;
+    ino_t inodeAtSync = 0;
+    SetFolderSyncHook([&](const fs::path& syncedFolder) {
+        synced.push_back(syncedFolder);
+        inodeAtSync = inodeOf(lock);
+    });
     {
         const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+        SetTempFileMadeHook(nullptr);
+        SetFolderSyncHook(nullptr);
         EXPECT_TRUE(taken.Held());
-        EXPECT_TRUE(waiter.Waited().empty());
-        EXPECT_EQ(lockModeOf(lock), 0600u);
     }
-    EXPECT_TRUE(pathFileIsFree(lock));
+    SetTempFileMadeHook(nullptr);
+    SetFolderSyncHook(nullptr);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_TRUE(made[0].starts_with("TireU.lock.tmp-")) << made[0];
+    EXPECT_TRUE(keptBySweep);
+    EXPECT_NE(inodeOf(lock), inodeBefore);
+    EXPECT_EQ(synced, std::vector<fs::path>{folder.Path()});
+    EXPECT_EQ(inodeAtSync, inodeOf(lock)) << "synced once the fresh file had its name";
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"TireU.lock"});
+}
+
+// An ordinary user cannot open a file of mode 000, which root can: it is
+// given its read bit, and made anew once its holder lets go.
+TEST(FileLock, AnOrdinaryUsersLockFileWithoutPermissionsIsMadeAnewOnlyOnceItsHolderLetsGo)
+{
+    const ScratchFolder folder;
+    const fs::path lock = folder / "TireU.lock";
+    EXPECT_TRUE(AsOrdinaryUser({folder.Path()}, [&] {
+        MakeLockFileAsTheProgramDoes(lock);
+        CLockHolder holder(lock);
+        const ino_t inodeBefore = inodeOf(lock);
+        if (!holder.Holding() || ::chmod(lock.c_str(), 0) != 0)
+            return false;
+        bool replacedWhileHeld = false;
+        const CScriptedLockWaiter waiter([&](const fs::path&, int call) {
+            replacedWhileHeld = replacedWhileHeld || inodeOf(lock) != inodeBefore;
+            if (call == 0)
+                holder.Release();
+            return true;
+        });
+        const CFileLock taken(lock, CFileLock::Create::IfMissing, LockPurpose::Save);
+        return taken.Held() && waiter.Waited().size() == 1 && !replacedWhileHeld &&
+               inodeOf(lock) != inodeBefore && lockModeOf(lock) == 0600;
+    }));
 }
 
 TEST(FileLock, AnotherProcesssHoldIsWaitedForUntilItGoesOrTheWaitIsStopped)
@@ -388,6 +497,60 @@ TEST(FileLock, AHoldThatCannotBeWaitedForIsAnsweredAtOnce)
     EXPECT_EQ(waiter.Ended(), 1);
 }
 
+// A second name of a lock file this process holds, which is no hard link
+// (the file has one name in its folder): a bind mount of one lock file on
+// another's name, or the folder reached through a link. Refused at once as
+// the same file, and told by which name it is held.
+TEST(FileLock, ALockFileHeldByAnotherNameIsToldBySecondName)
+{
+    struct Case {
+        const char* name;
+        const char* second; // the second name, in the folder "other"
+        // Makes second a name of first; false when this user cannot.
+        std::function<bool(const fs::path& first, const fs::path& second)> join;
+        std::function<void(const fs::path& second)> undo;
+    };
+    const Case cases[] = {
+        {"its folder reached by a link", "PathU.lock",
+         [](const fs::path& first, const fs::path& second) {
+             fs::create_directory_symlink(first.parent_path(), second.parent_path());
+             return true;
+         },
+         [](const fs::path& second) { fs::remove(second.parent_path()); }},
+        {"a bind mount of one lock file on the other's name (root only)", "RouteU.lock",
+         [](const fs::path& first, const fs::path& second) {
+             fs::create_directories(second.parent_path());
+             MakeLockFileAsTheProgramDoes(second);
+             return ::mount(first.c_str(), second.c_str(), nullptr, MS_BIND, nullptr) == 0;
+         },
+         [](const fs::path& second) { ::umount2(second.c_str(), MNT_DETACH); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const fs::path first = folder / "user" / "PathU.lock";
+        const fs::path second = folder / "other" / c.second;
+        fs::create_directories(first.parent_path());
+        MakeLockFileAsTheProgramDoes(first);
+        const CScriptedLockWaiter waiter(stopWaiting);
+        const CFileLock held(first, CFileLock::Create::IfMissing, LockPurpose::Save);
+        ASSERT_TRUE(held.Held());
+        if (!c.join(first, second)) {
+            c.undo(second);
+            continue; // this user cannot join them so
+        }
+        {
+            const CFileLock taken(second, CFileLock::Create::IfMissing, LockPurpose::Save);
+            EXPECT_EQ(taken.State(), LockState::Refused);
+            EXPECT_EQ(taken.Refusal().kind, LOCK_REFUSAL::Kind::HeldByAnotherName);
+            EXPECT_EQ(taken.Refusal().otherName, first);
+            EXPECT_TRUE(waiter.Waited().empty());
+        }
+        c.undo(second);
+        EXPECT_TRUE(held.StillNamesItsFile());
+    }
+}
+
 TEST(FileLock, ALockFileReplacedBetweenItsOpeningAndTheLockIsTakenAgain)
 {
     struct Case {
@@ -429,6 +592,7 @@ TEST(FileLock, ALockFileReplacedBetweenItsOpeningAndTheLockIsTakenAgain)
     }
 }
 
+// Each change holds the boxes for as long as its lock, as a table's does.
 TEST(FileLock, BoxesThatOnlyTellWaitForTheLastHoldAndComeInTheOrderRaised)
 {
     const ScratchFolder folder;
@@ -436,10 +600,12 @@ TEST(FileLock, BoxesThatOnlyTellWaitForTheLastHoldAndComeInTheOrderRaised)
     SetMessageSink(&boxes);
     std::vector<std::string> recordedInside;
     {
+        const CMessageHold routesChange;
         const CFileLock routes(folder / "RouteU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
         EXPECT_TRUE(AnyFileLockHeld());
         EXPECT_EQ(ShowMessage("route found", MB_OK), IDOK);
         {
+            const CMessageHold pathsChange;
             const CFileLock paths(folder / "PathU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
             EXPECT_EQ(ShowMessage("damaged", MB_OK | MB_ICONWARNING), IDOK);
             // A question cannot wait for its answer.

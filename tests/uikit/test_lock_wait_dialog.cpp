@@ -101,7 +101,14 @@ void TestLockWaitDialog::theWindowSaysWhatStoppingCosts()
     QVERIFY2(!text.contains(never), qPrintable(text));
     // Whoever holds it: not told as the user's own Torvane alone.
     QVERIFY2(text.contains("another user"), qPrintable(text));
-    QVERIFY2(text.contains(QString::fromStdString("rm '" + kLock.string() + "'")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromStdString("\nrm " + kLock.string() + "\n")), qPrintable(text));
+    // A folder whose name has a quote: the command is still one that a
+    // shell takes as the lock file's path.
+    const CLockWaitWindow quoted("/home/o'neil/.local/share/torvane/TireU.lock",
+                                 save ? LockPurpose::Save : LockPurpose::Read);
+    const QString command = quoted.Text()->text();
+    QVERIFY2(command.contains("\nrm '/home/o'\\''neil/.local/share/torvane/TireU.lock'\n"),
+             qPrintable(command));
 }
 
 void TestLockWaitDialog::aLockTriedDuringAPauseIsRefusedAndLeavesTheWait()

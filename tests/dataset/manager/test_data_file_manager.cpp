@@ -399,9 +399,9 @@ TEST_F(DataFileManager, TheSegmentStepKeepsEveryLegsCacheInLineWithItsCsv)
 }
 
 // Saves killed part-way left their temporary files beside the tables' files
-// and a leg's cache; the start-up removes them, and nothing else. The leg's
-// cache is current, so only the start-up's look through the folders finds
-// what lies beside it.
+// (a lock file's too) and a leg's cache; the start-up removes them, and
+// nothing else. The leg's cache is current, so only the start-up's look
+// through the folders finds what lies beside it.
 TEST_F(DataFileManager, TheStartUpRemovesWhatKilledSavesOfTheDataFilesLeft)
 {
     CopyDataSet();
@@ -415,6 +415,7 @@ TEST_F(DataFileManager, TheStartUpRemovesWhatKilledSavesOfTheDataFilesLeft)
         UserDir() / "CustomerU.csv.tmp-000000",
         RouteFile("Leg.dat.tmp-QwErTy"),
         UserDir() / "Route Files" / "RouteU.csv.tmp-a1b2c3",
+        UserDir() / "Route Files" / "RouteU.lock.tmp-Lk9Fr3", // a lock file's fresh file
         RouteFile("AlphaBeta.leg.tmp-Zz9Zz9"),
     };
     const fs::path kept[] = {
