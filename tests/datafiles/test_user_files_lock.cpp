@@ -18,6 +18,7 @@
 #include "foundation/file_modes.h"
 #include "foundation/lock_holder.h"
 #include "foundation/shell_command.h"
+#include "foundation/shell_quoted.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -300,9 +301,8 @@ TEST_F(UserFilesLock, AStartWithOnlyTheLockFileNamesNoFileThatIsNotThere)
             ASSERT_EQ(Told().size(), 1u);
             EXPECT_EQ(Told()[0].text,
                       "Torvane cannot take the lock of your records: their lock file, " + Lock().string() +
-                          ", is a symbolic link, which Torvane does not follow. Remove the link "
-                          "(rm '" +
-                          Lock().string() + "'), and the next save makes the file anew.");
+                          ", is a symbolic link, which Torvane does not follow. Remove the link (rm " +
+                          ShellQuoted(Lock()) + "), and the next save makes the file anew.");
         } else {
             EXPECT_EQ(Told().size(), 0u);
         }
