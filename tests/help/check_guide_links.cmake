@@ -6,7 +6,7 @@
 cmake_minimum_required(VERSION 3.20)
 set(failures "")
 
-foreach(page index.html using.html technical.html)
+foreach(page index.html using.html technical.html records.html)
   if(NOT EXISTS ${HELP}/${page})
     string(APPEND failures "\n  the program opens ${page}, which is missing")
   endif()
