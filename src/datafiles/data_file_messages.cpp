@@ -339,10 +339,9 @@ std::string LockStartRefusedText(const std::string& why)
     return FormatText(IDS_LOCK_START_REFUSED, why.c_str());
 }
 
-std::string UserFileOfOtherOwnerText(const std::string& file, uid_t owner)
+std::string UserFileOfOtherOwnerText(const std::string& file, uid_t owner, const std::string& userFolder)
 {
-    const std::string folder = std::filesystem::path(file).parent_path().string();
-    return FormatText(IDS_USER_FILE_OTHER_OWNER, file.c_str(), ownerName(owner).c_str(), folder.c_str());
+    return FormatText(IDS_USER_FILE_OTHER_OWNER, file.c_str(), ownerName(owner).c_str(), userFolder.c_str());
 }
 
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files)

@@ -114,8 +114,9 @@ std::string LockStartUnlockedText(const std::string& records, const std::string&
 // read yet: why, which every save would meet too.
 std::string LockStartRefusedText(const std::string& why);
 // A file of the user's records that belongs to another user (owner), told
-// at the start.
-std::string UserFileOfOtherOwnerText(const std::string& file, uid_t owner);
+// at the start; userFolder is the folder of the user's records in use (the
+// routes' files lie in a folder of it).
+std::string UserFileOfOtherOwnerText(const std::string& file, uid_t owner, const std::string& userFolder);
 std::string FolderNotWritableText(const std::string& folder, int error, const std::string& files);
 // The problem a save refused so records: the lock file not held.
 std::string LockNotHeldText(const std::string& lockFile);

@@ -62,7 +62,8 @@ public:
             m_Table.tellUnlockedLoad();
         // Read as the user's own, which another user may have put there.
         for (const auto& [file, owner] : FilesOfOtherOwners(UserFilesOf(m_Table)))
-            ShowMessage(UserFileOfOtherOwnerText(file, owner), MB_OK | MB_ICONWARNING);
+            ShowMessage(UserFileOfOtherOwnerText(file, owner, m_Table.GetUserFolder()),
+                        MB_OK | MB_ICONWARNING);
     }
     CLoadScope(const CLoadScope&) = delete;
     CLoadScope& operator=(const CLoadScope&) = delete;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 namespace TORVANE_UNITY_ID {
 
@@ -107,6 +109,21 @@ TEST_F(RouteLocks, WhatBothTablesFindIsToldInTheOrderFound)
         << m_Sink.Messages()[0].text;
     EXPECT_NE(m_Sink.Messages()[1].text.find("PathU.csv.bad"), std::string::npos)
         << m_Sink.Messages()[1].text;
+}
+
+TEST_F(RouteLocks, ALegsFileOfAnotherUserNamesTheFolderOfTheUsersRecordsInUse)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    ASSERT_EQ(::chown((RouteFiles() / "PathU.csv").c_str(), 65534, 65534), 0);
+    CPathDataFile paths;
+    ASSERT_EQ(paths.Load(), 0) << Problems(paths);
+    ASSERT_EQ(m_Sink.Messages().size(), 1u);
+    // The folder that TORVANE_USER_DIR names, not the routes' folder in it.
+    const std::string& text = m_Sink.Messages()[0].text;
+    EXPECT_NE(text.find("(TORVANE_USER_DIR names it; " + UserDir().string() + " is the one in use)"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(RouteLocks, ARouteWhoseLockCannotBeHadIsRefusedBeforeEitherTableIsWritten)
