@@ -3813,13 +3813,13 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file of your routes&apos; legs, %s, held legs of routes that your routes, in %s, do not have (RouteId %s). They were taken out of it, so that none of them can stand in the way of a route you build, and the file as it was is kept as %s.</source>
+        <source>The file of your routes&apos; legs, %s, held legs of routes that are not among your routes (RouteId %s). They were taken out of it, so that none of them can stand in the way of a route you build, and the file as it was is kept as %s.</source>
         <comment>62933</comment>
         <extracomment>IDS_LEGS_OF_NO_ROUTE_SET_ASIDE (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file of your routes&apos; legs, %s, holds legs of routes that your routes, in %s, do not have (RouteId %s). They could not be taken out of it (%s), so they stay there; a route you build takes an id that none of them has.</source>
+        <source>The file of your routes&apos; legs, %s, holds legs of routes that are not among your routes (RouteId %s). They could not be taken out of it (%s), so they stay there; a route you build takes an id that none of them has.</source>
         <comment>62934</comment>
         <extracomment>IDS_LEGS_OF_NO_ROUTE_KEPT (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
         <translation type="unfinished"></translation>

@@ -169,10 +169,8 @@ void CRouteDataFile::SetAsideLegsOfNoRoute(CPathDataFile& paths)
     for (const int id : ids)
         routeIds += (routeIds.empty() ? "" : ", ") + std::to_string(id);
     const SET_ASIDE_RESULT result = paths.SetAsideRoutePaths(ids);
-    const std::string routeFile = GetRouteFileName(false, true);
-    ShowMessage(result.kept.empty()
-                    ? LegsOfNoRouteKeptText(result.file, routeFile, routeIds, result.why)
-                    : LegsOfNoRouteSetAsideText(result.file, routeFile, routeIds, result.kept),
+    ShowMessage(result.kept.empty() ? LegsOfNoRouteKeptText(result.file, routeIds, result.why)
+                                    : LegsOfNoRouteSetAsideText(result.file, routeIds, result.kept),
                 MB_OK | MB_ICONWARNING);
 }
 

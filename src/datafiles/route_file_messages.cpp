@@ -102,16 +102,14 @@ std::string SpeedLimitOutOfRangeText(double limit, double lowest, double highest
     return FormatText(IDS_SPEED_LIMIT_OUT_OF_RANGE, limit, lowest, highest);
 }
 
-std::string LegsOfNoRouteSetAsideText(const std::string& pathFile, const std::string& routeFile,
-                                      const std::string& routeIds, const std::string& kept)
+std::string LegsOfNoRouteSetAsideText(const std::string& pathFile, const std::string& routeIds,
+                                      const std::string& kept)
 {
-    return FormatText(IDS_LEGS_OF_NO_ROUTE_SET_ASIDE, pathFile.c_str(), routeFile.c_str(), routeIds.c_str(),
-                      kept.c_str());
+    return FormatText(IDS_LEGS_OF_NO_ROUTE_SET_ASIDE, pathFile.c_str(), routeIds.c_str(), kept.c_str());
 }
 
-std::string LegsOfNoRouteKeptText(const std::string& pathFile, const std::string& routeFile,
-                                  const std::string& routeIds, const std::string& why)
+std::string LegsOfNoRouteKeptText(const std::string& pathFile, const std::string& routeIds,
+                                  const std::string& why)
 {
-    return FormatText(IDS_LEGS_OF_NO_ROUTE_KEPT, pathFile.c_str(), routeFile.c_str(), routeIds.c_str(),
-                      why.c_str());
+    return FormatText(IDS_LEGS_OF_NO_ROUTE_KEPT, pathFile.c_str(), routeIds.c_str(), why.c_str());
 }

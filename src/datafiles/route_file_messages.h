@@ -34,10 +34,11 @@ std::string SpeedLimitOutOfRangeText(double limit, double lowest, double highest
 std::string LegLineContextText(const std::string& legFileName, int line);
 std::string LegLineEmptyText();
 
-// Legs of routes that the user's routes (routeFile) do not have, found at a
-// start in pathFile (routeIds: their RouteIds): taken out of it, the file as
-// it was kept as kept; or left there, and why.
-std::string LegsOfNoRouteSetAsideText(const std::string& pathFile, const std::string& routeFile,
-                                      const std::string& routeIds, const std::string& kept);
-std::string LegsOfNoRouteKeptText(const std::string& pathFile, const std::string& routeFile,
-                                  const std::string& routeIds, const std::string& why);
+// Legs of routes that are not among the user's routes, found at a start in
+// pathFile (routeIds: their RouteIds): taken out of it, the file as it was
+// kept as kept; or left there, and why. The routes' file is not named: there
+// may be none yet.
+std::string LegsOfNoRouteSetAsideText(const std::string& pathFile, const std::string& routeIds,
+                                      const std::string& kept);
+std::string LegsOfNoRouteKeptText(const std::string& pathFile, const std::string& routeIds,
+                                  const std::string& why);

@@ -806,8 +806,9 @@ TEST_F(UserRoutes, AStartSetsAsideTheLegsOfNoRoute)
         }
         std::filesystem::remove(lock);
         if (c.told) {
-            EXPECT_TRUE(ToldOnce(sink, {"The file of your routes' legs, " + csv.string(), routes,
-                                        "(RouteId 5001, 5003)", c.told}));
+            EXPECT_TRUE(ToldOnce(sink, {"The file of your routes' legs, " + csv.string(),
+                                        "legs of routes that are not among your routes (RouteId 5001, 5003)",
+                                        c.told}));
         } else {
             EXPECT_TRUE(sink.Messages().empty());
         }
