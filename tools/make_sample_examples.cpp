@@ -169,6 +169,12 @@ template <class STORE>
 void ExpectSameCells(const std::string& file, const COPIED_COMPARISON& shipped, const COPIED_COMPARISON& own,
                      const STORE& rows)
 {
+    // A copy that gave no line compares nothing: the check itself failed.
+    if (shipped.empty() || own.empty()) {
+        ADD_FAILURE() << "samples/" << file << ": no line could be copied from "
+                      << (shipped.empty() ? "the shipped comparison" : "the program's own");
+        return;
+    }
     const std::vector<std::string> noLine;
     const std::size_t lines = std::max(shipped.size(), own.size());
     for (std::size_t line = 0; line < lines; ++line) {
