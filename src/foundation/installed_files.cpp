@@ -1,6 +1,7 @@
 #include "foundation/installed_files.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/own_file.h"
 #include "foundation/shell_quoted.h"
 #include "foundation/user_database.h"
 
@@ -502,7 +503,7 @@ CHECKED_FILE ReadTrustedFile(const std::filesystem::path& folder, uid_t owner, c
     if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0)
         return unreadable(file, what, errno);
     // Where /proc is not what it should be, whatever was opened is not read.
-    if (info.st_dev != found.lastInfo.st_dev || info.st_ino != found.lastInfo.st_ino)
+    if (FileIdOf(info) != FileIdOf(found.lastInfo))
         return unreadable(file, what, ESTALE);
     return readOpened(in.Get(), info, std::move(file), what, maxBytes);
 }

@@ -100,6 +100,9 @@ inline bool AsOrdinaryUser(const std::vector<std::filesystem::path>& given,
         static_cast<void>(::chown(path.c_str(), 0, 0));
     if (end == "exit " + std::to_string(FAILED))
         return false;
-    EXPECT_EQ(end, "exit 0") << "exit " << NOT_DROPPED << ": root's rights could not be given up";
+    if (end == "exit " + std::to_string(NOT_DROPPED))
+        ADD_FAILURE() << "root's rights could not be given up";
+    else
+        EXPECT_EQ(end, "exit 0") << "the check's child ended otherwise than by its answer";
     return end == "exit 0";
 }

@@ -592,8 +592,9 @@ TEST(FileLock, ALockFileReplacedBetweenItsOpeningAndTheLockIsTakenAgain)
     }
 }
 
-// Each change holds the boxes for as long as its lock, as a table's does.
-TEST(FileLock, BoxesThatOnlyTellWaitForTheLastHoldAndComeInTheOrderRaised)
+// Each change holds the boxes for as long as its lock, as a table's does:
+// the hold is the change's, not the lock's.
+TEST(MessageHold, BoxesThatOnlyTellWaitForTheLastHoldAndComeInTheOrderRaised)
 {
     const ScratchFolder folder;
     CBoxSink boxes;
