@@ -3687,6 +3687,12 @@ Do you wish to proceed?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the file %s was replaced, made or removed while Torvane saved them, by another program&apos;s save or another hand, which their lock file, %s, should have kept out.</source>
+        <comment>62919</comment>
+        <extracomment>IDS_SAVE_TARGET_REPLACED (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the lock file %s is not held</source>
         <comment>62985</comment>
         <extracomment>IDS_LOCK_NOT_HELD (a printf format: keep each %-conversion as written and in its order; write a percent sign as %%)</extracomment>

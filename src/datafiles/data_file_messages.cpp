@@ -323,6 +323,11 @@ std::string LockLostText(const std::string& lockFile)
     return FormatText(IDS_LOCK_LOST, lockFile.c_str());
 }
 
+std::string TargetReplacedText(const std::string& file, const std::string& lockFile)
+{
+    return FormatText(IDS_SAVE_TARGET_REPLACED, file.c_str(), lockFile.c_str());
+}
+
 std::string StagedFileTakenText(const std::string& file)
 {
     const std::string folder = std::filesystem::path(file).parent_path().string();

@@ -103,6 +103,9 @@ std::string SavePartlyPutBackText(const std::string& records, const std::string&
 std::string SaveNotWrittenText(const std::string& file, const std::string& reason, int error);
 std::string SaveFileHeldText(const std::string& file);
 std::string LockLostText(const std::string& lockFile);
+// The clause why: file, which the save read, was replaced, made or removed
+// since then, which its lock (lockFile) should have kept out.
+std::string TargetReplacedText(const std::string& file, const std::string& lockFile);
 // The clause why: the file written to replace file was removed or
 // replaced, by another hand, before it took its place.
 std::string StagedFileTakenText(const std::string& file);

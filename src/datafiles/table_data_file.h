@@ -97,7 +97,10 @@
 // fails as a save to a full disk fails, and writes nothing. A save writes
 // each of its files whole before any replaces its target, and checks its own
 // lock once before the first does (CStagedFiles): a lock file removed or
-// replaced meanwhile refuses it, and it changes no file. Every refused save
+// replaced meanwhile refuses it, and it changes no file. So does a file that
+// it read, found no longer the file read (another program's save, let in by
+// a lock file removed before this one took its lock, replaced it since): the
+// merge never saw what that save wrote. Every refused save
 // is told to the user once, by the table, naming the records and why (the
 // disk full, the lock and what to do about it); the caller adds no box of
 // its own. A load that cannot take the lock reads the user's files as they
@@ -534,14 +537,20 @@ private:
                           const std::vector<const TRecord*>& theirRecords);
     // The user's files from the table, staged and then committed under the
     // lock with last: true, or false with the save refused (refuseSave).
-    [[nodiscard]] bool writeUserFiles(bool tellIt, CStagedFiles* last);
-    // The user's files from the table, each written whole into staged:
-    // true, or false with the save refused.
-    [[nodiscard]] bool stageUserFiles(bool tellIt, CStagedFiles& staged);
-    // Staged files put in place under the table's lock (and alsoHeld, the
-    // lock of another table whose files are among them), each checked once
-    // before the first (atomic_file.h): true, or false with the change
+    [[nodiscard]] bool writeUserFiles(SAVE_MERGE& merge, bool tellIt, CStagedFiles* last);
+    // The user's files from the table, each written whole into staged, to
+    // take the place only of the files that merge read, which staged takes
+    // over (none read: of whatever is there): true, or false with the save
     // refused.
+    [[nodiscard]] bool stageUserFiles(SAVE_MERGE& merge, bool tellIt, CStagedFiles& staged);
+    // The files of the user's that a save of the table writes: its cache,
+    // its CSV and, with shipped records, the list of those the user changed
+    // or deleted.
+    std::vector<std::string> savedUserFiles() const;
+    // Staged files put in place under the table's lock (and alsoHeld, the
+    // lock of another table whose files are among them), each lock and each
+    // file read checked once before the first (atomic_file.h): true, or
+    // false with the change refused.
     [[nodiscard]] bool commitStaged(CStagedFiles& staged, bool tellIt, const CFileLock* alsoHeld = nullptr);
     // A save refused at once while a damaged file of the user part is held:
     // true when it was.

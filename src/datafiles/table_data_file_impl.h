@@ -228,7 +228,7 @@ template <class TRecord> int CTableDataFile<TRecord>::saveUserPart(SaveMode mode
     SAVE_MERGE merge;
     if (mode != SaveMode::AsLoaded && !takeStoredChanges(merge))
         return PART_FAILED;
-    if (!writeUserFiles(tellIt, last)) {
+    if (!writeUserFiles(merge, tellIt, last)) {
         undoMerge(merge);
         return PART_FAILED;
     }
@@ -254,18 +254,21 @@ template <class TRecord> void CTableDataFile<TRecord>::endSave(SAVE_MERGE& merge
     m_Stored = storedPart();
 }
 
-template <class TRecord> bool CTableDataFile<TRecord>::writeUserFiles(bool tellIt, CStagedFiles* last)
+template <class TRecord>
+bool CTableDataFile<TRecord>::writeUserFiles(SAVE_MERGE& merge, bool tellIt, CStagedFiles* last)
 {
     CStagedFiles staged;
-    if (!stageUserFiles(tellIt, staged))
+    if (!stageUserFiles(merge, tellIt, staged))
         return false;
     if (last)
         staged.Append(std::move(*last));
     return commitStaged(staged, tellIt);
 }
 
-template <class TRecord> bool CTableDataFile<TRecord>::stageUserFiles(bool tellIt, CStagedFiles& staged)
+template <class TRecord>
+bool CTableDataFile<TRecord>::stageUserFiles(SAVE_MERGE& merge, bool tellIt, CStagedFiles& staged)
 {
+    staged.Expect(std::move(merge.read));
     // Written whole, all of them, before any replaces its target: a full
     // disk or a failed write leaves every file as it was.
     {
@@ -322,6 +325,16 @@ bool CTableDataFile<TRecord>::commitStaged(CStagedFiles& staged, bool tellIt, co
         const std::string lockFile = staged.LostLock().string();
         this->setWriteError(ESTALE, LockLostText(lockFile));
         refuseSave(lockFile, this->LastWriteError(), tellIt);
+        return false;
+    }
+    case CStagedFiles::Outcome::TargetReplaced: {
+        const std::string file = staged.FailedTarget().string();
+        // The lock that should have kept it out: of the table it belongs to.
+        const std::vector<std::string> own = savedUserFiles();
+        const bool ours = std::find(own.begin(), own.end(), file) != own.end();
+        const CFileLock& lock = alsoHeld && !ours ? *alsoHeld : *m_UserLock;
+        this->setWriteError(ESTALE, TargetReplacedText(file, lock.Path().string()));
+        refuseSave(file, this->LastWriteError(), tellIt);
         return false;
     }
     case CStagedFiles::Outcome::NotReplaced:

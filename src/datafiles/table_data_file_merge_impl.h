@@ -66,6 +66,14 @@ template <class TRecord> bool CTableDataFile<TRecord>::userFilesLocked() const
     return m_Policy == TablePolicy::BasePart || (m_UserLock && m_UserLock->Held());
 }
 
+template <class TRecord> std::vector<std::string> CTableDataFile<TRecord>::savedUserFiles() const
+{
+    std::vector<std::string> files{GetPartFileName(true, true), GetPartFileName(false, true)};
+    if (m_Policy == TablePolicy::BaseAndUserParts)
+        files.push_back(this->GetDeletedFileName());
+    return files;
+}
+
 template <class TRecord> bool CTableDataFile<TRecord>::loadMakesLock() const
 {
     return m_Policy != TablePolicy::BasePart && !UserFilesOf(*this).empty();
@@ -103,6 +111,9 @@ template <class TRecord> struct CTableDataFile<TRecord>::SAVE_MERGE {
     bool deletedFileHeld = false; // as it was before the save
     // Added records given a free id: their place in the all list, the id they had.
     std::vector<std::pair<int, int>> renumbered;
+    // The user's files as the merge read them, which its save may replace
+    // only while they are still those files.
+    std::vector<CTargetAsRead> read;
 };
 
 template <class TRecord>
@@ -203,6 +214,11 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
     // The user part as a load would take it now.
     merge.deletedFileHeld = m_DeletedFileHeld;
     const std::string csv = GetPartFileName(false, true);
+    // Noted before they are read: a file put in the place of one between
+    // the two refuses the save, where noted after the read it would go
+    // unseen.
+    for (const std::string& file : savedUserFiles())
+        merge.read.emplace_back(file);
     // Something other than a file in a file's place is no damage to keep
     // aside: the save fails to replace it and says why.
     const auto notAFile = [](const std::string& path) {
@@ -267,6 +283,11 @@ template <class TRecord> bool CTableDataFile<TRecord>::takeStoredChanges(SAVE_ME
         const std::optional<KEPT_DAMAGED_FILE> kept = KeepDamagedFileAside(path, ec);
         if (kept) {
             merge.kept.push_back({path, *kept, deletedFile, {}});
+            // Moved by this save's own hand, where a file system without
+            // second names takes it from its place.
+            for (CTargetAsRead& read : merge.read)
+                if (read.Target() == path)
+                    read = CTargetAsRead(path);
             // Kept aside now, so the save may write the list anew.
             if (deletedFile)
                 m_DeletedFileHeld = false;
@@ -441,7 +462,8 @@ bool SaveUserPartsTogether(CTableDataFile<TFirst>& first, CTableDataFile<TSecond
     // one table needs taking back for a failure of the other's.
     CStagedFiles staged;
     CStagedFiles secondStaged;
-    bool saved = first.stageUserFiles(true, staged) && second.stageUserFiles(true, secondStaged);
+    bool saved = first.stageUserFiles(firstMerge, true, staged) &&
+                 second.stageUserFiles(secondMerge, true, secondStaged);
     if (saved) {
         staged.Append(std::move(secondStaged));
         saved = first.commitStaged(staged, true, second.m_UserLock.get());

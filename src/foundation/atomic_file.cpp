@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -408,6 +409,55 @@ void CStagedFiles::Append(CStagedFiles&& later)
     for (STEP& step : later.m_Steps)
         m_Steps.push_back(std::move(step));
     later.m_Steps.clear();
+    Expect(std::move(later.m_Expected));
+    later.m_Expected.clear();
+}
+
+void CStagedFiles::Expect(std::vector<CTargetAsRead> read)
+{
+    for (CTargetAsRead& target : read)
+        m_Expected.push_back(std::move(target));
+}
+
+CTargetAsRead::CTargetAsRead(std::filesystem::path target) : m_Target(std::move(target))
+{
+    m_Fd = ::open(m_Target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    if (m_Fd >= 0 && ::fstat(m_Fd, &info) == 0) {
+        m_File = FileIdOf(info);
+        return;
+    }
+    // Not held (no descriptor left, say): known by its name alone, so that
+    // the file read is never taken for another.
+    m_File = FileIdAt(m_Target);
+}
+
+CTargetAsRead::~CTargetAsRead()
+{
+    if (m_Fd >= 0)
+        ::close(m_Fd);
+}
+
+CTargetAsRead::CTargetAsRead(CTargetAsRead&& other) noexcept
+    : m_Target(std::move(other.m_Target)), m_File(other.m_File), m_Fd(std::exchange(other.m_Fd, -1))
+{
+}
+
+CTargetAsRead& CTargetAsRead::operator=(CTargetAsRead&& other) noexcept
+{
+    if (this != &other) {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+        m_Target = std::move(other.m_Target);
+        m_File = other.m_File;
+        m_Fd = std::exchange(other.m_Fd, -1);
+    }
+    return *this;
+}
+
+bool CTargetAsRead::Unchanged() const
+{
+    return FileIdAt(m_Target) == m_File;
 }
 
 namespace {
@@ -469,6 +519,20 @@ CStagedFiles::Outcome CStagedFiles::Commit(const std::vector<const CFileLock*>& 
             setError(error, guard->Path().string() + ": removed or replaced while this save held it");
             errno = ESTALE;
             return Outcome::LockLost;
+        }
+    }
+    // The other way round: a save whose lock check came before this one
+    // took a new lock file may rename its files after this one read them,
+    // and a merge that never saw them would take their place. Only a save
+    // made whole (its lock taken, its files read, written and checked)
+    // between the lock check above and the renames below goes unseen: this
+    // program would have to stand still for that long.
+    for (const CTargetAsRead& read : m_Expected) {
+        if (!read.Unchanged()) {
+            m_FailedTarget = read.Target();
+            setError(error, read.Target().string() + ": replaced, made or removed since this save read it");
+            errno = ESTALE;
+            return Outcome::TargetReplaced;
         }
     }
     for (std::size_t i = 0; i < m_Steps.size(); ++i) {

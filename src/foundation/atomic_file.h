@@ -19,16 +19,20 @@
 // A save that replaces several files under a lock stages them (CStagedFiles):
 // each is written whole first, and its lock (or the locks of the saves that
 // change together) is checked once before the first file takes its target's
-// place. Once they all have, their folder is synced, so that the renames
+// place, and so is each target that the save read: it must still be the file
+// read then. Once they all have, their folder is synced, so that the renames
 // outlast a power cut as the files' bytes do.
 //
 // The file that replaces the target keeps the target's permission bits (not its
 // set-user-id, set-group-id or sticky bits); a target that did not exist gets
 // 0666 less the process's umask, as any new file would.
+#include "foundation/own_file.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,32 +136,61 @@ private:
 
 class CFileLock;
 
+// A target as a save read it, to be written over only while it is still
+// that file: the file (device and inode) that had its name, or none. The
+// file is held open (O_PATH, which reads nothing) for as long as this is
+// kept, so that its inode cannot pass to a file made meanwhile, which would
+// then pass for it.
+class CTargetAsRead {
+public:
+    explicit CTargetAsRead(std::filesystem::path target);
+    ~CTargetAsRead();
+    CTargetAsRead(CTargetAsRead&& other) noexcept;
+    CTargetAsRead& operator=(CTargetAsRead&& other) noexcept;
+
+    const std::filesystem::path& Target() const { return m_Target; }
+    // Whether the target still names the file read (or still none).
+    bool Unchanged() const;
+
+private:
+    std::filesystem::path m_Target;
+    std::optional<FILE_ID> m_File;
+    int m_Fd = -1;
+};
+
 // The files of one save, each written whole to its temporary file before any
 // takes its target's place, so that a full disk or a failed write changes no
 // file. Commit checks the save's own lock once, just before the first file is
 // replaced: a lock file removed or replaced since it was taken may have let
 // another save in, whose files this one must not write over; nothing is
-// changed then. The files then take their targets' places in the order they
-// were staged; when one cannot, or its temporary name no longer leads to it,
-// those before it (and its own target, when another file took its place) are
-// put back as they were (which no lock refuses: putting back is part of
-// failing). Files staged and not committed are removed with the set. Once
-// every file has its place, each folder of theirs is synced once.
+// changed then. Nor is anything when a target that the save read (Expect)
+// is no longer the file it read: another save, or another hand, put a file
+// in its place or removed it meanwhile, and what this save merged into its
+// files would take that one's place unseen. The files then take their
+// targets' places in the order they were staged; when one cannot, or its temporary name no longer leads to
+// it, those before it (and its own target, when another file took its place) are put back as they were (which
+// no lock refuses: putting back is part of failing). Files staged and not committed are removed with the set.
+// Once every file has its place, each folder of theirs is synced once.
 class CStagedFiles {
 public:
-    enum class Outcome { Committed, LockLost, NotReplaced, StagedFileTaken };
+    enum class Outcome { Committed, LockLost, TargetReplaced, NotReplaced, StagedFileTaken };
 
     // A file written whole (closed, and synced when it must be).
     void Stage(std::unique_ptr<CTempFileBeside> file);
     // A target that the save removes; one that is not there is no failure.
     void StageRemoval(const std::filesystem::path& target);
-    // Another set's files, after these.
+    // Another set's files, after these (and what it expects).
     void Append(CStagedFiles&& later);
+    // Targets as the save read them, each to be that file still when the
+    // save commits.
+    void Expect(std::vector<CTargetAsRead> read);
 
     // NotReplaced: error is "<target>: why", errno tells, FailedTarget
     // which, and NotPutBack the targets that could not be put back (none, as
     // a rule); StagedFileTaken likewise, FailedTarget's temporary name having
-    // no longer led to its file; LockLost: error names the lock file.
+    // no longer led to its file; LockLost: error names the lock file;
+    // TargetReplaced: FailedTarget is the first target found to be no
+    // longer the file read, and nothing was renamed.
     [[nodiscard]] Outcome Commit(const CFileLock& guard, std::string* error = nullptr);
     // The same for files of several locks' saves that change together: each
     // lock is checked, and LostLock names the first found removed or replaced.
@@ -172,6 +205,7 @@ private:
         std::unique_ptr<CTempFileBeside> file; // null: remove the target
     };
     std::vector<STEP> m_Steps;
+    std::vector<CTargetAsRead> m_Expected;
     std::filesystem::path m_FailedTarget;
     std::vector<std::filesystem::path> m_NotPutBack;
     std::filesystem::path m_LostLock;

@@ -65,6 +65,13 @@ FILE_ID FileIdOf(const struct stat& info)
 
 bool NamesFile(const std::filesystem::path& path, const FILE_ID& file)
 {
+    return FileIdAt(path) == file;
+}
+
+std::optional<FILE_ID> FileIdAt(const std::filesystem::path& path)
+{
     struct stat named {};
-    return ::lstat(path.c_str(), &named) == 0 && FileIdOf(named) == file;
+    if (::lstat(path.c_str(), &named) != 0)
+        return std::nullopt;
+    return FileIdOf(named);
 }

@@ -7,6 +7,7 @@
 // judged of the opened file to be true of the name. The lock files and the
 // temporary files beside the user's files all go through here.
 #include <filesystem>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -52,3 +53,6 @@ FILE_ID FileIdOf(const struct stat& info);
 
 // Whether path names the file (not following a link).
 bool NamesFile(const std::filesystem::path& path, const FILE_ID& file);
+// The file that path names (not following a link); none when nothing can be
+// found under it (not there, or its folder cannot be searched).
+std::optional<FILE_ID> FileIdAt(const std::filesystem::path& path);

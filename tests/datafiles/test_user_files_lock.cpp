@@ -506,6 +506,85 @@ TEST_F(UserFilesLock, ASaveWhoseWrittenFileWasReplacedByAnotherIsRefusedAndToldO
     EXPECT_EQ(lockTestModels(next), "R22 R24 U1 U2");
 }
 
+namespace {
+// A file put in place as a save puts it: written beside, then renamed over.
+void putAsASaveDoes(const fs::path& path, const std::string& bytes)
+{
+    WriteFileBytes(path.string() + ".other", bytes);
+    fs::rename(path.string() + ".other", path);
+}
+
+struct FileReplacedMeanwhile {
+    const char* file; // replaced between the save's read and its commit
+    std::function<void(const fs::path& file)> replace;
+    const char* next; // the records that the next start finds
+};
+} // namespace
+
+// Another program's save, let in by a lock file removed after it checked
+// its lock and before this save took a new one, renames its files after
+// this save read them. This save, its own lock intact, is refused before it
+// renames any file over them, and told once; what the other saved stays,
+// and the change saved again is saved with it.
+TEST_F(UserFilesLock, ASaveWhoseFileWasReplacedSinceItReadItIsRefusedAndToldOnce)
+{
+    const FileReplacedMeanwhile cases[] = {
+        {"TireU.csv",
+         [](const fs::path& file) { putAsASaveDoes(file, std::string(kLockUserCsv) + "2,X1,500,19.5\n"); },
+         "R22 R24 U1 U2 X1"},
+        {"TireU.dat", [](const fs::path& file) { putAsASaveDoes(file, ReadFileBytes(file)); },
+         "R22 R24 U1 U2"},
+        // Made where there was none: the other program deleted a shipped tire.
+        {"TireU.del",
+         [](const fs::path& file) { putAsASaveDoes(file, "Type,Model,Size,LoadedRadius\n1,R22,501,19.3\n"); },
+         "R24 U1 U2"},
+    };
+    for (const FileReplacedMeanwhile& c : cases) {
+        SCOPED_TRACE(c.file);
+        CTireDataFile table;
+        ASSERT_EQ(table.Load(), 0) << Problems(table);
+        ClearTold();
+        std::map<std::string, std::string> replaced;
+        // As the last of the files read is written: every read is over.
+        CDataFile::SetWriteFaultForTests([&](const std::string& path) {
+            if (path.ends_with("TireU.csv") && replaced.empty()) {
+                c.replace(UserDir() / c.file);
+                replaced = recordBytes(UserDir());
+            }
+            return false;
+        });
+        CTireData tire = lockTestTire("N1");
+        EXPECT_EQ(table.AddTire(tire, true), ADD_SAVE_FAILED);
+        CDataFile::SetWriteFaultForTests({});
+        ASSERT_FALSE(replaced.empty());
+        // The files the save had staged by then go with it.
+        std::erase_if(replaced,
+                      [](const auto& file) { return file.first.find(".tmp-") != std::string::npos; });
+        EXPECT_EQ(recordBytes(UserDir()), replaced) << "no file changed";
+        EXPECT_EQ(lockTestModels(table), "R22 R24 U1 U2");
+        ASSERT_EQ(Told().size(), 1u);
+        EXPECT_EQ(Told()[0].text, "Your change to the records in " + (UserDir() / "TireU.csv").string() +
+                                      " was not saved: the file " + (UserDir() / c.file).string() +
+                                      " was replaced, made or removed while Torvane saved them, by another "
+                                      "program's save or another hand, which their lock file, " +
+                                      Lock().string() + ", should have kept out. Nothing was written.");
+
+        CTireDataFile next;
+        ASSERT_EQ(next.Load(), 0) << Problems(next);
+        EXPECT_EQ(lockTestModels(next), c.next);
+        ClearTold();
+        EXPECT_EQ(table.AddTire(tire, true), 0) << Problems(table);
+        EXPECT_TRUE(Told().empty());
+        CTireDataFile again;
+        ASSERT_EQ(again.Load(), 0) << Problems(again);
+        EXPECT_EQ(lockTestModels(again), "N1 " + std::string(c.next));
+
+        for (const auto& entry : fs::directory_iterator(UserDir()))
+            fs::remove_all(entry.path());
+        WriteUser("TireU.csv", kLockUserCsv);
+    }
+}
+
 // The command a lock message gives, pasted into a shell, removes the lock
 // file and nothing else, whatever the folder of the records is called.
 TEST_F(UserFilesLock, TheCommandOfALockMessageRemovesTheLockFileWhateverItsFolderIsCalled)

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -253,6 +254,74 @@ TEST(StagedFiles, ASaveWhoseLockFileWasRemovedOrReplacedChangesNoFile)
         // Another file of the program's (settings, a report) is no save of these.
         EXPECT_TRUE(WriteFileAtomically(folder / "settings.ini", "kept\n"));
         EXPECT_EQ(ReadFileAsText(folder / "settings.ini"), "kept\n");
+    }
+}
+
+// A target that the save read and that is no longer that file when it
+// commits: another save, let in by a lock file removed before this one took
+// its lock, put its own there since (or made one where there was none, or
+// removed it). Its own lock intact, the save changes no file, and its
+// staged files go with it.
+TEST(StagedFiles, ASaveWhoseTargetIsNoLongerTheFileItReadChangesNoFile)
+{
+    struct Case {
+        const char* name;
+        const char* target; // changed between the read and the commit; none: nothing changed
+        std::function<void(const fs::path& target)> change;
+    };
+    const Case cases[] = {
+        {"the CSV replaced", "TireU.csv",
+         [](const fs::path& target) {
+             std::ofstream(target.string() + ".other") << "csv of another save\n";
+             fs::rename(target.string() + ".other", target);
+         }},
+        {"the cache removed", "TireU.dat", [](const fs::path& target) { fs::remove(target); }},
+        // Where a file system gives a new file the inode just freed (ext4
+        // does), only the file read, held open, keeps the new one from
+        // passing for it.
+        {"the CSV removed and made anew", "TireU.csv",
+         [](const fs::path& target) {
+             fs::remove(target);
+             std::ofstream(target) << "csv of another save\n";
+         }},
+        {"the list made where there was none", "TireU.del",
+         [](const fs::path& target) { std::ofstream(target) << "deleted by another save\n"; }},
+        {"nothing changed", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const CFileLock taken(folder / "TireU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
+        ASSERT_TRUE(taken.Held());
+        std::ofstream(folder / "TireU.dat") << "cache before\n";
+        std::ofstream(folder / "TireU.csv") << "csv before\n";
+        CStagedFiles save;
+        std::vector<CTargetAsRead> read;
+        for (const char* name : {"TireU.dat", "TireU.csv", "TireU.del"})
+            read.emplace_back(folder / name);
+        save.Expect(std::move(read));
+        save.Stage(written(folder / "TireU.dat", "cache after\n"));
+        save.Stage(written(folder / "TireU.csv", "csv after\n"));
+        save.StageRemoval(folder / "TireU.del");
+        if (!c.target) {
+            EXPECT_EQ(save.Commit(taken), CStagedFiles::Outcome::Committed);
+            EXPECT_EQ(ReadFileAsText(folder / "TireU.csv"), "csv after\n");
+            continue;
+        }
+        c.change(folder / c.target);
+        std::map<std::string, std::string> changed; // the staged files aside
+        for (const auto& name : sortedEntries(folder))
+            if (name.find(".tmp-") == std::string::npos)
+                changed[name] = ReadFileAsText(folder / name);
+        std::string error;
+        EXPECT_EQ(save.Commit(taken, &error), CStagedFiles::Outcome::TargetReplaced);
+        EXPECT_EQ(save.FailedTarget(), folder / c.target);
+        EXPECT_NE(error.find((folder / c.target).string()), std::string::npos) << error;
+        save = CStagedFiles();
+        std::map<std::string, std::string> after;
+        for (const auto& name : sortedEntries(folder))
+            after[name] = ReadFileAsText(folder / name);
+        EXPECT_EQ(after, changed) << "no file renamed, none removed, no staged file left";
     }
 }
 

@@ -191,5 +191,53 @@ TEST_F(RouteLocks, AChangeWhoseLockOfEitherTableIsReplacedWritesNeither)
     }
 }
 
+// A file of either table replaced by another program's save after the
+// change read it (that save let in by a lock file removed before this
+// change took its locks): no file of either changes, and the user is told
+// once, naming the file and the lock file that should have kept it out.
+TEST_F(RouteLocks, AChangeWhoseFileOfEitherTableWasReplacedSinceItReadItWritesNeither)
+{
+    struct Case {
+        bool add;             // build a route, else delete route 5000
+        const char* replaced; // the file of records
+        const char* lock;     // of its table
+        const char* while_;   // as this file is written, both tables read
+    };
+    const Case cases[] = {
+        {true, "PathU.csv", "PathU.lock", "RouteU.csv"},
+        {true, "RouteU.csv", "RouteU.lock", "PathU.csv"},
+        {false, "PathU.csv", "PathU.lock", "RouteU.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.add ? "add, " : "delete, ") + c.replaced);
+        m_Sink.Clear();
+        const fs::path replaced = RouteFiles() / c.replaced;
+        std::map<std::string, std::string> after;
+        CDataFile::SetWriteFaultForTests([&](const std::string& path) {
+            if (path.ends_with(c.while_) && after.empty()) {
+                // Put in place as a save puts its file: written beside, then renamed.
+                WriteFileBytes(RouteFiles() / "other", ReadFileBytes(replaced));
+                fs::rename(RouteFiles() / "other", replaced);
+                after = routeFilesBytes(RouteFiles());
+                std::erase_if(after,
+                              [](const auto& file) { return file.first.find(".tmp-") != std::string::npos; });
+            }
+            return false;
+        });
+        const int result =
+            c.add ? AddRoute("Bravo", 10) : m_Tables->routes.DeleteUserRoute(5000, m_Tables->paths);
+        CDataFile::SetWriteFaultForTests({});
+        EXPECT_EQ(result, c.add ? ADD_SAVE_FAILED : DELETE_SAVE_FAILED);
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(routeFilesBytes(RouteFiles()), after);
+        ASSERT_EQ(m_Sink.Messages().size(), 1u);
+        for (const std::string& piece :
+             {"the file " + replaced.string() + " was replaced, made or removed while Torvane saved them",
+              "their lock file, " + (RouteFiles() / c.lock).string() + ", should have kept out.",
+              std::string("Nothing was written.")})
+            EXPECT_NE(m_Sink.Messages()[0].text.find(piece), std::string::npos) << m_Sink.Messages()[0].text;
+    }
+}
+
 } // namespace TORVANE_UNITY_ID
 } // namespace
