@@ -11,16 +11,19 @@
 // Or a third process removes the lock file, replaces it by another, or sets
 // its bits to 0644, every 2 ms while both add
 // (BM_TwoProgramsAddingTiresWhileTheLockFileGoes): a save whose lock file
-// went before its commit is refused, and a lock file found with other bits
-// is made anew only by the program that holds its lock. The counters say
-// what the user would meet, summed over the rounds ("rounds", each of 2 x 100
-// adds): how many adds were refused ("refused_adds"), how
-// many of those were told once with the lock's message ("refused_told_once"),
-// how many refused tires the next start loads from the CSV or, with the CSV
-// removed, from the cache ("refused_loaded", "refused_in_cache": none), and
-// how many acknowledged tires it lacks ("acknowledged_lost"): a lock file
-// that goes lets a second save in, which a save stalled between its check
-// and its renames can still meet.
+// went before its commit is refused, and so is one that finds a file it read
+// replaced since (by a save that the lock file's going let in); a lock file
+// found with other bits is made anew only by the program that holds its
+// lock. The counters say what the user would meet, summed over the rounds
+// ("rounds", each of 2 x 100 adds): how many adds were refused
+// ("refused_adds"), how many of those were told once, naming the lock file
+// ("refused_told_once"), and of those, how many for a file replaced since it
+// was read ("refused_file_replaced"); how many refused tires the next start
+// loads from the CSV or, with the CSV removed, from the cache
+// ("refused_loaded", "refused_in_cache": none), and how many acknowledged
+// tires it lacks ("acknowledged_lost"): a lock file that goes lets a second
+// save in, which a save stalled between its checks and its renames for the
+// whole of that save can still meet.
 //
 // And one program's save of one added tire into a table of so many of the
 // user's tires: what a save costs as the table grows. Where the folder is
@@ -157,6 +160,7 @@ PROGRAM StartProgram(char name, const int gate[2])
         while (::read(gate[0], &signal, 1) < 0 && errno == EINTR) {
         }
         int toldOnce = 0;
+        int filesReplaced = 0;
         std::string refused;
         for (int i = 0; i < kTiresEach; ++i) {
             CTireData tire;
@@ -172,10 +176,13 @@ PROGRAM StartProgram(char name, const int gate[2])
             const bool once = sink.Messages().size() == toldBefore + 1 &&
                               sink.Messages().back().text.find("TireU.lock") != std::string::npos;
             toldOnce += once ? 1 : 0;
+            const bool replaced = once && sink.Messages().back().text.find("was replaced, made or removed") !=
+                                              std::string::npos;
+            filesReplaced += replaced ? 1 : 0;
         }
         const std::string line = std::to_string(failed) + " " + std::to_string(waiter.Waits()) + " " +
-                                 std::to_string(waiter.LongestMs()) + " " + std::to_string(toldOnce) +
-                                 refused + "\n";
+                                 std::to_string(waiter.LongestMs()) + " " + std::to_string(toldOnce) + " " +
+                                 std::to_string(filesReplaced) + refused + "\n";
         static_cast<void>(::write(report[1], line.data(), line.size()));
         return 0;
     });
@@ -189,6 +196,7 @@ struct PROGRAM_REPORT {
     int waits = 0;
     double longestMs = 0.0;
     int toldOnce = 0;
+    int filesReplaced = 0;    // of those told once: for a file read that another save replaced
     std::vector<int> refused; // the numbers of the tires whose adds were refused
 };
 
@@ -202,7 +210,7 @@ PROGRAM_REPORT EndOf(const PROGRAM& program)
     PROGRAM_REPORT report;
     report.end = program.child->Wait();
     std::istringstream fields(line);
-    fields >> report.failed >> report.waits >> report.longestMs >> report.toldOnce;
+    fields >> report.failed >> report.waits >> report.longestMs >> report.toldOnce >> report.filesReplaced;
     for (int i = 0; fields >> i;)
         report.refused.push_back(i);
     return report;
@@ -378,6 +386,7 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
     int rounds = 0;
     int refused = 0;
     int toldOnce = 0;
+    int filesReplaced = 0;
     int refusedLoaded = 0;
     int refusedInCache = 0;
     int acknowledgedLost = 0;
@@ -400,6 +409,7 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
         ++rounds;
         refused += a.failed + b.failed;
         toldOnce += a.toldOnce + b.toldOnce;
+        filesReplaced += a.filesReplaced + b.filesReplaced;
         for (const auto& [name, report] : {std::pair{'A', &a}, std::pair{'B', &b}}) {
             for (int i = 0; i < kTiresEach; ++i) {
                 const std::string model = tireModel(name, i);
@@ -418,6 +428,7 @@ void BM_TwoProgramsAddingTiresWhileTheLockFileGoes(benchmark::State& state)
     state.counters["rounds"] = rounds;
     state.counters["refused_adds"] = refused;
     state.counters["refused_told_once"] = toldOnce;
+    state.counters["refused_file_replaced"] = filesReplaced;
     state.counters["refused_loaded"] = refusedLoaded;
     state.counters["refused_in_cache"] = refusedInCache;
     state.counters["acknowledged_lost"] = acknowledgedLost;
