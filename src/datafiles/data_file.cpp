@@ -4,6 +4,7 @@
 #include "datafiles/data_file_results.h"
 #include "datafiles/float_digits.h"
 #include "foundation/atomic_file.h"
+#include "foundation/folder_walk.h"
 #include "foundation/installed_files.h"
 
 #include <algorithm>
@@ -95,15 +96,12 @@ std::string userFolderFromEnvironment()
 std::vector<std::filesystem::path> dataFolderMatches(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> found;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec);
-    if (ec)
-        return found;
-    for (const auto& entry : it) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("DataFiles (", 0) == 0)
+    // A folder that cannot be read to its end offers what was read of it.
+    static_cast<void>(WalkFolder(folder, [&](const std::filesystem::directory_entry& entry) {
+        if (entry.path().filename().string().rfind("DataFiles (", 0) == 0)
             found.push_back(entry.path());
-    }
+        return true;
+    }));
     std::sort(found.begin(), found.end());
     return found;
 }

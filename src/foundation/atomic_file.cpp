@@ -1,6 +1,7 @@
 #include "foundation/atomic_file.h"
 
 #include "foundation/file_lock.h"
+#include "foundation/folder_walk.h"
 #include "foundation/own_file.h"
 
 #include <algorithm>
@@ -144,21 +145,22 @@ void RemoveStaleTempFiles(const std::vector<std::filesystem::path>& targets)
         namesByFolder[folder.empty() ? std::filesystem::path(".") : folder].insert(
             target.filename().string());
     }
-    for (const auto& [folder, names] : namesByFolder) {
-        std::error_code ec;
+    for (const auto& byFolder : namesByFolder) {
+        const auto& names = byFolder.second;
         std::vector<std::filesystem::path> stale;
         // A folder that cannot be read to its end is swept as far as it was
-        // read: the increment that reports the error, not one that throws.
-        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
+        // read.
+        static_cast<void>(WalkFolder(byFolder.first, [&](const std::filesystem::directory_entry& entry) {
+            const std::string name = entry.path().filename().string();
             const std::string_view targetName = tempTargetName(name);
             std::error_code statusError;
             // Nothing but a regular file is even opened: opening a device can
             // have effects of its own.
             if (!targetName.empty() && names.find(targetName) != names.end() &&
-                std::filesystem::is_regular_file(it->symlink_status(statusError)))
-                stale.push_back(it->path());
-        }
+                std::filesystem::is_regular_file(entry.symlink_status(statusError)))
+                stale.push_back(entry.path());
+            return true;
+        }));
         for (const auto& path : stale)
             removeIfStale(path);
     }

@@ -1,5 +1,7 @@
 #include "foundation/file_folders.h"
 
+#include "foundation/folder_walk.h"
+
 #include <system_error>
 
 namespace {
@@ -16,11 +18,13 @@ bool isFolder(const fs::path& folder)
 
 bool holdsFileOfExtension(const fs::path& folder, const std::string& extension)
 {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == extension && it->is_regular_file(ec))
-            return true;
-    return false;
+    bool holds = false;
+    static_cast<void>(WalkFolder(folder, [&](const fs::directory_entry& entry) {
+        std::error_code ec;
+        holds = entry.path().extension() == extension && entry.is_regular_file(ec);
+        return !holds;
+    }));
+    return holds;
 }
 
 // Both paths as the file system resolves them, so that a link or a ".."

@@ -7,6 +7,7 @@
 
 #include "foundation/file_lock.h"
 #include "foundation/file_modes.h"
+#include "foundation/folder_walk.h"
 #include "foundation/storage/storage_test_util.h"
 
 #include "child_process.h"
@@ -163,6 +164,34 @@ TEST(StaleTempFiles, TheNextSaveRemovesOnlyItsTargetsUnheldTemporaryFiles)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(sortedEntries(folder), expected);
     EXPECT_EQ(ReadFileAsBytes(folder / "victim"), Bytes{1});
+}
+
+// A folder whose reading fails in mid-folder (a failing disk): the sweep, as
+// every walk through a folder, ends where the reading failed, having swept
+// what it read, and goes on without a throw, which from a destructor or the
+// start would end the program.
+TEST(StaleTempFiles, AFolderWhoseReadingFailsInMidFolderIsSweptAsFarAsItWasRead)
+{
+    const ScratchFolder folder;
+    const fs::path target = folder / "doc.cfg";
+    for (const char* name : {"doc.cfg.tmp-000001", "doc.cfg.tmp-000002", "doc.cfg.tmp-000003"})
+        WriteFileBytes(folder / name, {1});
+    std::size_t entries = 0;
+    EXPECT_FALSE(WalkFolder(folder.Path(), [&](const fs::directory_entry&) { return ++entries > 0; }));
+    ASSERT_EQ(entries, 3u);
+
+    SetFolderWalkFaultForTests(1);
+    std::size_t visited = 0;
+    const std::error_code failed =
+        WalkFolder(folder.Path(), [&](const fs::directory_entry&) { return ++visited > 0; });
+    EXPECT_EQ(failed, std::errc::io_error);
+    EXPECT_EQ(visited, 1u);
+    EXPECT_NO_THROW(RemoveStaleTempFiles({target}));
+    SetFolderWalkFaultForTests(0);
+    EXPECT_EQ(sortedEntries(folder).size(), 2u) << "the one read before the failure is swept";
+
+    RemoveStaleTempFiles({target});
+    EXPECT_TRUE(sortedEntries(folder).empty());
 }
 
 // A writer process that made its temporary file and then is killed: while it
