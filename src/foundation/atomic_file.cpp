@@ -94,6 +94,7 @@ mode_t replacementMode(const std::filesystem::path& target)
 
 std::function<void(const std::filesystem::path&)> g_FolderSyncHook;
 std::function<void(const std::filesystem::path&)> g_TempFileMadeHook;
+std::function<void(const std::filesystem::path&)> g_TempFileCheckedHook;
 
 // The file open on fd; a zero id when fstat fails, which names no file.
 FILE_ID openFile(int fd)
@@ -197,9 +198,39 @@ TempRename RenameTempFileOver(int fd, const std::filesystem::path& temp, const s
     const FILE_ID written = openFile(fd);
     if (!NamesFile(temp, written))
         return TempRename::NameTaken;
+    if (g_TempFileCheckedHook)
+        g_TempFileCheckedHook(temp);
+    // The name may be taken between the look and the rename by a hand that
+    // may write the folder. Exchanged rather than renamed, the target's own
+    // file keeps a name until the file that took the target's place is
+    // known to be the one written; another is exchanged back, and the
+    // target holds what it held. Only a file is exchanged: anything else in
+    // the target's place (a folder) is left to the rename to refuse.
+    struct stat found {};
+    const bool targetFound = ::lstat(target.c_str(), &found) == 0;
+    if (targetFound && S_ISREG(found.st_mode) &&
+        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        if (NamesFile(target, written)) {
+            ::unlink(temp.c_str()); // the target's file as it was
+            return TempRename::Done;
+        }
+        const int why = errno;
+        if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, temp.c_str(), RENAME_EXCHANGE) == 0)
+            return TempRename::NameTaken;
+        errno = why;
+        return TempRename::TargetTaken;
+    }
+    // No target yet: renamed only onto no file, then the same look.
+    if (!targetFound && errno == ENOENT &&
+        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        if (NamesFile(target, written))
+            return TempRename::Done;
+        return ::unlink(target.c_str()) == 0 ? TempRename::NameTaken : TempRename::TargetTaken;
+    }
+    // A file system that exchanges no names (or a target that came
+    // meanwhile): renamed over it, and looked at after.
     if (std::rename(temp.c_str(), target.c_str()) != 0)
         return TempRename::Failed;
-    // The name may have been taken between the look and the rename.
     return NamesFile(target, written) ? TempRename::Done : TempRename::TargetTaken;
 }
 
@@ -227,6 +258,11 @@ bool SyncFolder(const std::filesystem::path& folder)
 void SetFolderSyncHook(std::function<void(const std::filesystem::path&)> hook)
 {
     g_FolderSyncHook = std::move(hook);
+}
+
+void SetTempFileCheckedHook(std::function<void(const std::filesystem::path&)> hook)
+{
+    g_TempFileCheckedHook = std::move(hook);
 }
 
 void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook)
@@ -377,7 +413,6 @@ bool CTempFileBeside::Commit(std::string* error)
     ::fchmod(m_Fd, replacementMode(m_Target));
     m_Taken = RenameTempFileOver(m_Fd, m_Temp, m_Target);
     if (m_Taken == TempRename::Failed) {
-        m_Taken = TempRename::Done;
         const int renameError = errno;
         setError(error, m_Target.string() + ": cannot replace: " + std::strerror(renameError));
         errno = renameError;

@@ -51,12 +51,14 @@
 // How a temporary file's rename over its target went.
 enum class TempRename {
     Done,
-    NameTaken,   // temp no longer named fd's file (removed, or another's): nothing was renamed
-    TargetTaken, // renamed, but target then named another file than fd's
+    NameTaken,   // temp no longer named fd's file (removed, or another's): target is as it was
+    TargetTaken, // another file than fd's took target's place, and could not be taken back
     Failed,      // the rename failed (errno tells); nothing was renamed
 };
 // Renames temp, the temporary file open on fd, over target, only while temp
-// names that file.
+// names that file; where the file system exchanges names, a file that
+// another hand put under temp between the look and the rename is exchanged
+// back, so that the target keeps what it held.
 [[nodiscard]] TempRename RenameTempFileOver(int fd, const std::filesystem::path& temp,
                                             const std::filesystem::path& target);
 // Removes temp when it still names the file open on fd (whose lock the
@@ -72,6 +74,10 @@ void SetFolderSyncHook(std::function<void(const std::filesystem::path&)> hook);
 // A seam for tests: called with each temporary file's name once it is made
 // and locked, where another start's sweep could meet it. Null removes it.
 void SetTempFileMadeHook(std::function<void(const std::filesystem::path&)> hook);
+// A seam for tests: called with a temporary file's name once it was found
+// to name the file written, just before it takes its target's place. Null
+// removes it.
+void SetTempFileCheckedHook(std::function<void(const std::filesystem::path&)> hook);
 
 // A temporary file beside a target, removed on destruction unless committed.
 // Bytes go in through Write or through the stdio stream of OpenStream (for
@@ -116,7 +122,7 @@ public:
     // The commit failed because the temporary name no longer led to the file
     // written (it was removed, or another file put under it); TargetChanged: found only once that other file
     // had taken the target's place, which then holds neither the file written nor what it held before.
-    bool NameTaken() const { return m_Taken != TempRename::Done; }
+    bool NameTaken() const { return m_Taken == TempRename::NameTaken || m_Taken == TempRename::TargetTaken; }
     bool TargetChanged() const { return m_Taken == TempRename::TargetTaken; }
 
 private:

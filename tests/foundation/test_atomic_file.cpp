@@ -441,6 +441,55 @@ TEST(StagedFiles, AStagedFileWhoseNameNowLeadsToAnotherFileTakesNoPlace)
     }
 }
 
+// Another hand that may write the folder puts its own file under the
+// temporary name between the look at that name and the rename: the save
+// fails and the target keeps what it held, or stays absent; the other's
+// file never takes its place.
+TEST(TempFileWrites, AFilePutUnderTheTemporaryNameJustBeforeTheRenameNeverTakesTheTargetsPlace)
+{
+    struct Case {
+        const char* name;
+        bool targetThere;
+        bool staged; // else a commit of one file
+    };
+    const Case cases[] = {
+        {"one file over its target", true, false},
+        {"one file where there was none", false, false},
+        {"a staged save over its target", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder folder;
+        const fs::path target = folder / "TireU.csv";
+        if (c.targetThere)
+            std::ofstream(target) << "csv before\n";
+        SetTempFileCheckedHook([&](const fs::path& temp) {
+            std::ofstream(folder / "intruder") << "another user's\n";
+            fs::rename(folder / "intruder", temp);
+        });
+        bool committed = false;
+        if (c.staged) {
+            const CFileLock lock(folder / "TireU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
+            ASSERT_TRUE(lock.Held());
+            CStagedFiles save;
+            save.Stage(written(target, "csv after\n"));
+            committed = save.Commit(lock) == CStagedFiles::Outcome::Committed;
+            EXPECT_TRUE(save.NotPutBack().empty());
+        } else {
+            CTempFileBeside file(target);
+            ASSERT_TRUE(file.Write("csv after\n"));
+            committed = file.Commit();
+            EXPECT_TRUE(file.NameTaken());
+        }
+        SetTempFileCheckedHook(nullptr);
+        EXPECT_FALSE(committed);
+        if (c.targetThere)
+            EXPECT_EQ(ReadFileAsText(target), "csv before\n");
+        else
+            EXPECT_FALSE(fs::exists(target));
+    }
+}
+
 // The renames of a save are synced once per folder, after the last of them,
 // so that a power cut cannot bring back the files they replaced; a save
 // refused renames nothing and syncs nothing.
