@@ -391,6 +391,14 @@ TEST(StagedFiles, AFileThatCannotTakeItsPlaceHasTheOnesBeforeItPutBack)
     EXPECT_FALSE(fs::exists(folder / "TireU.del"));
 }
 
+// What another user who may write the folder does: a file of their own,
+// renamed under name.
+void putAnotherUsersFileUnder(const ScratchFolder& folder, const fs::path& name)
+{
+    std::ofstream(folder / "intruder") << "another user's\n";
+    fs::rename(folder / "intruder", name);
+}
+
 // In a folder that another user may write, that user can put a file of
 // their own under a staged file's name between its writing and its commit,
 // or remove it. The commit renames a staged file only while its name leads
@@ -422,8 +430,7 @@ TEST(StagedFiles, AStagedFileWhoseNameNowLeadsToAnotherFileTakesNoPlace)
                 fs::remove(temp);
                 return;
             }
-            std::ofstream(folder / "intruder") << "another user's\n";
-            fs::rename(folder / "intruder", temp);
+            putAnotherUsersFileUnder(folder, temp);
         });
         CStagedFiles save;
         save.Stage(written(folder / "TireU.dat", "cache after\n"));
@@ -463,10 +470,7 @@ TEST(TempFileWrites, AFilePutUnderTheTemporaryNameJustBeforeTheRenameNeverTakesT
         const fs::path target = folder / "TireU.csv";
         if (c.targetThere)
             std::ofstream(target) << "csv before\n";
-        SetTempFileCheckedHook([&](const fs::path& temp) {
-            std::ofstream(folder / "intruder") << "another user's\n";
-            fs::rename(folder / "intruder", temp);
-        });
+        SetTempFileCheckedHook([&](const fs::path& temp) { putAnotherUsersFileUnder(folder, temp); });
         bool committed = false;
         if (c.staged) {
             const CFileLock lock(folder / "TireU.lock", CFileLock::Create::IfMissing, LockPurpose::Save);
